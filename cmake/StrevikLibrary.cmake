@@ -1,0 +1,56 @@
+# strevik_library(<folder> [QT <components>...] [DEPS <libs>...])
+# One static library per source folder; sources are picked up by glob so
+# that a new file needs no edit of a shared list.
+function(strevik_library folder)
+  cmake_parse_arguments(ARG "" "" "QT;DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(target strevik_${folder})
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_QT)
+    find_package(Qt6 REQUIRED COMPONENTS ${ARG_QT})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    foreach(component ${ARG_QT})
+      target_link_libraries(${target} PUBLIC Qt6::${component})
+    endforeach()
+  endif()
+  if(ARG_DEPS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+# strevik_tests(<folder> LABEL <label> [DEPS <libs>...] [QT <components>...])
+# Every tests/<folder>/*_test.cpp goes into one unit-test executable,
+# every *_guitest.cpp into one that runs on the offscreen platform.
+function(strevik_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPS;QT" ${ARGN})
+  file(GLOB unit_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
+  file(GLOB gui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_guitest.cpp)
+  file(GLOB helper_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/support/*.cpp)
+  if(unit_sources)
+    set(target ${folder}_unit_tests)
+    add_executable(${target} ${unit_sources} ${helper_sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${target} PRIVATE
+      STREVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      STREVIK_BIN_DIR="${STREVIK_BIN_DIR}")
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS unit ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(gui_sources)
+    set(target ${folder}_gui_tests)
+    find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
+    add_executable(${target} ${gui_sources} ${helper_sources}
+                   ${CMAKE_CURRENT_SOURCE_DIR}/gui_main.cpp)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt6::Test Qt6::Widgets GTest::gtest)
+    target_compile_definitions(${target} PRIVATE
+      STREVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      STREVIK_BIN_DIR="${STREVIK_BIN_DIR}")
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
