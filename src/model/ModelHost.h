@@ -1,0 +1,37 @@
+// Everything the model's runs ask of the screen. The main window implements
+// it; the batch mode and the tests use their own.
+#pragma once
+
+#include "Prompt.h"
+
+#include <QString>
+#include <cstdint>
+
+class ModelHost : public Prompt
+{
+public:
+    // Scheme and result drawing of the current member.
+    virtual void clearScheme() {}
+    virtual void drawBeamScheme(double deflectionFactor) { (void)deflectionFactor; }
+    virtual void drawResults(bool animate, double phase)
+    {
+        (void)animate;
+        (void)phase;
+    }
+    virtual void layoutResultsBox() {}
+
+    virtual void setMainWindowEnabled(bool enabled) { (void)enabled; }
+    virtual void processEvents() {}
+
+    // Progress gauge of the frame calculation; colours are $BBGGRR.
+    virtual void startProgress(int maximum, uint32_t barColour)
+    {
+        (void)maximum;
+        (void)barColour;
+    }
+    virtual void stepProgress() {}
+    virtual void endProgress() {}
+
+    // Ends the program once control returns to the event loop.
+    virtual void terminate() {}
+};
