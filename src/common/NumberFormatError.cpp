@@ -1,0 +1,8 @@
+#include "NumberFormatError.h"
+
+NumberFormatError::NumberFormatError(const QString &text, const char *kind)
+    : std::runtime_error(
+          QStringLiteral("\"%1\" is not a valid %2").arg(text, QLatin1String(kind)).toStdString()),
+      text_(text)
+{
+}

@@ -1,0 +1,3 @@
+#include "DerivedModelData.h"
+
+DerivedModelData::~DerivedModelData() = default;
