@@ -2,21 +2,11 @@
 // small records that element records and the joint bookkeeping are built from.
 #pragma once
 
+#include "ComplexArithmetic.h"
+
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <vector>
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the solver needs the 80-bit extended format (64-bit significand)");
-
-// A complex amplitude; a plain pair so that the divisor floor and the two
-// roundings to double stay exactly as the solver needs them.
-struct TComplex
-{
-    long double Re = 0.0L;
-    long double Im = 0.0L;
-};
 
 // Components k, n, b of one vector quantity at a node.
 using TCan = std::array<TComplex, 3>;
@@ -102,11 +92,3 @@ struct wU
 
 // Complex matrix held row by row.
 using vPO = std::vector<std::vector<TComplex>>;
-
-TComplex MakeComplex(double re, double im);
-TComplex ScaleComplex(double x, TComplex z);
-TComplex DivideRealByComplex(double x, TComplex z);
-double GetComplexModulus(TComplex z);
-TComplex AddComplex(TComplex a, TComplex b);
-TComplex MultiplyComplex(TComplex a, TComplex b);
-TComplex DivideComplex(TComplex a, TComplex b);

@@ -1,0 +1,175 @@
+#include "BeamSolver.h"
+#include "RecordChecks.h"
+#include "SolverError.h"
+
+#include <string>
+
+namespace {
+
+// A sprung mass whose spring and mass cancel keeps a tiny real part instead of
+// dividing by zero.
+constexpr double CancelledSprungMass = 1e-64;
+
+// Quotient by a sum that was replaced after cancelling. The divisor floor would
+// undo the replacement (1e-64 / 1e-64) and let the item vanish exactly at its
+// resonance instead of holding the node; |d| >= 1e-64 keeps this finite.
+TComplex DivideByCancelledSum(TComplex a, TComplex d)
+{
+    const long double m = d.Re * d.Re + d.Im * d.Im;
+    return TComplex{(d.Re * a.Re + d.Im * a.Im) / m, (d.Re * a.Im - d.Im * a.Re) / m};
+}
+
+template <typename Rows> bool AnyStiffness(const Rows &rows)
+{
+    for (int a = 0; a < 3; ++a)
+        if (rows[a][0] != 0.0) return true;
+    return false;
+}
+
+} // namespace
+
+double BeamSolver::GetSignFactor(double x)
+{
+    return x < 0 ? -1.0 : 1.0;
+}
+
+void BeamSolver::AttachNodeStiffness(int Kind, const ElementRecords &records, int E, double Omega)
+{
+    const TLR &record = RecordAt(records, E);
+    CheckRecordArrays(record, E);
+    double oa = 0.0;
+    double ob = 0.0;
+    double e1 = 0.0;
+    double e2 = 0.0;
+    if (record.ShearCentre.Present) {
+        e1 = record.ShearCentre.Values[0];
+        e2 = record.ShearCentre.Values[1];
+    }
+    std::array<TComplex, 6> K;
+    K.fill(MakeComplex(0.0, 0.0));
+    const double minusOmega2 = -Omega * Omega;
+    auto damped = [Omega](double value, double factor) {
+        return ScaleComplex(value, MakeComplex(1.0, Omega * factor));
+    };
+    auto inertial = [Omega, minusOmega2](double mass, double damping) {
+        return MakeComplex(minusOmega2 * mass, Omega * damping);
+    };
+    // Offsets of the item from the centroid; the n and b springs twist about the
+    // shear centre.
+    auto itemLevers = [&](const auto &X) {
+        oa = X[0][2];
+        ob = X[0][3];
+        e2 = X[1][3] - e2;
+        e1 = X[2][2] - e1;
+    };
+
+    switch (Kind) {
+    case 0: {
+        const TD_C &s = record.Support;
+        if (!s.Present || !(AnyStiffness(s.Axes) || AnyStiffness(s.Turns))) return;
+        for (int a = 0; a < 3; ++a) {
+            K[a] = damped(s.Axes[a][0], s.Axes[a][4]);
+            K[3 + a] = damped(s.Turns[a][0], s.Turns[a][1]);
+        }
+        itemLevers(s.Axes);
+        break;
+    }
+    case 1: {
+        const TD_M &m = record.AddedMass;
+        if (Omega == 0.0 || !m.Present) return;
+        for (int a = 0; a < 3; ++a) {
+            K[a] = inertial(m.Axes[a][0], m.Axes[a][4]);
+            K[3 + a] = inertial(m.Turns[a][0], m.Turns[a][1]);
+        }
+        itemLevers(m.Axes);
+        break;
+    }
+    case 2: {
+        const TD_A &m = record.SprungMass;
+        if (Omega == 0.0 || !m.Present) return;
+        for (int a = 0; a < 3; ++a) {
+            const TComplex spring = damped(m.Axes[a][1], m.Axes[a][5]);
+            const TComplex mass = inertial(m.Axes[a][0], m.Axes[a][4]);
+            TComplex D = AddComplex(spring, mass);
+            if (GetComplexModulus(D) < CancelledSprungMass) {
+                D.Re = GetSignFactor(static_cast<double>(D.Re)) * CancelledSprungMass;
+                K[a] = DivideByCancelledSum(MultiplyComplex(mass, spring), D);
+            } else {
+                K[a] = DivideComplex(MultiplyComplex(mass, spring), D);
+            }
+        }
+        itemLevers(m.Axes);
+        break;
+    }
+    case 3: {
+        const TD_U &f = record.Foundation;
+        const TD_U &rf = record.RotFoundation;
+        if (!f.Present && !rf.Present) return;
+        if (f.Present && AnyStiffness(f.Axes))
+            for (int a = 0; a < 3; ++a)
+                K[a] = damped(f.Axes[a][0], f.Axes[a][1]);
+        // The rotational part rides on the flag of the translational one.
+        if (f.Present && rf.Axes.size() >= 3 && AnyStiffness(rf.Axes))
+            for (int a = 0; a < 3; ++a)
+                K[3 + a] = damped(rf.Axes[a][0], rf.Axes[a][1]);
+        break;
+    }
+    case 4: {
+        if (Omega == 0.0) return;
+        for (int a = 0; a < 3; ++a) {
+            K[a] = inertial(record.LumpedMass, MemberDampingValue(record, a));
+            K[3 + a] = inertial(record.RotaryInertia[a], MemberDampingValue(record, 3 + a));
+        }
+        // The member's own mass sits at the centroid.
+        e1 = -e1;
+        e2 = -e2;
+        break;
+    }
+    default:
+        throw SolverError("attachment kind " + std::to_string(Kind) + " does not exist");
+    }
+    ApplyAttachment(K, oa, ob, e1, e2);
+}
+
+// C := (I + C*K)^-1 * C for the item's stiffness K seen through its offsets.
+void BeamSolver::ApplyAttachment(const std::array<TComplex, 6> &K, double oa, double ob, double e1,
+                                 double e2)
+{
+    ComplianceRows &C = WorkCompliance;
+    std::array<std::array<TComplex, 6>, 6> M;
+    const TComplex one = MakeComplex(1.0, 0.0);
+    for (int r = 0; r < 6; ++r) {
+        const std::vector<TComplex> &c = C[r];
+        const TComplex u0 =
+            AddComplex(SubtractComplex(c[0], ScaleComplex(ob, c[4])), ScaleComplex(oa, c[5]));
+        const TComplex u1 = AddComplex(c[1], ScaleComplex(e2, c[3]));
+        const TComplex u2 = SubtractComplex(c[2], ScaleComplex(e1, c[3]));
+        M[r][0] = MultiplyComplex(u0, K[0]);
+        M[r][1] = MultiplyComplex(u1, K[1]);
+        M[r][2] = MultiplyComplex(u2, K[2]);
+        M[r][3] = SubtractComplex(
+            AddComplex(MultiplyComplex(c[3], K[3]), MultiplyComplex(ScaleComplex(e2, K[1]), u1)),
+            MultiplyComplex(ScaleComplex(e1, K[2]), u2));
+        M[r][4] = SubtractComplex(MultiplyComplex(c[4], K[4]),
+                                  MultiplyComplex(ScaleComplex(ob, K[0]), u0));
+        M[r][5] =
+            AddComplex(MultiplyComplex(c[5], K[5]), MultiplyComplex(ScaleComplex(oa, K[0]), u0));
+        M[r][r] = AddComplex(M[r][r], one);
+    }
+    for (int k = 0; k < 5; ++k) {
+        for (int p = k + 1; p < 6; ++p) {
+            const TComplex f = DivideComplex(M[p][k], M[k][k]);
+            for (int j = k; j < 6; ++j)
+                M[p][j] = SubtractComplex(M[p][j], MultiplyComplex(f, M[k][j]));
+            for (int c = 0; c <= LastStateColumn; ++c)
+                C[p][c] = SubtractComplex(C[p][c], MultiplyComplex(f, C[k][c]));
+        }
+    }
+    for (int k = 5; k >= 0; --k) {
+        for (int c = 0; c <= LastStateColumn; ++c)
+            C[k][c] = DivideComplex(C[k][c], M[k][k]);
+        for (int p = k - 1; p >= 0; --p)
+            for (int c = 0; c <= LastStateColumn; ++c)
+                C[p][c] = SubtractComplex(C[p][c], MultiplyComplex(M[p][k], C[k][c]));
+    }
+}

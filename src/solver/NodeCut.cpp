@@ -1,0 +1,170 @@
+#include "BeamSolver.h"
+#include "RecordChecks.h"
+#include "SolverError.h"
+
+#include <string>
+
+namespace {
+
+using Square6 = std::array<std::array<TComplex, 6>, 6>;
+
+const ComplianceRows &StoredCompliance(const std::vector<ComplianceRows> &stored, int q)
+{
+    if (q < 0 || static_cast<std::size_t>(q) >= stored.size())
+        throw SolverError("no stored compliance for node " + std::to_string(q));
+    return stored[static_cast<std::size_t>(q)];
+}
+
+// Displacement of the backward part under the cut force F: column - C * F.
+TComplex BackwardDisplacement(const ComplianceRows &C, int r, int column, const LoadVector &F)
+{
+    TComplex sum = MultiplyComplex(C[r][0], F[0]);
+    for (int j = 1; j < 6; ++j)
+        sum = AddComplex(sum, MultiplyComplex(C[r][j], F[j]));
+    return SubtractComplex(C[r][column], sum);
+}
+
+void WriteNodeResult(TLR &record, int r, TComplex force, TComplex displacement)
+{
+    if (r < 3) {
+        record.NodeForces[r] = force;
+        record.NodeDisplacements[r] = displacement;
+    } else {
+        record.NodeMoments[r - 3] = force;
+        record.NodeRotations[r - 3] = displacement;
+    }
+}
+
+} // namespace
+
+void BeamSolver::SolveNodeCut(ElementRecords &records, int Mode, int E)
+{
+    const int q = E - Mode;
+    TLR &record = RecordAt(records, q);
+    const ComplianceRows &N = StoredCompliance(NodeCompliances, q);
+    const ComplianceRows &C = WorkCompliance;
+    ComplianceRows &S = CutMatrix;
+
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c)
+            S[r][c] = AddComplex(C[r][c], N[r][c]);
+        for (int c = 6; c <= LastStateColumn; ++c)
+            S[r][c] = SubtractComplex(C[r][c], N[r][c]);
+    }
+    for (int k = 0; k < 5; ++k) {
+        for (int i = k + 1; i < 6; ++i) {
+            const TComplex f = DivideComplex(S[i][k], S[k][k]);
+            for (int c = k; c <= LastStateColumn; ++c)
+                S[i][c] = SubtractComplex(S[i][c], MultiplyComplex(f, S[k][c]));
+        }
+    }
+    auto backSubstitute = [&S](int column, LoadVector &F) {
+        for (int k = 5; k >= 0; --k) {
+            F[k] = DivideComplex(S[k][column], S[k][k]);
+            for (int i = k - 1; i >= 0; --i)
+                S[i][column] = SubtractComplex(S[i][column], MultiplyComplex(F[k], S[i][k]));
+        }
+    };
+
+    LoadVector F;
+    backSubstitute(6, F);
+    for (int r = 0; r < 6; ++r)
+        WriteNodeResult(record, r, F[r], BackwardDisplacement(C, r, 6, F));
+
+    if (!JointInfluenceMode || !record.Node.IsJoint) return;
+    const int base = JointColumnBase(record, q) - FirstJointColumn;
+    if (MemberMatrixIndex < 0 ||
+        static_cast<std::size_t>(MemberMatrixIndex) >= JointFlexibilityMatrices.size())
+        throw SolverError("flexibility matrix " + std::to_string(MemberMatrixIndex) +
+                          " does not exist");
+    vPO &matrix = JointFlexibilityMatrices[static_cast<std::size_t>(MemberMatrixIndex)];
+    const int jointColumns = LastStateColumn - FirstJointColumn + 1;
+    for (int r = 0; r < 6; ++r) {
+        const std::size_t row = static_cast<std::size_t>(base + r);
+        if (row >= matrix.size() || matrix[row].size() < static_cast<std::size_t>(jointColumns) + 1)
+            throw SolverError("flexibility matrix " + std::to_string(MemberMatrixIndex) +
+                              " has no room for joint row " + std::to_string(row));
+    }
+    LoadVector G;
+    for (int c = FirstJointColumn; c <= LastStateColumn; ++c) {
+        backSubstitute(c, G);
+        for (int r = 0; r < 6; ++r)
+            matrix[base + r][c - FirstJointColumn] = BackwardDisplacement(C, r, c, G);
+    }
+    for (int r = 0; r < 6; ++r) {
+        std::vector<TComplex> &row = matrix[base + r];
+        row.back() = r < 3 ? record.NodeDisplacements[r] : record.NodeRotations[r - 3];
+    }
+}
+
+void BeamSolver::ExpressRingNodeState(int Mode, int E)
+{
+    const int q = E - Mode;
+    const ComplianceRows &N = StoredCompliance(NodeCompliances, q);
+    const ComplianceRows &C = WorkCompliance;
+    ComplianceRows &R = RingState;
+    const int last = LastStateColumn + 1;
+    Square6 A;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c <= last; ++c)
+            R[r][c] = N[r][c];
+        for (int j = 0; j < 6; ++j)
+            A[r][j] = AddComplex(C[r][j], R[r][j]);
+        // Backward minus forward of the load and closure columns, one column to the right.
+        for (int c = LastStateColumn; c >= 6; --c)
+            R[r][c + 1] = SubtractComplex(C[r][c], R[r][c]);
+    }
+    for (int k = 0; k < 5; ++k) {
+        for (int i = k + 1; i < 6; ++i) {
+            const TComplex f = DivideComplex(A[i][k], A[k][k]);
+            for (int j = k; j < 6; ++j)
+                A[i][j] = SubtractComplex(A[i][j], MultiplyComplex(f, A[k][j]));
+            for (int c = 7; c <= last; ++c)
+                R[i][c] = SubtractComplex(R[i][c], MultiplyComplex(f, R[k][c]));
+        }
+    }
+    for (int c = 7; c <= last; ++c) {
+        for (int k = 5; k >= 0; --k) {
+            R[k][c] = DivideComplex(R[k][c], A[k][k]);
+            for (int i = k - 1; i >= 0; --i)
+                R[i][c] = SubtractComplex(R[i][c], MultiplyComplex(R[k][c], A[i][k]));
+        }
+    }
+    // The node's displacements as a constant plus one coefficient per closure force.
+    for (int c = 0; c <= 6; ++c) {
+        for (int r = 0; r < 6; ++r) {
+            TComplex sum = MultiplyComplex(C[r][0], R[0][7 + c]);
+            for (int j = 1; j < 6; ++j)
+                sum = AddComplex(sum, MultiplyComplex(C[r][j], R[j][7 + c]));
+            R[r][c] = SubtractComplex(C[r][6 + c], sum);
+        }
+    }
+    ComplianceRows &target = NodeCompliances[static_cast<std::size_t>(q)];
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c <= last; ++c)
+            target[r][c] = R[r][c];
+}
+
+void BeamSolver::SolveRingClosure(int LastElement, LoadVector &X)
+{
+    const ComplianceRows &first = StoredCompliance(NodeCompliances, 0);
+    const ComplianceRows &lastNode = StoredCompliance(NodeCompliances, LastElement);
+    std::array<std::array<TComplex, 7>, 6> B;
+    for (int r = 0; r < 6; ++r) {
+        for (int k = 0; k < 6; ++k)
+            B[r][k] = SubtractComplex(lastNode[r][1 + k], first[r][1 + k]);
+        B[r][6] = SubtractComplex(first[r][0], lastNode[r][0]);
+    }
+    for (int k = 0; k < 5; ++k) {
+        for (int i = k + 1; i < 6; ++i) {
+            const TComplex f = DivideComplex(B[i][k], B[k][k]);
+            for (int j = k; j < 7; ++j)
+                B[i][j] = SubtractComplex(B[i][j], MultiplyComplex(f, B[k][j]));
+        }
+    }
+    for (int k = 5; k >= 0; --k) {
+        X[k] = DivideComplex(B[k][6], B[k][k]);
+        for (int i = k - 1; i >= 0; --i)
+            B[i][6] = SubtractComplex(B[i][6], MultiplyComplex(B[i][k], X[k]));
+    }
+}

@@ -1,0 +1,91 @@
+#include "BeamSolver.h"
+#include "RecordChecks.h"
+#include "SolverError.h"
+
+#include <cmath>
+#include <string>
+
+void BeamSolver::AddNodeLoads(const ElementRecords &records, int E, int Mode)
+{
+    const TLR &record = RecordAt(records, E);
+    CheckRecordArrays(record, E);
+    double e1 = 0.0;
+    double e2 = 0.0;
+    if (record.ShearCentre.Present) {
+        e1 = record.ShearCentre.Values[0];
+        e2 = record.ShearCentre.Values[1];
+    }
+    const double h = std::fabs(record.Length * 0.5);
+    LoadVector P;
+    P.fill(MakeComplex(0.0, 0.0));
+
+    if (record.NodeLoads.Present) {
+        for (int i = 0; i < 6; ++i)
+            P[i] = record.NodeLoads.Values[i];
+        // Transverse forces act at the shear centre and twist the section.
+        P[3].Re = P[3].Re + e1 * P[2].Re - e2 * P[1].Re;
+    }
+    if (record.SpanLoads.Present) {
+        const std::vector<double> &R = record.SpanLoads.Values;
+        for (int i = 0; i < 6; ++i) {
+            const double value = i == 3 ? R[3] + e1 * R[2] - e2 * R[1] : R[i];
+            P[i] = AddComplex(P[i], MakeComplex(value, 0.0));
+        }
+        // The span's resultant acts half an element back from the node.
+        P[4] = SubtractComplex(P[4], MakeComplex(h * R[2], 0.0));
+        P[5] = AddComplex(P[5], MakeComplex(h * R[1], 0.0));
+    }
+    if (record.NodeLoads.Present || record.SpanLoads.Present) AddLoadDisplacement(P, Mode);
+
+    if (record.SupportMotions.Present && record.Support.Present) {
+        const std::vector<double> &motion = record.SupportMotions.Values;
+        for (int i = 0; i < 3; ++i) {
+            const double k = record.Support.Axes[i][0];
+            const double kt = record.Support.Turns[i][0];
+            P[i] = MakeComplex(k == 0.0 ? 0.0 : motion[i] * k, 0.0);
+            P[3 + i] = MakeComplex(kt == 0.0 ? 0.0 : motion[3 + i] * kt, 0.0);
+        }
+        AddLoadDisplacement(P, Mode);
+    }
+
+    ComplianceRows &C = WorkCompliance;
+    if (JointInfluenceMode && record.Node.IsJoint) {
+        // A unit joint force at this node is a unit force at the current point.
+        const int base = JointColumnBase(record, E);
+        for (int r = 0; r < 6; ++r)
+            for (int j = 0; j < 6; ++j)
+                C[r][base + j] = AddComplex(C[r][base + j], C[r][j]);
+    }
+    if (RingMode && Mode != 0) {
+        if (LastStateColumn < 12)
+            throw SolverError("ring closure columns are missing from the compliance matrix");
+        for (int r = 0; r < 6; ++r)
+            for (int j = 0; j < 6; ++j)
+                C[r][7 + j] = AddComplex(C[r][7 + j], ScaleComplex(Mode, C[r][j]));
+    }
+}
+
+void BeamSolver::AddLoadDisplacement(const LoadVector &P, int Mode)
+{
+    // At a ring's first node the loads are carried by the closing element instead.
+    if (RingMode && Mode > 0) return;
+    ComplianceRows &C = WorkCompliance;
+    for (int r = 0; r < 6; ++r) {
+        TComplex sum = MultiplyComplex(C[r][0], P[0]);
+        for (int j = 1; j < 6; ++j)
+            sum = AddComplex(sum, MultiplyComplex(C[r][j], P[j]));
+        C[r][6] = AddComplex(C[r][6], sum);
+    }
+}
+
+int BeamSolver::JointColumnBase(const TLR &record, int E) const
+{
+    const int jointIndex = record.Node.JointIndex;
+    const int base = FirstJointColumn + 6 * jointIndex;
+    if (jointIndex < 0 || base < FirstJointColumn || base + 5 > LastStateColumn)
+        throw SolverError("joint node at element record " + std::to_string(E) +
+                          " has joint index " + std::to_string(jointIndex) + ", outside the " +
+                          std::to_string((LastStateColumn - FirstJointColumn + 1) / 6) +
+                          " joints of its flexibility matrix");
+    return base;
+}

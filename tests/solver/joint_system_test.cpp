@@ -1,0 +1,186 @@
+#include "support/SolverFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <random>
+
+using namespace fixtures;
+
+namespace {
+
+// The joint passes the whole load of member 2 to member 1: a force of 1000 along n
+// and a moment of 1000 (the load's lever of 1 m) about b, with opposite signs on
+// the two members. Member 2 hangs on nothing else but its free ends' start
+// compliance 333, which takes a few 1e-5 N.
+TEST(JointSystem, WorkedFrame)
+{
+    BeamSolver solver;
+    SolveWorkedFrameModels(solver);
+    ASSERT_EQ(solver.JointUnknowns.size(), 4u);
+    solver.SolveGlobalSystem(2);
+    const double expected[6] = {0, 1000, 0, 0, 0, -1000};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(solver.JointSolution[i].Re, expected[i], 1e-4) << i;
+        EXPECT_NEAR(solver.JointSolution[6 + i].Re, -expected[i], 1e-4) << i;
+        EXPECT_EQ(solver.JointSolution[i].Im, 0.0L) << i;
+    }
+    // Member sides carry the variables, the sub-model's sides are their mirrors.
+    const std::vector<wU> &U = solver.JointUnknowns;
+    EXPECT_FALSE(U[0].Duplicate);
+    EXPECT_FALSE(U[1].Duplicate);
+    EXPECT_TRUE(U[2].Duplicate);
+    EXPECT_TRUE(U[3].Duplicate);
+    EXPECT_EQ(U[0].Matrices.Second, 2);
+    EXPECT_EQ(U[1].LastIndex, 11);
+}
+
+// Two members joined twice, through sub-models 3 and 4, with synthetic matrices of
+// distinct entries: the assembly takes every block from the right matrix.
+TEST(JointSystem, AssemblyTakesBlocksFromSharedModels)
+{
+    BeamSolver solver;
+    const int partners[4][2][2] = {
+        {{3, 1}, {4, 1}}, {{3, 2}, {4, 2}}, {{1, 1}, {2, 1}}, {{1, 2}, {2, 2}}};
+    solver.JointFlexibilityMatrices.resize(4);
+    for (int model = 1; model <= 4; ++model) {
+        vPO &m = solver.JointFlexibilityMatrices[model - 1];
+        m.assign(12, std::vector<TComplex>(13));
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 13; ++c)
+                m[r][c] = MakeComplex(1000.0 * model + 13 * r + c, 0.0);
+        ElementRecords records{
+            MakeJointNode(0, partners[model - 1][0][0], partners[model - 1][0][1]),
+            MakeJointNode(1, partners[model - 1][1][0], partners[model - 1][1][1])};
+        solver.CollectJointUnknowns(records, model, model);
+    }
+    solver.JointSystemMatrix.assign(24, std::vector<TComplex>(25));
+    solver.JointSolution.assign(24, TComplex{});
+    solver.AssembleGlobalSystem();
+
+    const vPO &S = solver.JointSystemMatrix;
+    const vPO &M1 = solver.JointFlexibilityMatrices[0];
+    const vPO &Sub3 = solver.JointFlexibilityMatrices[2];
+    for (int r = 0; r < 6; ++r) {
+        // Own block of member 1, joint 1: member 1 plus sub-model 3 at its joint 1,
+        // right-hand side the difference of their own-load columns.
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(S[r][c].Re, M1[r][c].Re + Sub3[r][c].Re);
+        EXPECT_EQ(S[r][24].Re, Sub3[r][12].Re - M1[r][12].Re);
+        for (int c = 0; c < 6; ++c) {
+            // Two joints on one member: coupled through its own matrix with +1.
+            EXPECT_EQ(S[r][6 + c].Re, M1[r][6 + c].Re);
+            EXPECT_EQ(S[6 + c][r].Re, M1[r][6 + c].Re);
+            // Member 1 joint 1 and member 2 joint 1 share sub-model 3 (its joints 1, 2).
+            EXPECT_EQ(S[r][12 + c].Re, Sub3[r][6 + c].Re);
+            // Member 1 joint 1 and member 2 joint 2 share nothing.
+            EXPECT_EQ(S[r][18 + c].Re, 0.0L);
+        }
+    }
+}
+
+// The elimination as written for the joint system, every update carried out.
+std::vector<TComplex> PlainSolve(vPO S)
+{
+    const int M = static_cast<int>(S.size()) - 1;
+    std::vector<TComplex> x(S.size());
+    for (int k = 0; k < M; ++k)
+        for (int i = k + 1; i <= M; ++i) {
+            const TComplex f = DivideComplex(S[i][k], S[k][k]);
+            for (int j = k; j <= M + 1; ++j)
+                S[i][j] = SubtractComplex(S[i][j], MultiplyComplex(f, S[k][j]));
+        }
+    for (int k = M; k >= 0; --k) {
+        x[k] = DivideComplex(S[k][M + 1], S[k][k]);
+        for (int i = k - 1; i >= 0; --i)
+            S[i][M + 1] = SubtractComplex(S[i][M + 1], MultiplyComplex(S[i][k], x[k]));
+    }
+    return x;
+}
+
+bool SameBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+void ExpectPlainResult(const vPO &S, const char *name)
+{
+    const std::vector<TComplex> expected = PlainSolve(S);
+    BeamSolver solver;
+    solver.JointSystemMatrix = S;
+    solver.JointSolution.assign(S.size(), TComplex{});
+    solver.SolveComplexSystem(static_cast<int>(S.size()) - 1);
+    for (std::size_t i = 0; i < S.size(); ++i) {
+        EXPECT_TRUE(SameBits(solver.JointSolution[i].Re, expected[i].Re)) << name << " " << i;
+        EXPECT_TRUE(SameBits(solver.JointSolution[i].Im, expected[i].Im)) << name << " " << i;
+    }
+}
+
+vPO System(std::vector<std::vector<TComplex>> rows)
+{
+    return rows;
+}
+
+// The solver leaves out the updates that subtract a product of zeros; the result
+// must be the plain elimination's to the last bit, signs of zeros and NaNs included.
+TEST(JointSystem, EliminationMatchesPlainEliminationBitForBit)
+{
+    const TComplex one = MakeComplex(1, 0);
+    const TComplex zero = MakeComplex(0, 0);
+    const long double inf = std::numeric_limits<long double>::infinity();
+    // In each system a zero multiplier's update still changes a bit.
+    // -0 - (+0 * -1) = +0, and the pivot (1, -1) carries that sign into the zero
+    // solution component x1.
+    ExpectPlainResult(
+        System({{one, zero, MakeComplex(-1, 0), zero},
+                {zero, MakeComplex(1, -1), MakeComplex(-0.0, 0), MakeComplex(-0.0, 0)},
+                {zero, zero, one, one}}),
+        "negative zero");
+    // The same after a full update of that row has rewritten its -0 entries.
+    ExpectPlainResult(
+        System({{one, zero, zero, zero, zero},
+                {zero, one, zero, MakeComplex(-1, 0), zero},
+                {one, zero, MakeComplex(1, -1), MakeComplex(-0.0, 0), MakeComplex(-0.0, 0)},
+                {zero, zero, zero, one, one}}),
+        "negative zero after an update");
+    // 0 * inf = NaN in a column the pivot row holds no other value in.
+    ExpectPlainResult(
+        System(
+            {{one, zero, TComplex{inf, 0}, zero}, {zero, one, zero, one}, {zero, zero, one, one}}),
+        "infinite pivot row");
+
+    // Banded systems with scattered values and zeros of both signs.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> value(-2.0, 2.0);
+    std::uniform_int_distribution<int> kind(0, 9);
+    const int n = 40;
+    for (int variant = 0; variant < 3; ++variant) {
+        vPO S(n, std::vector<TComplex>(n + 1));
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j <= n; ++j) {
+                const int k = kind(random);
+                const bool band = std::abs(i - j) < 4 || (j == n && i % 3 != 0);
+                if (band && k < 6)
+                    S[i][j] = MakeComplex(value(random), variant == 0 ? 0.0 : value(random));
+                else if (k == 7)
+                    S[i][j] = MakeComplex(-0.0, 0.0);
+                else if (k == 8 && variant > 0)
+                    S[i][j] = MakeComplex(0.0, -0.0);
+                else if (k == 9 && variant == 2)
+                    S[i][j] = MakeComplex(value(random), 0.0);
+            }
+        for (int i = 0; i < n; ++i)
+            S[i][i] = AddComplex(S[i][i], MakeComplex(8.0, 0.0));
+        ExpectPlainResult(S, "banded");
+    }
+    // And a frame's own system, whose zero components are many.
+    BeamSolver frame;
+    SolveWorkedFrameModels(frame);
+    frame.JointSystemMatrix.assign(12, std::vector<TComplex>(13));
+    frame.JointSolution.assign(12, TComplex{});
+    frame.AssembleGlobalSystem();
+    ExpectPlainResult(frame.JointSystemMatrix, "frame");
+}
+
+} // namespace
