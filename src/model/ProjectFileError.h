@@ -1,0 +1,15 @@
+// What went wrong with a project file: the file, the line and the problem.
+#pragma once
+
+#include <QString>
+
+struct ProjectFileError
+{
+    QString FileName;
+    // 1-based line of the file; 0 when the problem is not tied to one line.
+    int Line = 0;
+    QString Problem;
+
+    // "<file>, line <n>: <problem>" (without the line part when Line is 0).
+    QString Message() const;
+};

@@ -1,0 +1,173 @@
+// Files that cannot be read: each is reported with its file, line and
+// problem, and the open project, its file name and the file stay as they were.
+#include "Model.h"
+#include "ProjectFile.h"
+#include "support/ProjectTestFiles.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Frame = QStringLiteral("R;50;340;100;90;0;0;0;0;0;0;0;0;0;0;0;0;0;0;");
+const QString Member = QStringLiteral("E1;0;0;0;300;300;100;90;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;");
+const QString Member1 = QStringLiteral("E1;2;0;0;300;300;100;90;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;");
+const QString Geometry = QStringLiteral("0;0;2;0;0;0;0;4;7850;2.1e11;8.1e10;0;0;");
+const QString Values = QStringLiteral("0;J;0,01;0;2e-5;3e-5;0;0;0;0;1;");
+const QString Compliances =
+    QStringLiteral("1.000e-08;1.000e-08;1.000e-08;1.000e-09;1.000e-09;1.000e-09;"
+                   "1.000e-08;1.000e-08;1.000e-08;1.000e-09;1.000e-09;1.000e-09;");
+
+QString JointLine(const QString &pointA, const QString &pointB, const QString &compliances)
+{
+    return QStringLiteral("*1;L;") + pointA + u';' + pointB + u';' + compliances;
+}
+
+const QString PointA = QStringLiteral("0;L= 2.000e+00;F= 0.000e+00");
+const QString PointB = QStringLiteral("1;L= 0.000e+00;F= 0.000e+00");
+
+// A two-member frame around one bad line.
+QStringList FrameWith(const QStringList &member0Extra, const QStringList &member1Extra = {})
+{
+    return QStringList{Frame, "#", Member, Geometry, Values} + member0Extra +
+           QStringList{"#", Member1, Geometry, Values} + member1Extra + QStringList{"#0"};
+}
+
+struct Malformed
+{
+    const char *what;
+    QByteArray content;
+    int line;
+    const char *problem; // part of the message
+};
+
+std::vector<Malformed> MalformedFiles()
+{
+    return {
+        {"empty file", "", 0, "empty"},
+        {"only blank lines", "\n  \r\n\n", 0, "empty"},
+        {"nothing but the final flag", "#0\n", 0, "no member"},
+        {"frame view record cut off", Lines({"R;50;340;100;", "#", Member, Geometry, "#0"}), 1,
+         "frame line holds 4 fields"},
+        {"origin not a number", Lines({"R;50;x;100;90;0;0;0;0;0;0;0;0;0;0;0;0;0;0;", "#0"}), 1,
+         "\"x\""},
+        {"member line cut off", Lines({"E300;300;100;90;0;0", Geometry, Values, "#0"}), 1,
+         "fields instead of 23"},
+        {"drawing plane 7",
+         Lines({"E7;0;0;0;300;300;100;90;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;", Geometry, Values, "#0"}),
+         1, "plane"},
+        {"ring field not a number",
+         Lines({"E300;300;100;90;0;x;0;0;0;0;0;0;0;0;0;0;0;0;0;", Geometry, "#0"}), 1, "ring"},
+        {"frequency not a number",
+         Lines({"E300;300;100;90;1e;0;0;0;0;0;0;0;0;0;0;0;0;0;0;", Geometry, "#0"}), 1, "\"1e\""},
+        {"block without a member line", Lines(FrameWith({}).replaceInStrings(Member1, "K  x")), 7,
+         "no member line"},
+        {"record before the geometry record", Lines({Member, Values, Geometry, "#0"}), 2,
+         "before the geometry record"},
+        {"profile line before any section", Lines({Member, "~0;0;", Geometry, "#0"}), 2,
+         "profile line"},
+        {"profile references before any section", Lines({Member, "p>a.kztp", Geometry, "#0"}), 2,
+         "before the first section"},
+        {"text that is no record", Lines({Member, Geometry, "hello", "#0"}), 3,
+         "not a line of a member"},
+        {"geometry record cut off", Lines({Member, "0;0;2;0;0;", "#0"}), 2, "cut off"},
+        {"length not a number", Lines({Member, "0;0;2m;0;0;0;0;4;7850;2.1e11;8.1e10;0;0;", "#0"}),
+         2, "\"2m\""},
+        {"arc angle not a number",
+         Lines({Member, "0;1;1;0;0;0;9O;4;7850;2.1e11;8.1e10;0;0;", "#0"}), 2, "\"9O\""},
+        {"torsion factor not a number",
+         Lines({Member, Geometry, "0;J;0,01;0;2e-5;3e-5;0;0;0;0;one;", "#0"}), 3, "\"one\""},
+        {"section values cut off", Lines({Member, Geometry, "0;J;0,01;0;2e-5", "#0"}), 3,
+         "cut off"},
+        {"old profile record cut off", Lines({Member, Geometry, "0;s;13;1;2;3;", "#0"}), 3,
+         "fewer than 16 fields"},
+        {"old profile code not a number",
+         Lines({Member, Geometry, "0;s;x;0;0;0;0;0;0;0;0;0;0;0;0;0;", "#0"}), 3, "\"x\""},
+        {"joint line cut off", Lines(FrameWith({"*1;L;0;L= 2.000e+00;F= 0.000e+00;1;L= 0"})), 6,
+         "joint line ends"},
+        {"compliance not a number",
+         Lines(FrameWith({JointLine(PointA, PointB, Compliances).replace("1.000e-09", "1.0e-9x")})),
+         6, "\"1.0e-9x\""},
+        {"joint member not an integer",
+         Lines(FrameWith({JointLine("0,5;L= 2.000e+00;F= 0.000e+00", PointB, Compliances)})), 6,
+         "\"0,5\""},
+        {"joint to a member that does not exist",
+         Lines(FrameWith({JointLine(PointA, "5;L= 0.000e+00;F= 0.000e+00", Compliances)})), 6,
+         "member 5"},
+        {"joint beyond the end of its member",
+         Lines(FrameWith({JointLine("0;L= 2.500e+00;F= 0.000e+00", PointB, Compliances)})), 6,
+         "outside member 0"},
+        {"joint before the start of its member",
+         Lines(FrameWith({JointLine(PointA, "1;L=-1.000e-01;F= 0.000e+00", Compliances)})), 6,
+         "outside member 1"},
+    };
+}
+
+class MalformedFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        model.SetHost(&host);
+        const QString open = QDir(ExamplesFolder()).filePath(QStringLiteral("TwoStoreyFrame.kztr"));
+        ASSERT_TRUE(files.OpenProject(open).Read);
+        model.State.Modified = true; // an edit not saved yet
+        before = DumpModel(model);
+    }
+
+    QTemporaryDir folder;
+    RecordingHost host;
+    Model model;
+    ProjectFile files{model};
+    QStringList before;
+};
+
+TEST_F(MalformedFile, IsReportedWithLineAndProblemAndChangesNothing)
+{
+    for (const Malformed &file : MalformedFiles()) {
+        SCOPED_TRACE(file.what);
+        const QString path = folder.filePath(QStringLiteral("bad.kztr"));
+        WriteFileBytes(path, file.content);
+
+        for (const bool whole : {true, false}) {
+            const ProjectLoadResult result =
+                whole ? files.OpenProject(path) : files.LoadProject(path, false, false, -3);
+            ASSERT_FALSE(result.Read);
+            ASSERT_TRUE(result.Error);
+            EXPECT_EQ(result.Error->FileName, path);
+            EXPECT_EQ(result.Error->Line, file.line);
+            EXPECT_TRUE(result.Error->Problem.contains(QLatin1String(file.problem)))
+                << result.Error->Problem.toStdString();
+            EXPECT_TRUE(result.Error->Message().startsWith(path));
+            EXPECT_EQ(DumpModel(model), before);
+            EXPECT_EQ(ReadFileBytes(path), file.content);
+        }
+    }
+    EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(MalformedFile, AMissingFileIsReportedTheSameWay)
+{
+    const QString path = folder.filePath(QStringLiteral("missing.kztr"));
+    const ProjectLoadResult result = files.OpenProject(path);
+    ASSERT_FALSE(result.Read);
+    EXPECT_EQ(result.Error->Line, 0);
+    EXPECT_TRUE(result.Error->Problem.contains(QStringLiteral("cannot be opened")));
+    EXPECT_EQ(DumpModel(model), before);
+}
+
+TEST_F(MalformedFile, ShowErrorNamesFileLineAndProblem)
+{
+    const QString path = folder.filePath(QStringLiteral("bad.kzt"));
+    WriteFileBytes(path, Lines({Member, Geometry, "hello", "#0"}));
+    const ProjectLoadResult result = files.OpenProject(path);
+    ASSERT_TRUE(result.Error);
+    files.ShowError(*result.Error);
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text,
+              path + QStringLiteral(", line 3: \"hello\" is not a line of a member"));
+}
+
+} // namespace

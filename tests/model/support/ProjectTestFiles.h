@@ -1,0 +1,45 @@
+// Files and a recording host for the tests of the project files.
+#pragma once
+
+#include "ModelHost.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Remembers every message box the model shows.
+class RecordingHost : public ModelHost
+{
+public:
+    struct Message
+    {
+        QString Text;
+        QString Caption;
+    };
+
+    PromptResult ask(const QString &text, const QString &caption, PromptButtons buttons) override
+    {
+        Messages.push_back({text, caption});
+        return DefaultAnswer(buttons);
+    }
+
+    std::vector<Message> Messages;
+};
+
+QByteArray ReadFileBytes(const QString &path);
+void WriteFileBytes(const QString &path, const QByteArray &bytes);
+
+// The lines, each followed by LF, as UTF-8.
+QByteArray Lines(const QStringList &lines);
+
+// The example projects beside the sources, and the test fixtures.
+QString ExamplesFolder();
+QString ProjectFixture(const QString &name);
+
+class Model;
+
+// Everything a project read may change, as text: the text model (both
+// copies), the controls and the project's flags and names. Two dumps are
+// equal exactly when the reads left the same state behind.
+QStringList DumpModel(const Model &model);
