@@ -1,12 +1,23 @@
 // The open project with everything that works on it: the text model, the
-// shared flags, the controls' values and the screen the runs talk to. The
-// application creates one; every test creates its own.
+// shared flags, the controls' values, the screen the runs talk to, the element
+// records of the member built last with the solver, and the concerns that
+// build, calculate and keep results. The application creates one; every test
+// creates its own.
 #pragma once
 
+#include "Balken_KZT.h"
+#include "BeamRun.h"
+#include "DerivedModelData.h"
+#include "JointModel.h"
+#include "ModelBuilder.h"
 #include "ModelHost.h"
 #include "ModelState.h"
 #include "ModelStore.h"
 #include "NumberLocale.h"
+#include "ProjectFile.h"
+#include "ResultSnapshots.h"
+#include "ResultTextFile.h"
+#include "SectionPropertiesProvider.h"
 #include "ViewState.h"
 
 // Answers every question with its default and draws nothing.
@@ -19,10 +30,11 @@ public:
     }
 };
 
-class Model
+class Model : private DerivedModelData
 {
 public:
-    Model() = default;
+    Model() { Store.AttachDerivedData(*this); }
+    ~Model() override { Store.DetachDerivedData(*this); }
     Model(const Model &) = delete;
     Model &operator=(const Model &) = delete;
 
@@ -31,11 +43,29 @@ public:
     ViewState View;
     NumberLocale Locale;
 
+    BeamSolver Solver;
+    // The member (or joint sub-model) built last; LastElement is the index of
+    // its last record, 0 when nothing is built.
+    ElementRecords Records;
+    int LastElement = 0;
+
+    // The standard-shape formulas; without them a "z" section is refused.
+    SectionPropertiesProvider *SectionProperties = nullptr;
+
+    ModelBuilder Builder{*this};
+    JointModel Joints{*this};
+    ResultSnapshots Results{*this};
+    BeamRun Beam{*this};
+    ResultTextFile ResultFile{*this};
+    ProjectFile Files{*this};
+
     ModelHost &Host() { return *host_; }
     // The host must outlive its use; nullptr restores the silent one.
     void SetHost(ModelHost *host) { host_ = host ? host : &silentHost_; }
 
 private:
+    void ResetDerivedData(bool all) override;
+
     SilentModelHost silentHost_;
     ModelHost *host_ = &silentHost_;
 };

@@ -22,6 +22,11 @@ public:
 
     virtual void setMainWindowEnabled(bool enabled) { (void)enabled; }
     virtual void processEvents() {}
+    virtual void repaintMainWindow() {}
+    // The frequency edit eW; every beam run enables it again at its end.
+    virtual void setFrequencyEditEnabled(bool enabled) { (void)enabled; }
+    // A new calculation starts the oscillation player at phase 0 again.
+    virtual void resetOscillationPhase() {}
 
     // Progress gauge of the frame calculation; colours are $BBGGRR.
     virtual void startProgress(int maximum, uint32_t barColour)

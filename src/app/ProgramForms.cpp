@@ -1,0 +1,50 @@
+#include "ProgramForms.h"
+
+namespace {
+
+// The language index is read before the forms exist; the main window's
+// creation reads the rest of the settings.
+Model &WithLanguage(Model &model, int uiLanguage)
+{
+    model.State.LanguageIndex = uiLanguage;
+    return model;
+}
+
+} // namespace
+
+ProgramForms::ProgramForms(int uiLanguage, const StartupOptions &options)
+    : F_1(WithLanguage(model_, uiLanguage), options), Bestandteil_G(&F_1), Stutze(&F_1),
+      Belastung(&F_1), SSS(&F_1), Bearbeiten(&F_1), Querschnitt(&F_1), Besonderheiten(&F_1),
+      A_Stutze(&F_1), K_Einfluss(&F_1), Widerstand(&F_1), Einstellungen(&F_1), A_Pause(&F_1),
+      Gelenk(&F_1), N_Proekt(&F_1), Language(&F_1), Profil(&F_1)
+{
+    F_1.SetForms(Registry());
+}
+
+FormRegistry ProgramForms::Registry()
+{
+    FormRegistry forms;
+    forms.Bestandteil_G = &Bestandteil_G;
+    forms.Stutze = &Stutze;
+    forms.Belastung = &Belastung;
+    forms.SSS = &SSS;
+    forms.Bearbeiten = &Bearbeiten;
+    forms.Querschnitt = &Querschnitt;
+    forms.Besonderheiten = &Besonderheiten;
+    forms.A_Stutze = &A_Stutze;
+    forms.K_Einfluss = &K_Einfluss;
+    forms.Widerstand = &Widerstand;
+    forms.Einstellungen = &Einstellungen;
+    forms.A_Pause = &A_Pause;
+    forms.Gelenk = &Gelenk;
+    forms.N_Proekt = &N_Proekt;
+    forms.Language = &Language;
+    forms.Profil = &Profil;
+    forms.Desktop = &desktop_;
+    return forms;
+}
+
+void ProgramForms::ScheduleShow()
+{
+    QMetaObject::invokeMethod(&F_1, &TF_1::ShowAtStart, Qt::QueuedConnection);
+}

@@ -1,0 +1,63 @@
+// The model and the seventeen forms of a run, created in their fixed order:
+// the main window first, the profile editor last.
+#pragma once
+
+#include "Model.h"
+#include "QtDesktopServices.h"
+#include "StartupOptions.h"
+#include "TA_Pause.h"
+#include "TA_Stutze.h"
+#include "TBearbeiten.h"
+#include "TBelastung.h"
+#include "TBesonderheiten.h"
+#include "TBestandteil_G.h"
+#include "TEinstellungen.h"
+#include "TF_1.h"
+#include "TGelenk.h"
+#include "TK_Einfluss.h"
+#include "TLanguage.h"
+#include "TN_Proekt.h"
+#include "TProfil.h"
+#include "TQuerschnitt.h"
+#include "TSSS.h"
+#include "TStutze.h"
+#include "TWiderstand.h"
+
+class ProgramForms
+{
+public:
+    ProgramForms(int uiLanguage, const StartupOptions &options);
+    ProgramForms(const ProgramForms &) = delete;
+    ProgramForms &operator=(const ProgramForms &) = delete;
+
+    Model &TheModel() { return model_; }
+    TF_1 &MainForm() { return F_1; }
+    FormRegistry Registry();
+
+    // The first show follows as soon as the event loop runs.
+    void ScheduleShow();
+
+private:
+    QtDesktopServices desktop_;
+    Model model_;
+
+public:
+    // Members in creation order; the dialogs belong to the main window.
+    TF_1 F_1;
+    TBestandteil_G Bestandteil_G;
+    TStutze Stutze;
+    TBelastung Belastung;
+    TSSS SSS;
+    TBearbeiten Bearbeiten;
+    TQuerschnitt Querschnitt;
+    TBesonderheiten Besonderheiten;
+    TA_Stutze A_Stutze;
+    TK_Einfluss K_Einfluss;
+    TWiderstand Widerstand;
+    TEinstellungen Einstellungen;
+    TA_Pause A_Pause;
+    TGelenk Gelenk;
+    TN_Proekt N_Proekt;
+    TLanguage Language;
+    TProfil Profil;
+};

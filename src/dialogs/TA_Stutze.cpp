@@ -1,0 +1,6 @@
+#include "TA_Stutze.h"
+
+TA_Stutze::TA_Stutze(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TA_Stutze"));
+}

@@ -1,0 +1,6 @@
+#include "TBearbeiten.h"
+
+TBearbeiten::TBearbeiten(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TBearbeiten"));
+}

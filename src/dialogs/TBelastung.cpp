@@ -1,0 +1,6 @@
+#include "TBelastung.h"
+
+TBelastung::TBelastung(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TBelastung"));
+}

@@ -1,0 +1,6 @@
+#include "TBesonderheiten.h"
+
+TBesonderheiten::TBesonderheiten(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TBesonderheiten"));
+}

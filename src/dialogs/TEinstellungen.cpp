@@ -1,0 +1,6 @@
+#include "TEinstellungen.h"
+
+TEinstellungen::TEinstellungen(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TEinstellungen"));
+}

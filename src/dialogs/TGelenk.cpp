@@ -1,0 +1,6 @@
+#include "TGelenk.h"
+
+TGelenk::TGelenk(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TGelenk"));
+}

@@ -1,0 +1,6 @@
+#include "TQuerschnitt.h"
+
+TQuerschnitt::TQuerschnitt(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TQuerschnitt"));
+}

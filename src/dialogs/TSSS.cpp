@@ -1,0 +1,6 @@
+#include "TSSS.h"
+
+TSSS::TSSS(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TSSS"));
+}

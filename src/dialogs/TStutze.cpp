@@ -1,0 +1,6 @@
+#include "TStutze.h"
+
+TStutze::TStutze(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TStutze"));
+}

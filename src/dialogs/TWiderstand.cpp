@@ -1,0 +1,6 @@
+#include "TWiderstand.h"
+
+TWiderstand::TWiderstand(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TWiderstand"));
+}

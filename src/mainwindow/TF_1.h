@@ -1,0 +1,266 @@
+// The main window: the black drawing area with the scheme, the member list
+// of a frame and the results box, the comment strip and the bottom bar with
+// the model and view controls. It is the screen the model's runs talk to.
+#pragma once
+
+#include "CommandLine.h"
+#include "EntryFilter.h"
+#include "FormRegistry.h"
+#include "ModelHost.h"
+#include "StartupOptions.h"
+#include "StreamPrompt.h"
+#include "ViewState.h"
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class ImageView;
+class Model;
+class QAction;
+class QCheckBox;
+class QCloseEvent;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QResizeEvent;
+class TDEingabe;
+class TGauge;
+class TRadioGroup;
+
+// The outcome of opening and calculating the project named on the command line.
+struct ProjectRunResult
+{
+    // Read and calculated; in batch mode also its result text file written.
+    bool Ok = false;
+    // Why not, when that has not been shown to the user already.
+    QString Message;
+};
+
+class TF_1 : public QWidget, public ModelHost
+{
+    Q_OBJECT
+
+public:
+    // The form as designed; it is shown 20 pixels smaller each way.
+    static constexpr int DesignWidth = 1366;
+    static constexpr int DesignHeight = 676;
+    static constexpr int BottomBarHeight = 75;
+    static constexpr int HiddenCommentHeight = 1;
+    static constexpr int MemberListWidth = 136;
+    static constexpr int ResultsBoxInset = 4;
+    static constexpr int NarrowResultsWidth = 186;
+    static constexpr int WideResultsWidth = 368;
+    static constexpr int NarrowQuantityWidth = 172;
+    static constexpr int WideQuantityWidth = 354;
+    static constexpr int PhasePanelLeft = 65;
+    static constexpr int PhasePanelWidth = 255;
+
+    // Builds the components and runs the creation handler: locale, folders
+    // beside the program, settings, layout and state.
+    TF_1(Model &model, const StartupOptions &options, QWidget *parent = nullptr);
+    ~TF_1() override;
+
+    void SetForms(const FormRegistry &forms);
+
+    // Size and place, first-start language question, texts, empty scheme and
+    // the first resize, which takes the command line.
+    void FormShow();
+    // FormShow as the program's first event: an error is reported, and a
+    // batch run that fails this early still ends.
+    void ShowAtStart();
+    void FormResize();
+    // Image, results box and gauge panel after a resize.
+    void LayoutResultPanels();
+    // Narrow or wide results box: wide for a single beam with static-only loads.
+    void LayoutResultsBox();
+    // Profile editor alone: the main window stays hidden and inert.
+    void FormActivate();
+    void sb_PClick();
+    void AskSaveChanges();
+    // The main window's own captions, hints and items in the language
+    // (any index other than 1..3 gives English).
+    void ApplyLanguage(int lang);
+
+    // The controls' values as the model reads them, and back.
+    ViewState ReadViewState() const;
+    void FillViewState();
+    void ApplyViewState(const ViewState &view);
+
+    // The scheme image the drawing code draws on, and the phase image of
+    // the wide results box.
+    QImage &SchemeImage() { return schemeImage_; }
+    QImage &PhaseImage() { return phaseImage_; }
+    // Recreates the scheme image at Im's size, black.
+    void ResetSchemeImage();
+
+    // The toolkit's part of a resize: bars at the bottom, the drawing area
+    // above them, the member list at its left and the image beside it.
+    void Realign();
+
+    const CommandLine &StartCommandLine() const { return commandLine_; }
+    const EntrySeparators &Separators() const { return separators_; }
+    int DiagramPenWidth() const { return diagramPenWidth_; }
+    void SetDiagramPenWidth(int width) { diagramPenWidth_ = width; }
+    const QString &IconDir() const { return iconDir_; }
+    int MainFormWidth() const { return mainFormWidth_; }
+    int MainFormHeight() const { return mainFormHeight_; }
+    // Integer copies of the view edits Ox, Oy and m.
+    int CurrentOx() const { return currentOx_; }
+    int CurrentOy() const { return currentOy_; }
+    int CurrentM() const { return currentM_; }
+    // The new-project and modified flags as they were when the save prompt
+    // last asked; the open button restores them when its dialog is cancelled.
+    bool RememberedNewProject() const { return rememberedNewProject_; }
+    bool RememberedModified() const { return rememberedModified_; }
+    bool EventLock() const { return eventLock_; }
+
+    // The exit code the program ends with; in batch mode 0 only when the
+    // result text file was written.
+    int ExitCode() const { return exitCode_; }
+    // Replaces how the program is ended (tests keep their event loop).
+    void SetExitHandler(std::function<void(int)> handler);
+
+    // 0 alone, 1 from the main window, 2 from the cross-section dialog and at rest.
+    int ProfileCallerMode = 2;
+    QString ProfileFileToOpen;
+
+    // ModelHost.
+    PromptResult ask(const QString &text, const QString &caption, PromptButtons buttons) override;
+    void layoutResultsBox() override;
+    void setMainWindowEnabled(bool enabled) override;
+    void processEvents() override;
+    void repaintMainWindow() override;
+    void setFrequencyEditEnabled(bool enabled) override;
+    void startProgress(int maximum, uint32_t barColour) override;
+    void stepProgress() override;
+    void endProgress() override;
+    void terminate() override;
+
+    // Components, named as in the form.
+    QFrame *p_2;
+    ImageView *Im;
+    QGroupBox *gB_1;
+    QListWidget *BT_List;
+    QLabel *BT_L;
+    QFrame *p_BT;
+    QPushButton *BT_Neu, *BT_Laden, *BT_Del, *BT_Copy, *BT_Paste, *BT_Exp, *GL_L;
+    QGroupBox *gb_E;
+    QCheckBox *cb_KN;
+    QCheckBox *cb_Wn, *cb_Vb, *cb_Mb, *cb_Nn, *cb_Wb, *cb_Vn;
+    QCheckBox *cb_Mn, *cb_Nb, *cb_Vk, *cb_Mk, *cb_Wk, *cb_Nk;
+    QLabel *L_Bild;
+    TRadioGroup *rG_R;
+    QFrame *pm_R;
+    ImageView *im_R;
+    QFrame *p_K;
+    QPlainTextEdit *Kom;
+    QFrame *pG;
+    TGauge *G;
+    QFrame *p_1;
+    QFrame *gB_2;
+    TRadioGroup *rg_P;
+    QCheckBox *cb_K, *cb_CK;
+    QFrame *p_XYZ;
+    TDEingabe *e_0x, *e_0y, *e_0z;
+    QFrame *p_Edit;
+    QPushButton *sB_1, *sB_2;
+    QCheckBox *cbR;
+    QPushButton *sB_3, *sb_Z;
+    QFrame *gB_0;
+    QFrame *p_Ew;
+    TDEingabe *e_01, *e_02, *e_03, *e_04;
+    TDEingabe *eW;
+    QLabel *L2;
+    TDEingabe *D_eW;
+    QLabel *L5;
+    QPushButton *sb_B, *sb_N, *sb_O, *sb_S, *sb_P;
+    QMenu *m_G;
+    QAction *mq1, *mq2, *mq3, *mq4;
+
+    // [0] cb_KN, then the twelve quantities in check-box order.
+    std::array<QCheckBox *, 13> ResultCheckBoxes{};
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildDrawingArea();
+    void BuildMemberList();
+    void BuildResultsBox();
+    void BuildCommentStrip();
+    void BuildGaugePanel();
+    void BuildBottomBar();
+    void BuildModelControls();
+    void BuildViewControls();
+    void BuildJointMenu();
+
+    void FormCreate();
+    void TakeLocaleSeparators();
+    void PrepareFolders();
+    void ReadSettings();
+    void LayoutNarrowResultsBoxAtCreation();
+    void ResetModelState();
+    void PlaceGaugePanel();
+    void PlaceResultQuantities(int width);
+    void ShowEditorAlone();
+    void AskLanguage();
+    void FormClose();
+
+    void TakeCommandLine();
+    void EnterBatchLayout();
+    // Opens the project and calculates it (in batch mode writing its result
+    // text file); the one step of the command line that the project files
+    // and runs provide.
+    ProjectRunResult OpenAndCalculateProject(const QString &fileName);
+    void FinishBatch(bool resultWritten, const QString &subject, const QString &message);
+    void RequestExit();
+
+    // Until the comment memo, saving and the element array come with their
+    // own work, these keep the save prompt's order of steps.
+    void KomExit() {}
+    void sb_SClick() {}
+    void SaveProject(int, const QString &) {}
+    bool HasBuiltModel() const;
+    bool Unattended() const;
+
+    Model &model_;
+    StartupOptions options_;
+    CommandLine commandLine_;
+    FormRegistry forms_;
+    StreamPrompt unattendedPrompt_;
+
+    QImage schemeImage_;
+    QImage phaseImage_;
+    EntrySeparators separators_;
+    QString iconDir_;
+    int diagramPenWidth_ = 1;
+    int mainFormWidth_ = DesignWidth;
+    int mainFormHeight_ = DesignHeight;
+    int currentOx_ = 0;
+    int currentOy_ = 0;
+    int currentM_ = 0;
+
+    // Set while the program sizes the window itself: resizes then do not act.
+    bool resizeLock_ = true;
+    bool firstResize_ = true;
+    // Handlers of the result boxes act only while it is set.
+    bool eventLock_ = false;
+    // Batch mode: the gauge panel fills the window.
+    bool gaugeFillsForm_ = false;
+    bool editorAloneStarted_ = false;
+    bool rememberedNewProject_ = false;
+    bool rememberedModified_ = false;
+    QString captionSuffix_;
+
+    int exitCode_ = 0;
+    bool exitRequested_ = false;
+    std::function<void(int)> exitHandler_;
+};

@@ -1,0 +1,100 @@
+// The command line, taken at the first resize after the show: open and
+// calculate a project, or run the batch mode that writes the result text
+// file and ends; and the two starts of the profile editor.
+#include "TF_1.h"
+
+#include "EventGuard.h"
+#include "Model.h"
+#include "TProfil.h"
+
+void TF_1::TakeCommandLine()
+{
+    const CommandLine &line = commandLine_;
+    if (!line.HasArguments) return;
+    ModelState &state = model_.State;
+    captionSuffix_.clear();
+    state.RunMode = RunInteractive;
+    state.ResultFileState = 0;
+    if (line.IsBatch()) {
+        captionSuffix_ = line.CaptionSuffix;
+        state.RunMode = RunBatch;
+        // Until the result file is written.
+        exitCode_ = 1;
+        EnterBatchLayout();
+    }
+
+    state.CurrentFileName = line.FileName;
+    if (line.FileName.isEmpty()) {
+        if (line.IsBatch())
+            FinishBatch(false, options_.Arguments.value(0),
+                        QStringLiteral("not a project file (*.kzt, *.kztr)"));
+        return;
+    }
+    state.WorkDir = line.WorkDir;
+
+    ProjectRunResult result;
+    const bool ran = RunGuarded(*this, [&] { result = OpenAndCalculateProject(line.FileName); });
+    setWindowTitle(line.CaptionFolder + QStringLiteral(" - ") + line.FileName + captionSuffix_);
+
+    if (line.IsBatch()) {
+        // An error has been written already by the guard.
+        FinishBatch(ran && result.Ok, line.FileName, ran ? result.Message : QString());
+        return;
+    }
+    if (!result.Ok && !result.Message.isEmpty())
+        ask(result.Message, line.FileName, PromptButtons::Ok);
+}
+
+ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
+{
+    (void)fileName;
+    return {false, QStringLiteral("not available yet")};
+}
+
+void TF_1::FinishBatch(bool resultWritten, const QString &subject, const QString &message)
+{
+    if (!resultWritten) {
+        const QString why = message.isEmpty() ? QStringLiteral("no result file written") : message;
+        unattendedPrompt_.ask(why, subject, PromptButtons::Ok);
+    }
+    exitCode_ = resultWritten ? 0 : 1;
+    RequestExit();
+}
+
+void TF_1::terminate()
+{
+    RequestExit();
+}
+
+void TF_1::RequestExit()
+{
+    if (exitRequested_) return;
+    exitRequested_ = true;
+    // The code is read when the event loop resumes, after the batch run has
+    // decided it.
+    QMetaObject::invokeMethod(
+        this, [this] { exitHandler_(exitCode_); }, Qt::QueuedConnection);
+}
+
+void TF_1::FormActivate()
+{
+    if (ProfileCallerMode != 0 || editorAloneStarted_) return;
+    editorAloneStarted_ = true;
+    resizeLock_ = true;
+    // The main window stays out of sight while the editor runs alone.
+    hide();
+    if (forms_.Profil) forms_.Profil->exec();
+    resizeLock_ = false;
+    // Closing the editor ends the program.
+    terminate();
+}
+
+void TF_1::sb_PClick()
+{
+    ProfileCallerMode = 1;
+    ProfileFileToOpen.clear();
+    hide();
+    if (forms_.Profil) forms_.Profil->exec();
+    // The editor's close brings the main window back; make sure it is.
+    if (!isVisible()) show();
+}

@@ -1,0 +1,262 @@
+// Creation, first show and close of the main window: locale, folders beside
+// the program, settings, first-start language question and save prompt.
+#include "TF_1.h"
+
+#include "EventGuard.h"
+#include "LanguageTexts.h"
+#include "LocaleSeparators.h"
+#include "Model.h"
+#include "NumberFormatError.h"
+#include "NumberParse.h"
+#include "ProgramFolders.h"
+#include "ProgramSettings.h"
+#include "SettingsStore.h"
+#include "TDEingabe.h"
+#include "TLanguage.h"
+#include "TRadioGroup.h"
+#include "WidgetColours.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QLocale>
+#include <QTime>
+
+namespace {
+
+int IntegerOr(const QString &text, int fallback)
+{
+    try {
+        return TextToInteger(text);
+    } catch (const NumberFormatError &) {
+        return fallback;
+    }
+}
+
+} // namespace
+
+void TF_1::FormCreate()
+{
+    TakeLocaleSeparators();
+
+    resizeLock_ = true;
+    p_XYZ->hide();
+    gB_2->setEnabled(true);
+    p_Edit->setEnabled(true);
+    firstResize_ = true;
+    model_.State.RunMode = RunInteractive;
+    model_.State.ResultFileState = 0;
+
+    for (int i = 0; i < ViewDefaultCount; ++i)
+        model_.State.ViewDefaults[i] = QLatin1String(ViewDefaultValues[i]);
+
+    SetBackgroundColour(*p_2, 0x000000);
+
+    eventLock_ = false;
+    for (QCheckBox *box : ResultCheckBoxes)
+        box->setChecked(false);
+    eventLock_ = true;
+
+    PrepareFolders();
+    ReadSettings();
+    CreateFolderPath(model_.State.WorkDir);
+
+    // The layout at creation: a single beam, no comment shown.
+    model_.Store.FrameMode = false;
+    gB_1->setEnabled(false);
+    gB_1->hide();
+    p_1->resize(p_1->width(), BottomBarHeight);
+    p_K->resize(p_K->width(), HiddenCommentHeight);
+    Realign();
+    eW->setEnabled(false);
+    cbR->setEnabled(true);
+    rg_P->setEnabled(false);
+    p_Edit->setEnabled(true);
+
+    const auto &defaults = model_.State.ViewDefaults;
+    TDEingabe *const viewEdits[ViewDefaultCount] = {e_0x, e_0y, e_0z, e_01, e_02, e_03, e_04};
+    for (int i = 0; i < ViewDefaultCount; ++i)
+        viewEdits[i]->setText(defaults[i]);
+    currentOx_ = IntegerOr(defaults[3], 0);
+    currentOy_ = IntegerOr(defaults[4], 0);
+    currentM_ = IntegerOr(defaults[5], 0);
+
+    LayoutNarrowResultsBoxAtCreation();
+    ResetModelState();
+    PlaceGaugePanel();
+
+    mainFormWidth_ = width();
+    mainFormHeight_ = height();
+
+    ProfileCallerMode = 2;
+    if (commandLine_.ProfileAlone) {
+        ProfileCallerMode = 0;
+        ProfileFileToOpen = commandLine_.ProfileFile;
+        model_.State.CurrentFileName = commandLine_.ProfileFile;
+        resizeLock_ = true;
+    }
+}
+
+void TF_1::TakeLocaleSeparators()
+{
+    const QLocale locale;
+    separators_ = SeparatorsFromLocale(locale, QDate::currentDate(), QTime::currentTime());
+    ApplyEntrySeparators(*this, separators_);
+    model_.Locale.DecimalSeparator = DecimalCharFromLocale(locale);
+}
+
+void TF_1::PrepareFolders()
+{
+    const QString &folder = options_.ProgramFolder;
+    DeleteLeftoverFile(folder);
+    diagramPenWidth_ = DefaultDiagramPenWidth;
+    model_.State.WorkDir = folder + QStringLiteral("/Examples");
+    iconDir_ = folder + QStringLiteral("/Ico/");
+    model_.State.ServiceDir = folder + QStringLiteral("/ServiceFiles");
+    if (!QDir(model_.State.ServiceDir).exists()) CreateFolderPath(model_.State.ServiceDir);
+}
+
+void TF_1::ReadSettings()
+{
+    StartupSettings settings;
+    settings.WorkDir = model_.State.WorkDir;
+    settings.ViewDefaults = model_.State.ViewDefaults;
+    for (int i = 0; i < ResultQuantityCount; ++i)
+        settings.ResultColours[i] = FontColour(*ResultCheckBoxes[i + 1]);
+    settings.DiagramPenWidth = diagramPenWidth_;
+
+    SettingsStore store;
+    ReadOrWriteStartupSettings(store, settings);
+
+    model_.State.WorkDir = settings.WorkDir;
+    model_.State.ViewDefaults = settings.ViewDefaults;
+    for (int i = 0; i < ResultQuantityCount; ++i)
+        SetFontColour(*ResultCheckBoxes[i + 1], settings.ResultColours[i]);
+    diagramPenWidth_ = settings.DiagramPenWidth;
+}
+
+void TF_1::ResetModelState()
+{
+    ModelState &state = model_.State;
+    ModelStore &store = model_.Store;
+    state.FrequencyStepping = true;
+    state.Calculated = false;
+    state.NewProject = false;
+    state.CurrentFileName.clear();
+    BT_List->clear();
+    store.CurrentMember = 0;
+    p_Edit->setEnabled(true);
+    store.FrameMode = false;
+    state.FrameCalculationAllowed = true;
+    store.ViewRecordStored = true;
+    state.RedrawingAllMembers = false;
+    state.MemberEditMode = false;
+    state.Modified = false;
+    rememberedNewProject_ = false;
+    rememberedModified_ = false;
+}
+
+void TF_1::FormShow()
+{
+    resizeLock_ = true;
+    setWindowState(Qt::WindowNoState);
+    resize(mainFormWidth_ - 20, mainFormHeight_ - 20);
+    move(5, 5);
+    show();
+    update();
+    resizeLock_ = false;
+
+    // Nobody is there to answer in batch mode.
+    if (model_.State.LanguageIndex < 0 && !commandLine_.IsBatch()) AskLanguage();
+
+    ApplyLanguage(model_.State.LanguageIndex);
+    ResetSchemeImage();
+    Realign();
+    RunGuarded(*this, [this] { FormResize(); });
+
+    if (ProfileCallerMode == 0)
+        QMetaObject::invokeMethod(this, &TF_1::FormActivate, Qt::QueuedConnection);
+}
+
+void TF_1::ShowAtStart()
+{
+    if (RunGuarded(*this, [this] { FormShow(); }) || !Unattended()) return;
+    exitCode_ = 1;
+    RequestExit();
+}
+
+void TF_1::AskLanguage()
+{
+    TLanguage *dialog = forms_.Language;
+    if (!dialog) return;
+    int &language = model_.State.LanguageIndex;
+    dialog->SetHelp(forms_.Desktop, language);
+    if (dialog->exec() == QDialog::Accepted && dialog->R->ItemIndex() >= 0)
+        language = LanguageOfItem(dialog->R->ItemIndex());
+    SettingsStore store;
+    StoreLanguageIndex(store, language);
+}
+
+void TF_1::closeEvent(QCloseEvent *event)
+{
+    RunGuarded(*this, [this] { FormClose(); });
+    // Closing is never refused.
+    event->accept();
+}
+
+void TF_1::FormClose()
+{
+    resizeLock_ = true;
+    KomExit();
+    // A batch run neither saves the project nor changes the settings.
+    if (Unattended()) return;
+    ModelState &state = model_.State;
+    if (!model_.Store.FrameMode && !HasBuiltModel()) return;
+    if (state.CurrentFileName.isEmpty()) state.NewProject = true;
+    if (state.Modified) AskSaveChanges();
+    if (state.WorkDir.isEmpty()) return;
+    SettingsStore store;
+    StoreWorkDir(store, state.WorkDir);
+}
+
+void TF_1::AskSaveChanges()
+{
+    ModelState &state = model_.State;
+    const int lang = state.LanguageIndex;
+    rememberedNewProject_ = state.NewProject;
+    rememberedModified_ = state.Modified;
+
+    if (state.NewProject) {
+        const QString extension =
+            model_.Store.FrameMode ? QStringLiteral("*.kztr") : QStringLiteral("*.kzt");
+        if (state.CurrentFileName.isEmpty()) state.CurrentFileName = QStringLiteral("Neu_New");
+        const QString text =
+            LanguageText(lang, 47) + state.CurrentFileName + extension + LanguageText(lang, 48);
+        if (ask(text, LanguageText(lang, 49), PromptButtons::YesNo) == PromptResult::Yes)
+            sb_SClick();
+        state.Modified = false;
+    }
+    if (!HasBuiltModel()) return;
+    if (state.Modified && !state.CurrentFileName.isEmpty()) {
+        const QString text =
+            LanguageText(lang, 47) + state.CurrentFileName + LanguageText(lang, 48);
+        if (ask(text, LanguageText(lang, 49), PromptButtons::YesNo) == PromptResult::Yes)
+            SaveProject(-1, state.CurrentFileName);
+    }
+    state.Modified = false;
+    state.NewProject = false;
+}
+
+bool TF_1::HasBuiltModel() const
+{
+    return model_.LastElement > 0;
+}
+
+bool TF_1::Unattended() const
+{
+    return commandLine_.IsBatch() || model_.State.RunMode == RunBatch;
+}

@@ -1,0 +1,14 @@
+// Colours of controls in the forms' terms: a control's font colour and its
+// own colour, as $BBGGRR values.
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+void SetFontColour(QWidget &widget, uint32_t bgr);
+uint32_t FontColour(const QWidget &widget);
+
+// The control paints its background in the colour.
+void SetBackgroundColour(QWidget &widget, uint32_t bgr);
+uint32_t BackgroundColour(const QWidget &widget);

@@ -1,0 +1,225 @@
+#include "BeamRun.h"
+
+#include "FloatFormat.h"
+#include "LanguageTexts.h"
+#include "Model.h"
+#include "ModelMessages.h"
+#include "NumberHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Caption of the beam checks: "Bitte prьfen", "Please check", ...
+constexpr int CheckCaption = 53;
+
+} // namespace
+
+bool BeamRun::Recalculate()
+{
+    Model &m = m_;
+    if (m.Store.FrameMode && m.State.RecalculationBlocked) return false;
+    m.Host().setMainWindowEnabled(false);
+    if (m.View.viewEditsChangedByUser) m.State.Modified = true;
+    bool calculated = false;
+    try {
+        // A frame is calculated by the frame calculation, which joins here.
+        if (!m.Store.FrameMode) calculated = CalculateBeam(true, true);
+    } catch (...) {
+        m.State.Calculated = false;
+        m.Host().setMainWindowEnabled(true);
+        throw;
+    }
+    m.State.Calculated = calculated;
+    m.Host().setMainWindowEnabled(true);
+    return calculated;
+}
+
+bool BeamRun::IncreaseFrequency()
+{
+    return StepFrequency(+1);
+}
+
+bool BeamRun::DecreaseFrequency()
+{
+    return StepFrequency(-1);
+}
+
+bool BeamRun::StepFrequency(int sign)
+{
+    Model &m = m_;
+    if (!IsValidNumberText(m.View.eW, m.Locale)) return RefuseFrequency(m.View.eW);
+    if (!IsValidNumberText(m.View.D_eW, m.Locale)) return RefuseFrequency(m.View.D_eW);
+    const double step = std::fabs(ParseNumber(m.View.D_eW, m.Locale));
+    double frequency = ParseNumber(m.View.eW, m.Locale) + sign * step;
+    if (sign < 0 && frequency < 0) frequency = 0.0;
+    m.View.eW = FormatGeneral(frequency, m.Locale);
+    if (m.Store.FrameMode) {
+        m.State.FrameResultsValid = false;
+        m.Store.RevertModel();
+    }
+    const bool calculated = Recalculate();
+    m.State.Modified = true;
+    return calculated;
+}
+
+bool BeamRun::RefuseFrequency(const QString &text)
+{
+    Model &m = m_;
+    m.Host().ask(ModelMessageText(m.State.LanguageIndex, ModelMessage::InvalidFrequency).arg(text),
+                 LanguageText(m.State.LanguageIndex, CheckCaption), PromptButtons::Ok);
+    return false;
+}
+
+bool BeamRun::RefuseNegativeMass()
+{
+    Model &m = m_;
+    if (!m.Store.FrameMode)
+        m.Host().ask(ModelMessageText(m.State.LanguageIndex, ModelMessage::NegativeMass),
+                     LanguageText(m.State.LanguageIndex, CheckCaption), PromptButtons::Ok);
+    return false;
+}
+
+bool BeamRun::CalculateBeam(bool Reuse, bool Show)
+{
+    Model &m = m_;
+    if (m.LastElement <= 0) return false;
+    if (!IsValidNumberText(m.View.eW, m.Locale)) return RefuseFrequency(m.View.eW);
+    const double omega = ParseNumber(m.View.eW, m.Locale);
+
+    m.State.CalculationIdle = false;
+    m.Host().setMainWindowEnabled(false);
+    bool calculated = false;
+    try {
+        // Static-only loads take part in single beams only.
+        if (m.Store.FrameMode) m.State.StaticLoadsPresent = false;
+        if (!Reuse) m.State.Calculated = false;
+        const bool full = !m.State.Calculated;
+        if (full && !CalculateFull(omega)) {
+            // Nothing solved: no result arrays, and the diagrams of an
+            // earlier run must not stay on the screen.
+            m.Results.AllocateResultArrays(0);
+            if (!m.Store.FrameMode) m.Host().drawBeamScheme(1.0);
+            EndRun();
+            return false;
+        }
+        // The build marks static-only loads again; a frame ignores them.
+        if (m.Store.FrameMode) m.State.StaticLoadsPresent = false;
+        if (!m.State.StaticLoadsPresent) {
+            calculated = RunBeamSolver(omega);
+            if (calculated) m.Results.CopyResultSnapshot(2);
+        } else if (m.View.rG_R != 1) {
+            // "A und S" and "nur A": the response about the static position
+            // and on the undeformed member, each at the new frequency.
+            m.Results.CopyResultSnapshot(3);
+            calculated = RunBeamSolver(omega);
+            if (calculated) {
+                m.Results.CopyResultSnapshot(1);
+                m.Results.CopyResultSnapshot(4);
+                calculated = RunBeamSolver(omega);
+                if (calculated) m.Results.CopyResultSnapshot(2);
+            }
+        } else {
+            calculated = true; // "nur S" shows the static pass, which stays
+        }
+        if (!calculated) {
+            m.State.Calculated = false;
+            RefuseNegativeMass();
+        }
+        m.Host().drawBeamScheme(1.0);
+    } catch (...) {
+        m.State.Calculated = false;
+        EndRun();
+        throw;
+    }
+    EndRun();
+
+    if (Show && calculated && m.Results.StaticForceRotationResults.size() > 1)
+        m.Host().drawResults(!Reuse, 0.0);
+    m.Host().resetOscillationPhase();
+    m.State.BeamResults = Reuse;
+    if (Reuse) m.Host().repaintMainWindow();
+    return calculated;
+}
+
+void BeamRun::EndRun()
+{
+    Model &m = m_;
+    m.Host().setFrequencyEditEnabled(!(m.Store.FrameMode && m.State.MemberEditMode));
+    m.State.CalculationIdle = true;
+    // A frame calculation keeps the main window disabled over all its member
+    // runs and enables it at its end; a single beam's run does it here.
+    if (!m.Store.FrameMode) m.Host().setMainWindowEnabled(true);
+}
+
+bool BeamRun::CalculateFull(double omega)
+{
+    Model &m = m_;
+    m.Results.AllocateResultArrays(0);
+    if (m.State.StaticLoadsPresent) return CalculateStaticThenDynamic(omega);
+
+    m.Builder.BuildBeamModel(1, false);
+    if (!CheckBeamBeforeCalculation(omega)) return false;
+    if (!RunBeamSolver(omega)) return RefuseNegativeMass();
+    ResultSnapshots &results = m.Results;
+    if (results.StaticForceRotationResults.size() > 1) {
+        // No static pass: its rows stay zero.
+        for (auto *rows :
+             {&results.StaticForceRotationResults, &results.StaticMomentDisplacementResults,
+              &results.StaticNodeLoads, &results.StaticSpanLoads})
+            std::fill(rows->begin(), rows->end(), TQTR{});
+        results.CopyResultSnapshot(2);
+    }
+    const int mode = m.State.RunMode;
+    if (mode == RunFrameFile || mode == RunBatch || mode == RunBeamFile)
+        m.ResultFile.WriteResultTextFile(m.State.ResultFileState);
+    m.State.Calculated = true;
+    return true;
+}
+
+bool BeamRun::CalculateStaticThenDynamic(double omega)
+{
+    Model &m = m_;
+    const int mode = m.State.RunMode;
+    const bool writesFile = mode == RunBatch || mode == RunBeamFile;
+
+    m.Builder.BuildBeamModel(0, false);
+    if (!CheckBeamBeforeCalculation(omega)) return false;
+    if (!RunBeamSolver(0.0)) return RefuseNegativeMass();
+    if (writesFile) m.ResultFile.WriteResultTextFile(m.State.ResultFileState);
+    KeepStaticPass();
+
+    m.Builder.BuildBeamModel(1, false);
+    if (!CheckBeamBeforeCalculation(omega)) return false;
+    if (!RunBeamSolver(omega)) return RefuseNegativeMass();
+    m.Results.CopyResultSnapshot(2);
+    m.Results.ShiftGeometryByStaticDeformation();
+    RunBeamSolver(omega);
+    if (writesFile) m.ResultFile.WriteResultTextFile(m.State.ResultFileState);
+    m.Results.CopyResultSnapshot(1);
+    m.State.Calculated = true;
+    return true;
+}
+
+void BeamRun::KeepStaticPass()
+{
+    Model &m = m_;
+    ResultSnapshots &results = m.Results;
+    const size_t count = static_cast<size_t>(m.LastElement) + 1;
+    if (results.StaticForceRotationResults.size() < count)
+        results.AllocateResultArrays(static_cast<int>(count));
+    for (size_t e = 0; e < count && e < m.Records.size(); ++e) {
+        const TLR &r = m.Records[e];
+        TQTR &forceRotation = results.StaticForceRotationResults[e];
+        TQTR &momentDisplacement = results.StaticMomentDisplacementResults[e];
+        for (size_t j = 0; j < 3; ++j) {
+            forceRotation[j] = r.NodeForces[j].Re;
+            forceRotation[3 + j] = r.NodeRotations[j].Re;
+            momentDisplacement[j] = r.NodeMoments[j].Re;
+            momentDisplacement[3 + j] = r.NodeDisplacements[j].Re;
+        }
+    }
+    results.StaticNodeLoads = m.Builder.NodeLoadRows;
+    results.StaticSpanLoads = m.Builder.SpanLoadRows;
+}

@@ -1,0 +1,75 @@
+// The calculation of one member at the frequency of eW: build, checks, the
+// solve on the sections' principal axes, the static-then-dynamic sequence and
+// the result snapshots.
+//
+// What a caller sees:
+// - The runs return true when results of the current build exist afterwards
+//   and false when nothing was calculated: no member, a refused frequency
+//   text or model (a message was shown), or a check that failed (its message
+//   was shown, in a single beam). Then no result file is written, the
+//   calculated flag is clear and no member snapshot looks calculated.
+// - An error inside a run (NumberFormatError or RecordFormatError from a
+//   record field, ModelBuildError from a section that cannot be cut,
+//   SolverError) propagates after the run has ended properly: eW enabled
+//   (unless a frame member is being edited), the calculation-idle flag set,
+//   the calculated flag clear and, in a single beam, the main window enabled.
+#pragma once
+
+#include "NumberLocale.h"
+
+#include <QString>
+
+class Model;
+
+class BeamRun
+{
+public:
+    explicit BeamRun(Model &model) : m_(model) {}
+    BeamRun(const BeamRun &) = delete;
+    BeamRun &operator=(const BeamRun &) = delete;
+
+    // The main window's entry: disables the main window, calculates and
+    // enables it again, whatever happened.
+    bool Recalculate();
+
+    // The frequency steps of the keyboard: eW +/- |D_eW| (not below 0 when
+    // decreasing), then Recalculate. The caller checks that eW is enabled and
+    // sent the key. A step or frequency that is not a number is refused with
+    // a message.
+    bool IncreaseFrequency();
+    bool DecreaseFrequency();
+
+    // Reuse false builds the member again; Reuse true with the calculated
+    // flag set only solves again. Show draws the result diagrams.
+    bool CalculateBeam(bool Reuse, bool Show);
+
+    // Whether eW holds a frequency: a number, "," or "." as separator.
+    static bool IsValidNumberText(const QString &text, const NumberLocale &locale);
+
+    // Checks the built member, tells a single beam's user what is missing,
+    // closes a ring or adds the end-spring record and sizes the result arrays.
+    // True when the member can be solved.
+    bool CheckBeamBeforeCalculation(double omega);
+    bool IsRingClosed() const;
+    bool AppendRingClosingElement();
+    void AppendEndSpringElement();
+
+    // Solves the element records at omega; false when their masses add up
+    // to a negative value, which nothing can be solved with.
+    bool RunBeamSolver(double omega);
+    // Back false turns supports, foundations and loads onto the principal
+    // axes of the sections; Back true turns the results back.
+    void RotateElementVectors(bool Back);
+
+private:
+    bool StepFrequency(int sign);
+    bool CalculateFull(double omega);
+    bool CalculateStaticThenDynamic(double omega);
+    void KeepStaticPass();
+    void EndRun();
+    bool RefuseFrequency(const QString &text);
+    bool RefuseNegativeMass();
+    void AppendRecord();
+
+    Model &m_;
+};

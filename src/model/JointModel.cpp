@@ -1,0 +1,48 @@
+#include "JointModel.h"
+
+#include "Model.h"
+
+void JointModel::SortAndNumberJoints()
+{
+    ModelStore &store = m_.Store;
+    const int members = store.MemberCount();
+    for (int member = 0; member < members; ++member) {
+        std::vector<TGL> &joints = store.MemberJoints(member);
+        // Insertion sort: joints at one position keep their order.
+        for (size_t k = 1; k < joints.size(); ++k) {
+            for (size_t j = k; j > 0 && joints[j - 1].PointA.Position > joints[j].PointA.Position;
+                 --j)
+                std::swap(joints[j - 1], joints[j]);
+        }
+        int32_t number = 1;
+        for (TGL &joint : joints)
+            joint.PointA.Partner = joint.Active ? number++ : 0;
+    }
+
+    for (int i = 0; i < members; ++i) {
+        for (TGL &joint : store.MemberJoints(i)) {
+            if (!joint.Active || joint.Name == RingJointName) continue;
+            for (int k = i + 1; k < members; ++k) {
+                for (TGL &mirror : store.MemberJoints(k)) {
+                    if (!mirror.Active || !IsMirrorOf(mirror, joint)) continue;
+                    mirror.PointB.Partner = joint.PointA.Partner;
+                    joint.PointB.Partner = mirror.PointA.Partner;
+                }
+            }
+        }
+    }
+}
+
+JointEquation JointModel::LookupJointEquation(int member, int index)
+{
+    const int members = m_.Store.MemberCount();
+    const TGL &joint = m_.Store.MemberJoints(member).at(static_cast<size_t>(index));
+    if (joint.Name != MirrorJointName) {
+        CollectedJoints.push_back(joint);
+        return {members + static_cast<int>(CollectedJoints.size()), 1};
+    }
+    for (size_t q = 0; q < CollectedJoints.size(); ++q) {
+        if (IsMirrorOf(joint, CollectedJoints[q])) return {members + static_cast<int>(q) + 1, 2};
+    }
+    return {};
+}

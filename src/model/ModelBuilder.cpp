@@ -1,0 +1,355 @@
+#include "ModelBuilder.h"
+
+#include "Model.h"
+#include "ModelBuildError.h"
+#include "NumberHelpers.h"
+#include "RecordValueAt.h"
+#include "Rounding.h"
+#include "TextRecords.h"
+#include "TurnAngle.h"
+
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+std::vector<double> PaddedTo18(std::vector<double> values)
+{
+    if (values.size() < 18) values.resize(18, 0.0);
+    return values;
+}
+
+} // namespace
+
+void ModelBuilder::BuildBeamModel(int Mode, bool Redraw)
+{
+    Model &m = m_;
+    m.LastElement = 0;
+    LastPrincipalAngle = 0.0;
+    m.State.SnapshotGeometry = false;
+    m.State.KinematicLoads = false;
+    m.Records.clear();
+    NodeLoadRows.clear();
+    SpanLoadRows.clear();
+    if (m.Store.MemberCount() == 0) return;
+
+    m.Joints.SortAndNumberJoints();
+    WorkSectionRecords.clear();
+    MemberStation = 0.0;
+    RunningDirection = 0.0;
+    placedJoints_.clear();
+    buildMode_ = Mode;
+
+    try {
+        const int lastSection = CollectBeamSections();
+        for (int s = 0; s <= lastSection; ++s) {
+            SectionBuffer.clear();
+            section_.Index = s;
+            for (QString &record : WorkSectionRecords[static_cast<size_t>(s)]) {
+                if (record.startsWith(KindProfileReferences)) continue;
+                const QString withoutIndex = RemoveSectionIndex(record);
+                const QString completed = CompleteLoadOption(withoutIndex);
+                if (completed != withoutIndex)
+                    record = record.left(record.size() - withoutIndex.size()) + completed;
+                SectionBuffer.append(completed);
+            }
+            DiscretizeSection(Mode);
+            SectionBuffer.clear();
+        }
+        HalveLastElementMass();
+    } catch (...) {
+        // A member that is only partly cut must not be drawn or solved.
+        m.Records.clear();
+        m.LastElement = 0;
+        throw;
+    }
+
+    if (m.Store.FrameMode) StoreBeamNodes();
+    m.Host().layoutResultsBox();
+
+    if (m.Records.size() > 1) {
+        FillLoadRows();
+        if (Redraw) m.Host().drawBeamScheme(1.0);
+    } else if (!m.Store.FrameMode || m.State.MemberEditMode) {
+        if (m.State.RedrawingAllMembers) m.Host().clearScheme();
+        m.Host().drawBeamScheme(1.0);
+    }
+}
+
+int ModelBuilder::CollectBeamSections()
+{
+    Model &m = m_;
+    std::vector<QStringList> &sections = m.Store.SectionRecords(m.Store.CurrentMember);
+    for (QStringList &section : sections) {
+        for (QString &record : section) {
+            // Values records of old projects end before the torsion factor.
+            if (RecordFields(record).value(1) != QStringLiteral("J")) continue;
+            if (RecordFieldCount(record) >= 9) continue;
+            if (!record.endsWith(u';')) record.append(u';');
+            while (RecordFieldCount(record) < 9)
+                record.append(QStringLiteral("0;"));
+            m.State.Modified = true;
+        }
+    }
+    WorkSectionRecords = sections;
+    return static_cast<int>(WorkSectionRecords.size()) - 1;
+}
+
+void ModelBuilder::ParseSectionBuffer()
+{
+    Model &m = m_;
+    const int index = section_.Index;
+    section_ = SectionValues{};
+    section_.Index = index;
+    bool &staticLoads = m.State.StaticLoadsPresent;
+    for (const QString &record : SectionBuffer) {
+        if (record.isEmpty()) continue;
+        switch (record[0].unicode()) {
+        case KindStraight:
+        case KindArc:
+            section_.Geometry = ParseRecordValues(record, m.Locale, staticLoads);
+            break;
+        case KindSectionValues:
+            section_.Values = ParseRecordValues(record, m.Locale, staticLoads);
+            break;
+        case KindStandardShape:
+            section_.Standard = ParseRecordValues(record, m.Locale, staticLoads);
+            startSection_.reset();
+            break;
+        case KindRigidSupport:
+        case KindPropSupport:
+        case KindSupport:
+        case KindFoundation:
+            section_.Supports.push_back(
+                PaddedTo18(ParseRecordValues(record, m.Locale, staticLoads)));
+            break;
+        case KindSupportDisplacement:
+        case KindSupportRotation:
+            m.State.KinematicLoads = true;
+            [[fallthrough]];
+        case KindPointForce:
+        case KindPointMoment:
+        case KindDistributedLoad:
+            section_.Loads.push_back(ParseRecordValues(record, m.Locale, staticLoads));
+            break;
+        case KindAddedMass:
+        case KindSprungMass:
+            section_.Masses.push_back(PaddedTo18(ParseRecordValues(record, m.Locale, staticLoads)));
+            break;
+        default:
+            break; // deleted items, old shape records and kinds the builder does not use
+        }
+    }
+}
+
+void ModelBuilder::Refuse(ModelMessage message) const
+{
+    throw ModelBuildError(ModelMessageText(m_.State.LanguageIndex, message)
+                              .arg(section_.Index)
+                              .arg(m_.Store.CurrentMember));
+}
+
+double ModelBuilder::CheckedElementCount() const
+{
+    // A count below 1 would cut nothing or never reach the section's end.
+    const double count = RoundHalfEven(RecordValueAt(section_.Geometry, 6) + 0.01);
+    if (!(count >= 1 && count <= static_cast<double>(INT_MAX))) Refuse(ModelMessage::ElementCount);
+    return count;
+}
+
+void ModelBuilder::DiscretizeSection(int Mode)
+{
+    Model &m = m_;
+    buildMode_ = Mode;
+    ParseSectionBuffer();
+    Ez.push_back(
+        {m.LastElement, static_cast<int32_t>(WorkSectionRecords.size()), RunningDirection, 0.0});
+
+    const std::vector<double> &g = section_.Geometry;
+    if (g.empty()) Refuse(ModelMessage::MissingGeometry);
+    const double n = CheckedElementCount();
+    const double W = NormalizeTurnAngle(RecordValueAt(g, 2));
+    const bool straight = RecordValueAt(g, 0) == 0.0;
+
+    double L = 0.0;
+    double h = 0.0;
+    double delta = 0.0;
+    section_.Factor = 1.0;
+    if (straight) {
+        L = RecordValueAt(g, 1);
+        if (L < 0) Refuse(ModelMessage::NegativeLength);
+        h = L / n;
+    } else {
+        const double R = RecordValueAt(g, 1);
+        const double A = RecordValueAt(g, 5) * std::numbers::pi / 180.0;
+        delta = A / n;
+        section_.Factor = std::fabs(1.0 / std::cos(delta / 2));
+        delta = R < 0 ? -std::fabs(delta) : std::fabs(delta);
+        h = delta * R;
+        L = std::fabs(R * A);
+    }
+    section_.Length = L;
+
+    MaxNodeX = 0.0;
+    MinNodeY = 0.0;
+    m.State.TurnPending = true;
+    PendingIncrement = W;
+    RunningDirection += W;
+
+    if (!m.Records.empty()) StartElement();
+    if (m.Store.FrameMode) CollectSectionJoints(L, h);
+
+    const int first = static_cast<int>(m.Records.size());
+    int i = first;
+    SectionPosition = 0.0;
+    size_t nextJoint = 0;
+    const std::vector<SectionJoint> &joints = section_.Joints;
+    const bool auxiliary = IsSameMagnitude(L, AuxiliarySectionLength);
+    while (SectionPosition < L + 0.1 * h) {
+        bool sectionEnds = false;
+        bool nextPass = false;
+        while (nextJoint < joints.size()) {
+            const SectionJoint &joint = joints[nextJoint];
+            const double p = SectionPosition;
+            const double t = joint.Position - MemberStation;
+            // A joint left behind (just before the section start, or a
+            // second one inside one element) goes to the current node rather
+            // than holding up the joints after it.
+            if (IsSameMagnitude(t, p) || t < p) {
+                if (i == first && !auxiliary) i = AddElement(i, first, true, 0.0, 0.0);
+                i = AddJointNode(i, joint);
+                ++nextJoint;
+                if (auxiliary && i == 2)
+                    sectionEnds = true;
+                else
+                    nextPass = true;
+                break;
+            }
+            if (IsSameMagnitude(t, p + h) && i > first) {
+                i = AddElement(i, first, straight, h, delta);
+                i = AddJointNode(i, joint);
+                ++nextJoint;
+                // Further joints at the same node follow before the next element.
+                continue;
+            }
+            if (p < t && t < p + h) {
+                i = SplitElementAtJoint(i, first, straight, t, h, delta, joint);
+                ++nextJoint;
+                nextPass = true;
+            }
+            break;
+        }
+        if (sectionEnds) break;
+        if (nextPass) continue;
+        if (SectionPosition > L - 0.01 * h) break;
+        i = AddElement(i, first, straight, h, delta);
+    }
+
+    MemberStation += SectionPosition;
+    m.LastElement = std::max(0, static_cast<int>(m.Records.size()) - 1);
+}
+
+int ModelBuilder::SplitElementAtJoint(int i, int first, bool straight, double t, double h,
+                                      double delta, const SectionJoint &joint)
+{
+    const double p = SectionPosition;
+    double d = t - p;
+    if (straight) {
+        if (d < 0.01 * h) d = 0.0;
+        double e = h - d;
+        if (e < 0.01 * h) {
+            e = 0.0;
+            d = h;
+        }
+        // The section's first record comes before any piece, so that the
+        // first piece keeps its length.
+        if (i == first) i = AddElement(i, first, true, 0.0, 0.0);
+        if (d > 0) i = AddElement(i, first, true, d, 0.0);
+        i = AddJointNode(i, joint);
+        if (e > 0) i = AddElement(i, first, true, e, 0.0);
+        return i;
+    }
+    // The arc element becomes a straight piece, a shorter arc and a straight
+    // piece of the same length, with the joint on the side it lies on. a is
+    // the arc length of one element, also inside the section's first span.
+    const double a = h;
+    const bool beyondMiddle = d >= h / 2;
+    if (beyondMiddle) d = (p + h) - t;
+    if (d < 0.01 * a) d = 0.0;
+    const double c = a - 2 * d;
+    if (i == first) i = AddElement(i, first, true, 0.0, 0.0);
+    if (d > 0) i = AddElement(i, first, true, d, 0.0);
+    if (!beyondMiddle) i = AddJointNode(i, joint);
+    i = AddElement(i, first, false, c, delta);
+    if (beyondMiddle) i = AddJointNode(i, joint);
+    if (d > 0) i = AddElement(i, first, true, d, 0.0);
+    return i;
+}
+
+void ModelBuilder::CollectSectionJoints(double sectionLength, double h)
+{
+    Model &m = m_;
+    section_.Joints.clear();
+    const std::vector<TGL> &joints = m.Store.MemberJoints(m.Store.CurrentMember);
+    const double from = MemberStation - 1e-4 * h;
+    const double to = MemberStation + sectionLength + 1e-4 * h;
+    for (size_t index = 0; index < joints.size(); ++index) {
+        const TGL &joint = joints[index];
+        if (!joint.Active || placedJoints_.count(static_cast<int>(index))) continue;
+        const double position = joint.PointA.Position;
+        if (position < from || position > to) continue;
+        SectionJoint entry;
+        entry.Position = position;
+        entry.Index = static_cast<int32_t>(index);
+        entry.OwnJoint = joint.Name != MirrorJointName && joint.Name != RingJointName;
+        entry.PointA = joint.PointA;
+        entry.PointB = joint.PointB;
+        section_.Joints.push_back(entry);
+    }
+}
+
+void ModelBuilder::HalveLastElementMass()
+{
+    // Every element lumps half its mass at the section's first node; the
+    // member's last node gets half as well, not a whole element's mass.
+    ElementRecords &records = m_.Records;
+    for (auto r = records.rbegin(); r != records.rend(); ++r) {
+        if (r->Node.IsJoint) continue;
+        if (r->Length > 0) {
+            r->LumpedMass *= 0.5;
+            for (double &inertia : r->RotaryInertia)
+                inertia *= 0.5;
+        }
+        return;
+    }
+}
+
+void ModelBuilder::FillLoadRows()
+{
+    const ElementRecords &records = m_.Records;
+    NodeLoadRows.assign(records.size(), TQTR{});
+    SpanLoadRows.assign(records.size(), TQTR{});
+    for (size_t e = 0; e < records.size(); ++e) {
+        const TLR &r = records[e];
+        if (r.NodeLoads.Present) {
+            for (size_t j = 0; j < 6 && j < r.NodeLoads.Values.size(); ++j)
+                NodeLoadRows[e][j] = r.NodeLoads.Values[j].Re;
+        }
+        if (r.SpanLoads.Present) {
+            for (size_t j = 0; j < 6 && j < r.SpanLoads.Values.size(); ++j)
+                SpanLoadRows[e][j] = r.SpanLoads.Values[j];
+        }
+    }
+}
+
+void ModelBuilder::ResetDerivedData()
+{
+    Ez.clear();
+    NodeRecords.clear();
+    NodeLoadRows.clear();
+    SpanLoadRows.clear();
+    WorkSectionRecords.clear();
+    SectionBuffer.clear();
+    startSection_.reset();
+}

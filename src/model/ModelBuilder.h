@@ -1,0 +1,142 @@
+// Cuts the sections of the current member into elements and fills the element
+// records from the text records: geometry, cross-section, material, lumped
+// masses, supports, loads, masses and, in a frame, the joint nodes.
+#pragma once
+
+#include "BuilderRecords.h"
+#include "ElementRecord.h"
+#include "ModelMessages.h"
+#include "ResultRecords.h"
+#include "TJI.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <set>
+#include <vector>
+
+class Model;
+
+// The length of the auxiliary closing member of a ring: a section this long
+// holds its two joint nodes and nothing else.
+inline constexpr double AuxiliarySectionLength = 0.000987;
+
+class ModelBuilder
+{
+public:
+    explicit ModelBuilder(Model &model) : m_(model) {}
+    ModelBuilder(const ModelBuilder &) = delete;
+    ModelBuilder &operator=(const ModelBuilder &) = delete;
+
+    // Builds the element records of Store.CurrentMember: Mode 1 takes the loads
+    // of the harmonic pass ("A"), 0 those of the static pass ("S", "/").
+    // Redraw draws the scheme afterwards. A field that is not a number raises
+    // NumberFormatError, a record of no known shape RecordFormatError and a
+    // section that cannot be cut ModelBuildError; the element records are then
+    // left empty.
+    void BuildBeamModel(int Mode, bool Redraw);
+
+    // Copies the current member's sections into WorkSectionRecords; returns the
+    // index of the last section (-1 when there is none).
+    int CollectBeamSections();
+    // Appends the elements of the section held in SectionBuffer.
+    void DiscretizeSection(int Mode);
+
+    // Element record i of a section whose first record is `first`; h is the
+    // element length, delta the turn of an arc element. Returns i + 1.
+    int AddElement(int i, int first, bool straight, double h, double delta);
+    // The record that turns the axes back between two sections.
+    void StartElement();
+    // A joint node at record i; returns i + 1.
+    int AddJointNode(int i, const SectionJoint &joint);
+    void CollectSectionJoints(double sectionLength, double h);
+
+    // Sets every number of record i to 0 and every flag to false.
+    void ResetElementRecord(int i);
+
+    // Frames: the node records of the current member and the node angles of
+    // its joints.
+    void StoreBeamNodes();
+    void LinkJointNodes(int member, int jointIndex);
+
+    // The ring flag (field 10 after the "E") of a member view record; 0 for a
+    // record that is not an "E" record or ends earlier.
+    static int GetBeamRingFlag(const QString &viewRecord);
+
+    // A record whose position b (in the section) belongs to the node at a of
+    // an element of length h; half-way records go to the later node.
+    static bool IsInElementSpan(double a, double b, double h);
+
+    // Drops what a build derived from the text (section history, node
+    // records, load rows), as a reset of the model does.
+    void ResetDerivedData();
+
+    // The sections collected for the build, records without section index.
+    std::vector<QStringList> WorkSectionRecords;
+    // Records of the section being cut.
+    QStringList SectionBuffer;
+    // Real parts of the NodeLoads and SpanLoads of every element record.
+    std::vector<TQTR> NodeLoadRows;
+    std::vector<TQTR> SpanLoadRows;
+    std::vector<SectionHistoryEntry> Ez;
+    // Frames: per member, one node record per element record.
+    std::vector<std::vector<XuY>> NodeRecords;
+    // Scheme extents of the section last cut.
+    double MaxNodeX = 0.0;
+    double MinNodeY = 0.0;
+    // Running values of the member being built.
+    double MemberStation = 0.0;    // station at the section start
+    double RunningDirection = 0.0; // radians
+    double LastPrincipalAngle = 0.0;
+    double PendingIncrement = 0.0;
+    double SectionPosition = 0.0;
+
+private:
+    struct SectionValues
+    {
+        std::vector<double> Geometry;
+        std::vector<double> Values;   // "J"
+        std::vector<double> Standard; // "z"
+        std::vector<std::vector<double>> Supports;
+        std::vector<std::vector<double>> Loads;
+        std::vector<std::vector<double>> Masses;
+        std::vector<SectionJoint> Joints;
+        int Index = 0;
+        double Length = 0.0; // L
+        double Factor = 1.0; // arc: half chords of 1/cos(delta/2)
+        double Chord = 0.0;
+    };
+    struct ElementSection
+    {
+        double Area = 0.0;
+        double Torsion = 0.0;
+        double Iu = 0.0;
+        double Iv = 0.0;
+        double ShearN = 0.0;
+        double ShearB = 0.0;
+        double Psi = 0.0;
+    };
+
+    void ParseSectionBuffer();
+    double CheckedElementCount() const;
+    [[noreturn]] void Refuse(ModelMessage message) const;
+    int SplitElementAtJoint(int i, int first, bool straight, double t, double h, double delta,
+                            const SectionJoint &joint);
+    ElementSection ComputeElementSection(int i, int first, double h);
+    void ComputeElementAngles(int i, double h);
+    void ApplySupportRecords(TLR &record, double p, double h);
+    void ApplyLoadRecords(TLR &record, double p, double h, int Mode);
+    void ApplyMassRecords(TLR &record, int kind, double p, double h);
+    void HalveLastElementMass();
+    void FillLoadRows();
+
+    double RecordPosition(const std::vector<double> &values) const;
+
+    Model &m_;
+    int buildMode_ = 1;
+    SectionValues section_;
+    std::optional<TJI> startSection_; // cached "z" cross-section at the section start
+    // Joints given a node in this build; a joint at a section boundary
+    // belongs to both sections but gets one node.
+    std::set<int> placedJoints_;
+};

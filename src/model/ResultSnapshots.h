@@ -1,0 +1,57 @@
+// Copies of the results that outlive the element records: per member and
+// element for drawing and listing, and the static pass of the
+// static-then-dynamic sequence.
+#pragma once
+
+#include "ElementRecord.h"
+#include "ResultRecords.h"
+
+#include <utility>
+#include <vector>
+
+class Model;
+
+class ResultSnapshots
+{
+public:
+    explicit ResultSnapshots(Model &model) : m_(model) {}
+    ResultSnapshots(const ResultSnapshots &) = delete;
+    ResultSnapshots &operator=(const ResultSnapshots &) = delete;
+
+    // Sizes the static arrays and ResultSnapshot to n and the current member's
+    // row of MemberResultSnapshots to n (adding rows as needed); entries kept,
+    // new ones zero. n = 0 also clears the snapshot geometry flag.
+    void AllocateResultArrays(int n);
+
+    // For records 0..LastElement: 1 records -> ResultSnapshot, 2 records ->
+    // the current member's row (sets the snapshot geometry flag), 3 and 4 the
+    // geometry, angles, preload and turn flag back from ResultSnapshot or from
+    // the member's row.
+    void CopyResultSnapshot(int Mode);
+
+    // (phase in [0, 2*pi), magnitude).
+    static std::pair<long double, long double> ComplexToPolar(TComplex z);
+
+    static TXYF Snapshot(const TLR &record);
+
+    // Moves the element records to the static equilibrium: coordinates by the
+    // static displacements, turns by the static rotations, and every element's
+    // Preload to the static axial force inside it.
+    void ShiftGeometryByStaticDeformation();
+
+    // Drops the snapshots, as a reset of the model does.
+    void Clear();
+
+    std::vector<TXYF> ResultSnapshot;
+    std::vector<std::vector<TXYF>> MemberResultSnapshots;
+    // Static pass: forces k, n, b and rotations k, n, b per element record.
+    std::vector<TQTR> StaticForceRotationResults;
+    // Static pass: moments k, n, b and displacements k, n, b.
+    std::vector<TQTR> StaticMomentDisplacementResults;
+    // The builder's node and span load rows as the static pass left them.
+    std::vector<TQTR> StaticNodeLoads;
+    std::vector<TQTR> StaticSpanLoads;
+
+private:
+    Model &m_;
+};

@@ -1,0 +1,6 @@
+#include "TProfil.h"
+
+TProfil::TProfil(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TProfil"));
+}

@@ -1,0 +1,53 @@
+#include "MessageBoxPrompt.h"
+#include "StreamPrompt.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+TEST(StreamPrompt, WritesCaptionAndTextAndTakesTheDefaultAnswer)
+{
+    std::ostringstream out;
+    StreamPrompt prompt(out);
+    EXPECT_EQ(prompt.ask(QStringLiteral("Данные изменены"), QStringLiteral("File - a.kzt"),
+                         PromptButtons::YesNo),
+              PromptResult::Yes);
+    EXPECT_EQ(prompt.ask(QStringLiteral("Ein Fehler getroffen"),
+                         QStringLiteral("Application - Terminate"), PromptButtons::Ok),
+              PromptResult::Ok);
+    EXPECT_EQ(prompt.ask(QStringLiteral("t"), QStringLiteral("c"), PromptButtons::OkCancel),
+              PromptResult::Ok);
+    EXPECT_EQ(out.str(), "File - a.kzt: Данные изменены\n"
+                         "Application - Terminate: Ein Fehler getroffen\n"
+                         "c: t\n");
+}
+
+TEST(MessageBoxPrompt, MapsThePressedButton)
+{
+    struct Case
+    {
+        QMessageBox::StandardButton pressed;
+        PromptButtons buttons;
+        PromptResult expected;
+    };
+    const Case cases[] = {
+        {QMessageBox::Ok, PromptButtons::Ok, PromptResult::Ok},
+        {QMessageBox::Ok, PromptButtons::OkCancel, PromptResult::Ok},
+        {QMessageBox::Cancel, PromptButtons::OkCancel, PromptResult::Cancel},
+        {QMessageBox::Yes, PromptButtons::YesNo, PromptResult::Yes},
+        {QMessageBox::No, PromptButtons::YesNo, PromptResult::No},
+        // Closed without a button: the answer that changes nothing.
+        {QMessageBox::NoButton, PromptButtons::Ok, PromptResult::Ok},
+        {QMessageBox::NoButton, PromptButtons::OkCancel, PromptResult::Cancel},
+        {QMessageBox::NoButton, PromptButtons::YesNo, PromptResult::No},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PromptResultOf(c.pressed, c.buttons), c.expected) << int(c.pressed);
+
+    EXPECT_EQ(MessageBoxButtons(PromptButtons::YesNo), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(MessageBoxButtons(PromptButtons::OkCancel), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(MessageBoxButtons(PromptButtons::Ok), QMessageBox::Ok);
+}
+
+} // namespace
