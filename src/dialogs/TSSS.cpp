@@ -1,6 +1,197 @@
 #include "TSSS.h"
 
-TSSS::TSSS(QWidget *parent) : QDialog(parent)
+#include "HelpPage.h"
+#include "Model.h"
+#include "ProjectFileText.h"
+#include "ResultTable.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr int InitialWidth = 640;
+constexpr int InitialHeight = 480;
+// Below the list: the row of buttons.
+constexpr int ButtonBand = 50;
+
+QString DefaultChooser(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+} // namespace
+
+TSSS::TSSS(QWidget *parent)
+    : QDialog(parent), sB(new QScrollArea(this)), LB(new QListWidget), sb_S(new QPushButton(this)),
+      sb_D(new QPushButton(this)), sD(new QFileDialog(this)), chooseFile_(DefaultChooser)
 {
     setObjectName(QStringLiteral("TSSS"));
+    setWindowTitle(QStringLiteral("Result"));
+    resize(InitialWidth, InitialHeight);
+
+    sB->setObjectName(QStringLiteral("sB"));
+    sB->setWidgetResizable(false);
+    sB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    LB->setObjectName(QStringLiteral("LB"));
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(12);
+    LB->setFont(font);
+    QPalette colours = LB->palette();
+    colours.setColor(QPalette::Base, Qt::black);
+    colours.setColor(QPalette::Text, Qt::white);
+    LB->setPalette(colours);
+    LB->setStyleSheet(QStringLiteral("QListWidget { background: black; color: white; }"));
+    LB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LB->resize(InitialWidth, InitialHeight - ButtonBand);
+    sB->setWidget(LB);
+
+    sb_S->setObjectName(QStringLiteral("sb_S"));
+    sb_S->setText(QStringLiteral("Speichern"));
+    sb_S->setAutoDefault(false);
+    connect(sb_S, &QPushButton::clicked, this, [this] {
+        // Nothing may escape into the event loop.
+        try {
+            sb_SClick();
+        } catch (const std::exception &error) {
+            ReportSaveError(QString::fromUtf8(error.what()));
+        }
+    });
+
+    sb_D->setObjectName(QStringLiteral("sb_D"));
+    sb_D->setText(QStringLiteral("Drucken"));
+    sb_D->setAutoDefault(false);
+    sb_D->setVisible(false);
+    connect(sb_D, &QPushButton::clicked, this, &TSSS::sb_DClick);
+
+    sD->setObjectName(QStringLiteral("sD"));
+    sD->setAcceptMode(QFileDialog::AcceptSave);
+    sD->setFileMode(QFileDialog::AnyFile);
+    sD->setDefaultSuffix(QStringLiteral("txt"));
+    sD->setNameFilter(QStringLiteral("Balken Result File (*.txt)"));
+
+    // The window sees every key first, whichever control has the focus.
+    for (QWidget *control : {static_cast<QWidget *>(LB), static_cast<QWidget *>(sB),
+                             static_cast<QWidget *>(sb_S), static_cast<QWidget *>(sb_D)})
+        control->installEventFilter(this);
+
+    FormResize();
+}
+
+void TSSS::FillResultList(int Count, bool AllColumns)
+{
+    LB->clear();
+    if (!model_) return;
+    ResultViewIndex = model_->View.rG_R;
+    ResultTable table(*model_);
+    table.ResultViewIndex = ResultViewIndex;
+    const A_Str header = table.BuildResultHeaderLine(AllColumns);
+
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : InitialWidth + 20;
+    const bool tooWide = header.Width > screenWidth - 10;
+    const int width = tooWide ? screenWidth - 10 : header.Width + 8;
+    sB->setHorizontalScrollBarPolicy(tooWide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    LB->resize(header.Width, LB->height());
+    resize(width, height());
+    move(screenWidth - width - 10, 10);
+
+    // Only records whose values exist are listed: before any calculation
+    // there are none, and the list stays empty.
+    const int lastRow = table.LastRow(Count, 1);
+    if (lastRow >= 0) {
+        QStringList lines{header.Text, QString()};
+        for (int point = 0; point <= lastRow; ++point)
+            lines.append(table.BuildResultRowLine(point, 1, AllColumns));
+        LB->addItems(lines);
+    }
+
+    FormResize();
+    update();
+    sb_S->move(width - sb_S->width() - 20, sb_S->y());
+    sb_D->move(sb_S->x() - sb_D->width() - 10, sb_S->y());
+}
+
+void TSSS::sb_SClick()
+{
+    const QString fileName = chooseFile_ ? chooseFile_(*sD) : QString();
+    if (fileName.isEmpty() || LB->count() <= 1) return;
+    QStringList lines;
+    lines.reserve(LB->count());
+    for (int row = 0; row < LB->count(); ++row)
+        lines.append(LB->item(row)->text());
+    if (const auto error = WriteProjectFileLines(fileName, lines))
+        ReportSaveError(error->Message());
+}
+
+void TSSS::ReportSaveError(const QString &message)
+{
+    if (model_) {
+        model_->Host().ask(message, windowTitle(), PromptButtons::Ok);
+        return;
+    }
+    QMessageBox::warning(this, windowTitle(), message);
+}
+
+bool TSSS::FormKeyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    case Qt::Key_F1:
+        if (desktop_) OpenHelpPage(model_ ? model_->State.LanguageIndex : -1, *desktop_);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TSSS::FormResize()
+{
+    const int clientHeight = height();
+    sB->setGeometry(0, 0, width(), std::max(0, clientHeight - ButtonBand));
+    const QScrollBar *bar = sB->horizontalScrollBar();
+    const int barHeight =
+        sB->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? bar->sizeHint().height() : 0;
+    LB->resize(LB->width(), std::max(0, sB->height() - 2 * sB->frameWidth() - barHeight));
+    LB->update();
+    sb_S->move(width() - sb_S->width() - 20, clientHeight - 35);
+    sb_D->move(sb_S->x() - sb_D->width() - 10, sb_S->y());
+}
+
+void TSSS::keyPressEvent(QKeyEvent *event)
+{
+    if (FormKeyDown(event->key())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TSSS::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+bool TSSS::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent *>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
 }

@@ -1,7 +1,17 @@
-// Created with the other forms at start; its controls come with its own work.
+// The results window (F4): the result table of the member last calculated,
+// one row per element record, and a button that saves it as text.
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <functional>
+
+class DesktopServices;
+class Model;
+class QFileDialog;
+class QListWidget;
+class QPushButton;
+class QScrollArea;
 
 class TSSS : public QDialog
 {
@@ -9,4 +19,52 @@ class TSSS : public QDialog
 
 public:
     explicit TSSS(QWidget *parent = nullptr);
+
+    // The model whose results are listed; it must outlive its use. Without
+    // one the list stays empty.
+    void SetModel(Model *model) { model_ = model; }
+    // F1 opens the help page in the model's language; without a desktop it
+    // does nothing.
+    void SetHelp(DesktopServices *desktop) { desktop_ = desktop; }
+
+    // Asks for the file to save into; an empty name means cancelled. The
+    // default shows sD.
+    using SaveFileChooser = std::function<QString(QFileDialog &)>;
+    void SetSaveFileChooser(SaveFileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+    // Lists records 0 .. Count (those that exist) with the header and an
+    // empty line in front, from the sources rG_R chooses, and places the
+    // window at the top right of the screen, as wide as the table allows.
+    // With nothing to list the list is empty.
+    void FillResultList(int Count, bool AllColumns);
+
+    // Saves every line of the list, header and empty line included, into the
+    // file the save dialog gives; a list of one line or none is not saved. A
+    // file that cannot be written is reported and keeps its old content.
+    void sb_SClick();
+    void sb_DClick() {}
+
+    // The item of rG_R taken by the last fill.
+    int ResultViewIndex = 0;
+
+    QScrollArea *sB;
+    QListWidget *LB;
+    QPushButton *sb_S;
+    QPushButton *sb_D;
+    QFileDialog *sD;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Esc closes, F1 opens the help page; true when the key was one of them.
+    bool FormKeyDown(int key);
+    void FormResize();
+    void ReportSaveError(const QString &message);
+
+    Model *model_ = nullptr;
+    DesktopServices *desktop_ = nullptr;
+    SaveFileChooser chooseFile_;
 };

@@ -1,11 +1,176 @@
 #include "ResultTextFile.h"
 
 #include "Model.h"
+#include "ProjectFileText.h"
+#include "ProjectJointLine.h"
+#include "ResultFileError.h"
+#include "ResultTable.h"
+
+#include <QFile>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The project file name up to and including the "." before its extension.
+QString NameStem(const QString &projectFileName)
+{
+    const qsizetype slash = projectFileName.lastIndexOf(u'/');
+    const qsizetype dot = projectFileName.lastIndexOf(u'.');
+    if (dot > slash) return projectFileName.left(dot + 1);
+    return projectFileName + u'.';
+}
+
+// The lines of an existing file as this writer wrote them: UTF-8, each
+// followed by LF. A file that does not exist holds none.
+QStringList ReadExistingLines(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.exists()) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw ResultFileError(
+            fileName,
+            QStringLiteral("the file cannot be opened for appending (%1)").arg(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ResultFileError(
+            fileName, QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    // The LF after the last line leaves an empty piece behind it.
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace
+
+QString ResultTextFile::ResultFileName(const QString &projectFileName)
+{
+    if (projectFileName.isEmpty()) return {};
+    return NameStem(projectFileName) + QStringLiteral("txt");
+}
 
 void ResultTextFile::WriteResultTextFile(int State)
 {
-    // The file itself is written by the result table's line format, which
-    // does not exist yet; the runs already call here where they must.
-    (void)State;
+    const QString fileName = ResultFileName(m_.State.CurrentFileName);
+    if (fileName.isEmpty()) {
+        m_.State.ResultFileState = 1;
+        return;
+    }
+    // State 0 always starts the file, head included: the runs pass 0 only to
+    // their first call, which in a frame whose first member was refused is
+    // not member 0's. Lines left from a run that broke off are dropped.
+    if (State == 0)
+        StartFile(fileName);
+    else if (!open_ || fileName_ != fileName)
+        AppendToFile(fileName);
+
+    WriteMemberRecords(State);
+    WriteJointLines();
+    WriteResultTable(m_.LastElement);
+    lines_.append(QString());
     m_.State.ResultFileState = 1;
+
+    if (!m_.Store.FrameMode || IsLastListedMember()) Close();
+}
+
+void ResultTextFile::FinishResultTextFile()
+{
+    if (open_) Close();
+}
+
+void ResultTextFile::StartFile(const QString &fileName)
+{
+    fileName_ = fileName;
+    open_ = true;
+    written_ = false;
+    lines_ = {QStringLiteral(" File - ") + NameStem(m_.State.CurrentFileName), QString(),
+              QStringLiteral(" Oscillation frequency - ") + m_.View.eW + QStringLiteral("rad/sec"),
+              QString()};
+    if (m_.Store.FrameMode) {
+        lines_.append(QStringLiteral(" Rahmen - ") + m_.Store.FrameViewRecord);
+        lines_.append(m_.Store.ProjectComments);
+    }
+}
+
+void ResultTextFile::AppendToFile(const QString &fileName)
+{
+    // Read before anything changes, so a file that cannot be read leaves the
+    // writer as it was.
+    QStringList lines = ReadExistingLines(fileName);
+    fileName_ = fileName;
+    lines_ = std::move(lines);
+    open_ = true;
+}
+
+void ResultTextFile::WriteMemberRecords(int State)
+{
+    const int member = m_.Store.CurrentMember;
+    const QString heading = QStringLiteral("# - BT_") + QString::number(member);
+    const bool known = member >= 0 && member < m_.Store.MemberCount();
+    const bool staticPass = State == 0;
+    if (m_.State.StaticLoadsPresent && !staticPass) {
+        lines_.append(heading + QStringLiteral(
+                                    "  Oscillations regarding the position of static equilibrium"));
+        return;
+    }
+    if (m_.State.StaticLoadsPresent) {
+        lines_.append(heading + QStringLiteral("  Only static deformations"));
+        lines_.append(QString());
+    } else {
+        lines_.append(heading);
+        lines_.append(QString());
+        if (known) lines_.append(m_.Store.MemberViewRecords(member));
+    }
+    if (!known) return;
+    for (const QStringList &section : m_.Store.SectionRecords(member))
+        lines_.append(section);
+    lines_.append(m_.Store.MemberComments(member));
+}
+
+void ResultTextFile::WriteJointLines()
+{
+    const int member = m_.Store.CurrentMember;
+    if (!m_.Store.FrameMode || member < 0 || member >= m_.Store.MemberCount()) return;
+    // Mirrors ("#") and a ring's joints ("##") belong to other lines.
+    for (const TGL &joint : m_.Store.MemberJoints(member)) {
+        if (!joint.Name.startsWith(u'#')) lines_.append(FormatJointLine(joint, m_.Locale));
+    }
+}
+
+void ResultTextFile::WriteResultTable(int last)
+{
+    const ResultTable table(m_);
+    lines_.append(QString());
+    lines_.append(table.BuildResultHeaderLine(true).Text);
+    lines_.append(QString());
+    const int lastRow = table.LastRow(last, 0);
+    for (int point = 0; point <= lastRow; ++point)
+        lines_.append(table.BuildResultRowLine(point, 0, true));
+}
+
+bool ResultTextFile::IsLastListedMember() const
+{
+    // The closing members the frame calculation adds for rings are not listed.
+    const auto &members = m_.Store.Members;
+    const auto listed =
+        std::count_if(members.begin(), members.end(), [](const ModelMember &member) {
+            return !member.ViewRecord.startsWith(u'=');
+        });
+    return m_.Store.CurrentMember >= listed - 1;
+}
+
+void ResultTextFile::Close()
+{
+    open_ = false;
+    const QStringList lines = std::exchange(lines_, {});
+    if (const auto error = WriteProjectFileLines(fileName_, lines)) {
+        written_ = false;
+        throw ResultFileError(fileName_, error->Problem);
+    }
+    written_ = true;
+    writtenFileName_ = fileName_;
+    if (m_.State.RunMode == RunBatch) m_.Host().terminate();
 }

@@ -1,6 +1,16 @@
 // The result text file beside the project, written by the runs in batch mode
-// and on F11.
+// and on F11: a head, then per member its records, joint lines and result
+// table.
+//
+// A file is built across several calls (a frame's members one after the
+// other, the static and the dynamic pass of a single beam). Its lines are
+// collected in memory and written in one piece when the file is complete, so
+// that a failed or broken-off run leaves the old file (or none) rather than
+// half a file. A file that cannot be written raises ResultFileError.
 #pragma once
+
+#include <QString>
+#include <QStringList>
 
 class Model;
 
@@ -11,10 +21,46 @@ public:
     ResultTextFile(const ResultTextFile &) = delete;
     ResultTextFile &operator=(const ResultTextFile &) = delete;
 
-    // State 0 creates the file, 1 appends to it; afterwards the model's
-    // result-file state is 1.
+    // Adds the current member's block to the file: State 0 starts the file
+    // with its head (the run's first call: the first member written, or the
+    // static pass), 1 appends (later members, the dynamic pass). Afterwards the model's result-file
+    // state is
+    // 1. A single beam's file, and a frame's after its last listed member, is
+    // then written; in batch mode the host is asked to end the program.
+    // A project without a file name has no place for the file: nothing is
+    // written. Throws ResultFileError when the file cannot be written (or an
+    // existing file to append to cannot be read).
     void WriteResultTextFile(int State);
 
+    // Writes a file whose last member never came (its run was refused); the
+    // frame calculation calls it at its end. Nothing happens when no file is
+    // being collected. Throws ResultFileError as above.
+    void FinishResultTextFile();
+
+    // The project file name cut after the last "." of its file name, then
+    // "txt" ("/data/a.kztr" -> "/data/a.txt"); a name without one gets
+    // ".txt". Empty for an empty name.
+    static QString ResultFileName(const QString &projectFileName);
+
+    // A complete file was written since the last one was started.
+    bool Written() const { return written_; }
+    // The file written last; empty until one is written.
+    const QString &WrittenFileName() const { return writtenFileName_; }
+
 private:
+    void StartFile(const QString &fileName);
+    void AppendToFile(const QString &fileName);
+    void WriteMemberRecords(int State);
+    void WriteJointLines();
+    void WriteResultTable(int last);
+    bool IsLastListedMember() const;
+    void Close();
+
     Model &m_;
+    // The file being collected and everything it will hold.
+    QString fileName_;
+    QStringList lines_;
+    bool open_ = false;
+    bool written_ = false;
+    QString writtenFileName_;
 };
