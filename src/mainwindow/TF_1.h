@@ -3,10 +3,12 @@
 // the model and view controls. It is the screen the model's runs talk to.
 #pragma once
 
+#include "Canvas.h"
 #include "CommandLine.h"
 #include "EntryFilter.h"
 #include "FormRegistry.h"
 #include "ModelHost.h"
+#include "SchemeView.h"
 #include "StartupOptions.h"
 #include "StreamPrompt.h"
 #include "ViewState.h"
@@ -100,6 +102,14 @@ public:
     // Recreates the scheme image at Im's size, black.
     void ResetSchemeImage();
 
+    // The scheme: cleared with its legend (DropPicture recreates the image
+    // at Im's size first), the member colours of the next member drawn, and
+    // the phase image of the wide results box emptied.
+    void ClearScheme(bool DropPicture);
+    void SetMemberColours(bool Highlight);
+    void ClearPhaseImage();
+    SchemeView &Scheme() { return schemeView_; }
+
     // The toolkit's part of a resize: bars at the bottom, the drawing area
     // above them, the member list at its left and the image beside it.
     void Realign();
@@ -134,6 +144,10 @@ public:
     // ModelHost.
     PromptResult ask(const QString &text, const QString &caption, PromptButtons buttons) override;
     void layoutResultsBox() override;
+    void clearScheme() override;
+    void drawBeamScheme(double deflectionFactor) override;
+    void drawResults(bool animate, double phase) override;
+    void setMemberColours(bool highlight) override;
     void setMainWindowEnabled(bool enabled) override;
     void processEvents() override;
     void repaintMainWindow() override;
@@ -263,4 +277,13 @@ private:
     int exitCode_ = 0;
     bool exitRequested_ = false;
     std::function<void(int)> exitHandler_;
+
+    // What the scheme drawing keeps between drawings, and the canvases over
+    // the two images, whose pen, brush and font persist as well.
+    void TakeResultBoxes();
+    void ApplyResultCaptions();
+    SchemeView schemeView_;
+    SchemeViewAttachment schemeViewAttachment_{model_, schemeView_};
+    Canvas schemeCanvas_{schemeImage_};
+    Canvas phaseCanvas_{phaseImage_};
 };

@@ -24,8 +24,7 @@ bool BeamRun::Recalculate()
     if (m.View.viewEditsChangedByUser) m.State.Modified = true;
     bool calculated = false;
     try {
-        // A frame is calculated by the frame calculation, which joins here.
-        if (!m.Store.FrameMode) calculated = CalculateBeam(true, true);
+        calculated = m.Store.FrameMode ? m.Frame.CalculateFrame() : CalculateBeam(true, true);
     } catch (...) {
         m.State.Calculated = false;
         m.Host().setMainWindowEnabled(true);

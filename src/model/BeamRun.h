@@ -28,8 +28,8 @@ public:
     BeamRun(const BeamRun &) = delete;
     BeamRun &operator=(const BeamRun &) = delete;
 
-    // The main window's entry: disables the main window, calculates and
-    // enables it again, whatever happened.
+    // The main window's entry: disables the main window, calculates (a frame
+    // through the frame calculation) and enables it again, whatever happened.
     bool Recalculate();
 
     // The frequency steps of the keyboard: eW +/- |D_eW| (not below 0 when

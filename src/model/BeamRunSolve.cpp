@@ -41,6 +41,16 @@ template <typename Rows> void TurnStiffnessRows(Rows &rows, double c, double s)
     if (rows.size() >= 3) TurnStiffnessPair(rows[1][0], rows[2][0], c, s);
 }
 
+// The results of a record from the principal axes back to the section axes.
+void TurnResultsBack(TLR &r, double psi)
+{
+    if (std::fabs(psi) < 1e-9) return;
+    const double c = std::cos(psi);
+    const double s = std::sin(psi);
+    for (TCan *result : {&r.NodeForces, &r.NodeMoments, &r.NodeRotations, &r.NodeDisplacements})
+        TurnComplexPair((*result)[1], (*result)[2], c, s, true);
+}
+
 void TurnValues(std::vector<double> &values, double c, double s)
 {
     if (values.size() < 6) return;
@@ -70,17 +80,24 @@ bool BeamRun::RunBeamSolver(double omega)
 void BeamRun::RotateElementVectors(bool Back)
 {
     ElementRecords &records = m_.Records;
+    double elementPsi = 0.0; // of the last record that is no joint node
     for (size_t i = 0; i < records.size(); ++i) {
         TLR &r = records[i];
+        if (r.Node.IsJoint) {
+            // A joint node lies in the axes of the element before it: the
+            // frame's joint actions are given in them, its results turn back
+            // with that element's.
+            if (Back) TurnResultsBack(r, elementPsi);
+            continue;
+        }
         const bool takesPrevious = i + 1 == records.size() && i > 0 && r.Length <= 0;
-        const double psi = takesPrevious ? records[i - 1].Section[1] : r.Section[1];
+        const double psi = takesPrevious ? elementPsi : r.Section[1];
+        elementPsi = psi;
         if (std::fabs(psi) < 1e-9) continue;
         const double c = std::cos(psi);
         const double s = std::sin(psi);
         if (Back) {
-            for (TCan *result :
-                 {&r.NodeForces, &r.NodeMoments, &r.NodeRotations, &r.NodeDisplacements})
-                TurnComplexPair((*result)[1], (*result)[2], c, s, true);
+            TurnResultsBack(r, psi);
             continue;
         }
         if (r.Support.Present) {

@@ -1,6 +1,7 @@
 #include "JointModel.h"
 
 #include "Model.h"
+#include "ProjectJointMirrors.h"
 
 void JointModel::SortAndNumberJoints()
 {
@@ -45,4 +46,18 @@ JointEquation JointModel::LookupJointEquation(int member, int index)
         if (IsMirrorOf(joint, CollectedJoints[q])) return {members + static_cast<int>(q) + 1, 2};
     }
     return {};
+}
+
+void JointModel::CollectJoints()
+{
+    if (m_.State.JointsCollected) return;
+    m_.State.JointsCollected = true;
+    CollectJointMirrors(m_.Store);
+}
+
+void JointModel::MirrorJoint(int s, int a, int t, int c)
+{
+    ModelStore &store = m_.Store;
+    const TGL source = store.MemberJoints(s).at(static_cast<size_t>(a));
+    store.MemberJoints(t).at(static_cast<size_t>(c)) = MakeMirrorJoint(source);
 }

@@ -27,6 +27,15 @@ public:
     // through PointB.Partner.
     void SortAndNumberJoints();
 
+    // Makes the mirror entries of the frame's joints again (mirrors and
+    // inactive entries dropped, joint actions cleared); nothing while the
+    // joints collected flag is set, which it sets.
+    void CollectJoints();
+
+    // Entry c of member t's list := the mirror of entry a of member s's list:
+    // a copy with the two points exchanged, named "#", active as the joint.
+    void MirrorJoint(int s, int a, int t, int c);
+
     // The equation of entry `index` of `member`'s joint list. An own joint is
     // appended to CollectedJoints; a mirror "#" finds its joint there, which
     // the build of the lower member has collected before.

@@ -8,6 +8,7 @@
 #include "Balken_KZT.h"
 #include "BeamRun.h"
 #include "DerivedModelData.h"
+#include "FrameRun.h"
 #include "JointModel.h"
 #include "ModelBuilder.h"
 #include "ModelHost.h"
@@ -56,6 +57,7 @@ public:
     JointModel Joints{*this};
     ResultSnapshots Results{*this};
     BeamRun Beam{*this};
+    FrameRun Frame{*this};
     ResultTextFile ResultFile{*this};
     ProjectFile Files{*this};
 

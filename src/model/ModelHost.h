@@ -37,6 +37,14 @@ public:
     virtual void stepProgress() {}
     virtual void endProgress() {}
 
+    // Frames: build and draw every member of the frame with its results (the
+    // frame overview), the drawing colours of the member built next
+    // (highlighted or normal), and the member list and frequency edit enabled
+    // again once a frame calculation has ended.
+    virtual void redrawAllMembers() {}
+    virtual void setMemberColours(bool highlight) { (void)highlight; }
+    virtual void enableFrameControls() {}
+
     // Ends the program once control returns to the event loop.
     virtual void terminate() {}
 };

@@ -1,0 +1,42 @@
+// The scheme of one member: in a frame the axes at the screen origin, the
+// member's polyline, the closing line of a ring, distributed loads,
+// foundation marks, supports, point loads, masses and the star at its start,
+// and in a frame the joint marks. Built from the element records of the
+// member built last and, after a calculation, from its result snapshots.
+#pragma once
+
+#include "NumberLocale.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+class Canvas;
+class Model;
+class SchemeView;
+struct TQij;
+struct ViewState;
+
+// X0, Y0 and W0 of a member view record (its fields 1 to 3); missing or
+// empty fields read 0. A field that is not a number raises NumberFormatError.
+std::array<double, 3> ParseBeamOrigin(const QString &Rec, const NumberLocale &locale);
+
+// False while nothing may be drawn: in the batch and result-file runs, and
+// for a member whose ring flag is above 1 in a project of several members.
+bool SchemeIsDrawn(const Model &model);
+
+// Draws the current member with the view of the edits Ox, Oy and m, which
+// it keeps in the scheme view with the member's origin for the result
+// diagrams. Unless all members of a frame are being redrawn, the scheme is
+// cleared first. Factor scales the load symbols (1 for a still picture, the
+// cosine of the phase in the oscillation player). The joint pass hands the
+// joints' state to the matching candidates of JointCandidates (the model's
+// own list) and marks them.
+//
+// A view edit that is not a number raises NumberFormatError; what was drawn
+// so far stays. A scale m of 0 or a member without elements draws no member.
+void DrawBeamScheme(Canvas &canvas, const Model &model, const ViewState &view, SchemeView &scheme,
+                    double Factor, std::vector<TQij> &JointCandidates);
+
+// The x, y and z axes of a frame at the screen origin.
+void DrawFrameAxes(Canvas &canvas, int Ox, int Oy);

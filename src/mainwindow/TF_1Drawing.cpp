@@ -1,0 +1,111 @@
+// The scheme and the result diagrams on the main window: the drawing code
+// draws on the window's images, the window shows them and puts the maxima
+// into the captions of its result boxes.
+#include "TF_1.h"
+
+#include "BeamScheme.h"
+#include "ClearScheme.h"
+#include "ImageView.h"
+#include "Model.h"
+#include "ResultDiagrams.h"
+#include "TRadioGroup.h"
+#include "WidgetColours.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QListWidget>
+
+void TF_1::clearScheme()
+{
+    ClearScheme(true);
+}
+
+void TF_1::ClearScheme(bool DropPicture)
+{
+    if (DropPicture) ResetSchemeImage();
+    ::ClearScheme(schemeCanvas_);
+    Im->update();
+}
+
+void TF_1::SetMemberColours(bool Highlight)
+{
+    schemeView_.SetMemberColours(Highlight);
+}
+
+void TF_1::setMemberColours(bool highlight)
+{
+    SetMemberColours(highlight);
+}
+
+// The controls' values come from the model's view state, which every
+// handler fills before it calls into the model or draws.
+void TF_1::drawBeamScheme(double deflectionFactor)
+{
+    if (!SchemeIsDrawn(model_)) return;
+    // A single member is drawn on a fresh picture; the members of a frame
+    // overview are drawn over each other.
+    if (!model_.State.RedrawingAllMembers) ResetSchemeImage();
+    DrawBeamScheme(schemeCanvas_, model_, model_.View, schemeView_, deflectionFactor,
+                   model_.Store.JointCandidates);
+    Im->update();
+}
+
+void TF_1::ClearPhaseImage()
+{
+    if (!pm_R->isVisibleTo(this)) return;
+    rG_R->hide();
+    im_R->setGeometry(pm_R->rect());
+    phaseImage_ = QImage(pm_R->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    phaseImage_.fill(Qt::black);
+    im_R->update();
+}
+
+void TF_1::TakeResultBoxes()
+{
+    for (int i = 0; i < ResultQuantityCount; ++i) {
+        const QCheckBox *box = ResultCheckBoxes[static_cast<size_t>(i) + 1];
+        schemeView_.QuantityColours[static_cast<size_t>(i)] = FontColour(*box);
+        schemeView_.QuantityHints[static_cast<size_t>(i)] = box->toolTip();
+        schemeView_.PhaseRowTops[static_cast<size_t>(i)] = box->y() - pm_R->y();
+    }
+    schemeView_.DiagramPenWidth = diagramPenWidth_;
+}
+
+void TF_1::ApplyResultCaptions()
+{
+    for (int i = 0; i < ResultQuantityCount; ++i)
+        ResultCheckBoxes[static_cast<size_t>(i) + 1]->setText(
+            schemeView_.Captions[static_cast<size_t>(i)]);
+}
+
+void TF_1::drawResults(bool animate, double phase)
+{
+    ModelState &state = model_.State;
+    if (state.RunMode > 1) return;
+    if (model_.Store.FrameMode && !model_.Store.ViewRecordStored)
+        model_.Files.StoreCurrentViewRecord(true);
+
+    TakeResultBoxes();
+    Canvas *phaseCanvas = nullptr;
+    if (state.StaticLoadsPresent) {
+        ClearPhaseImage();
+        phaseCanvas_.font().assignFace(cb_Wn->font());
+        im_R->show();
+        phaseCanvas = &phaseCanvas_;
+    } else {
+        im_R->hide();
+    }
+
+    DrawResults(schemeCanvas_, phaseCanvas, model_, model_.View, schemeView_, animate, phase);
+    ApplyResultCaptions();
+    if (state.StaticLoadsPresent && pm_R->isVisibleTo(this)) rG_R->show();
+
+    if (model_.Store.FrameMode) {
+        // Frequency keys act again once every member of the frame is drawn.
+        ++schemeView_.DrawnMembers;
+        if (schemeView_.DrawnMembers > BT_List->count() - 2) state.FrequencyStepping = true;
+    }
+    if (!isEnabled()) setEnabled(true);
+    Im->update();
+    im_R->update();
+}

@@ -1,0 +1,195 @@
+#include "FrameRun.h"
+
+#include "FrameRunMessages.h"
+#include "FrameRunRefusal.h"
+#include "LanguageTexts.h"
+#include "Model.h"
+#include "ModelBuildError.h"
+#include "ModelMessages.h"
+#include "NumberHelpers.h"
+
+#include <exception>
+
+namespace {
+
+// Blue bars ($BBGGRR).
+constexpr uint32_t ProgressColour = 0xFF0000;
+// Caption of the refusals: "Bitte prьfen", "Please check", ...
+constexpr int CheckCaption = 53;
+
+} // namespace
+
+bool FrameRun::IsListedMember(const QString &viewRecord)
+{
+    return !viewRecord.startsWith(u'=');
+}
+
+int FrameRun::ListedMemberCount() const
+{
+    int count = 0;
+    for (const ModelMember &member : m_.Store.Members)
+        count += IsListedMember(member.ViewRecord) ? 1 : 0;
+    return count;
+}
+
+bool FrameRun::CalculateFrame()
+{
+    Model &m = m_;
+    ModelState &state = m.State;
+    lastError_.clear();
+    if (!m.Store.FrameMode || state.MemberEditMode || !state.FrameCalculationAllowed) return false;
+
+    state.CalculationIdle = false;
+    state.FrequencyStepping = false;
+    if (state.RunMode < RunBatch) m.Host().clearScheme();
+    m.Solver.JointUnknowns.clear();
+    m.Solver.JointFlexibilityMatrices.clear();
+    const int nMembers = ListedMemberCount();
+    state.RedrawingAllMembers = true;
+
+    bool calculated = true;
+    if (state.FrameResultsValid) {
+        // Nothing changed since the last calculation: its results are drawn again.
+        m.Host().redrawAllMembers();
+        m.Host().endProgress();
+    } else {
+        calculated = RunCalculation(nMembers);
+    }
+
+    m.Host().setMainWindowEnabled(true);
+    m.Host().enableFrameControls();
+    state.RedrawingAllMembers = false;
+    m.Host().repaintMainWindow();
+    return calculated;
+}
+
+bool FrameRun::RunCalculation(int nMembers)
+{
+    Model &m = m_;
+    ModelStore &store = m.Store;
+    const int language = m.State.LanguageIndex;
+    const size_t userMembers = store.Members.size();
+    std::vector<int8_t> ringFlags;
+    for (const ModelMember &member : store.Members)
+        ringFlags.push_back(member.RingFlag);
+
+    try {
+        // A frequency that is no number stops the run before anything changes.
+        if (!BeamRun::IsValidNumberText(m.View.eW, m.Locale))
+            throw FrameRunRefusal(
+                ModelMessageText(language, ModelMessage::InvalidFrequency).arg(m.View.eW));
+        const double omega = ParseNumber(m.View.eW, m.Locale);
+
+        m.Host().setMainWindowEnabled(false);
+        m.Host().repaintMainWindow();
+        m.Host().processEvents();
+        m.Host().startProgress(3 * nMembers, ProgressColour);
+
+        for (int i = 0; i < static_cast<int>(userMembers); ++i) {
+            if (store.RingFlags(i) != 1 || !IsListedMember(store.MemberViewRecords(i))) continue;
+            SplitRingMember(i);
+            store.RingFlags(i) = 0;
+        }
+        const int nAll = store.MemberCount();
+
+        m.Joints.CollectJoints();
+        m.Joints.CollectedJoints.clear();
+        m.Results.MemberResultSnapshots.clear();
+        m.Solver.JointFlexibilityMatrices.assign(static_cast<size_t>(nAll), vPO{});
+        SolveMembersWithJoints(nAll, omega);
+        const int nJ = static_cast<int>(m.Joints.CollectedJoints.size());
+        SolveJointSubModels(nAll, omega);
+        m.Solver.SolveGlobalSystem(2 * nJ);
+        m.State.FrameResultsValid = true;
+        m.Joints.CollectedJoints.clear();
+        HandOutJointActions(nAll);
+
+        CalculateListedMembers();
+        RestoreUserModel(userMembers, ringFlags);
+        m.Host().endProgress();
+        return true;
+    } catch (const FrameRunRefusal &refusal) {
+        lastError_ = refusal.message();
+        m.Host().ask(lastError_, LanguageText(language, CheckCaption), PromptButtons::Ok);
+    } catch (const ModelBuildError &error) {
+        lastError_ = error.message();
+        m.Host().ask(FrameErrorText, FrameErrorCaption, PromptButtons::Ok);
+    } catch (const std::exception &error) {
+        lastError_ = QString::fromUtf8(error.what());
+        m.Host().ask(FrameErrorText, FrameErrorCaption, PromptButtons::Ok);
+    } catch (...) {
+        lastError_ = FrameErrorText;
+        m.Host().ask(FrameErrorText, FrameErrorCaption, PromptButtons::Ok);
+    }
+    AbortCalculation();
+    return false;
+}
+
+void FrameRun::SolveMembersWithJoints(int nAll, double omega)
+{
+    Model &m = m_;
+    for (int k = 1; k <= nAll; ++k) {
+        const int member = k - 1;
+        m.Store.CurrentMember = member;
+        m.Results.MemberResultSnapshots.resize(static_cast<size_t>(k));
+        const size_t columns = 6 * m.Store.MemberJoints(member).size();
+        if (columns == 0) continue;
+        m.Solver.JointFlexibilityMatrices[static_cast<size_t>(member)].assign(
+            columns, std::vector<TComplex>(columns + 1, TComplex{}));
+        m.Builder.BuildBeamModel(1, false);
+        CheckJointsPlaced(member);
+        // The same axes as the member's own solve in the last pass.
+        if (m.State.TurnPending) {
+            m.Beam.RotateElementVectors(false);
+            m.State.TurnPending = false;
+        }
+        m.Solver.CollectJointUnknowns(m.Records, k, k);
+        m.Solver.ComputeBeamResponse(m.Records, m.LastElement, k, false, omega);
+        m.Host().stepProgress();
+    }
+}
+
+void FrameRun::SolveJointSubModels(int nAll, double omega)
+{
+    Model &m = m_;
+    const int nJ = static_cast<int>(m.Joints.CollectedJoints.size());
+    m.Solver.JointFlexibilityMatrices.resize(static_cast<size_t>(nAll + nJ));
+    for (int j = 0; j < nJ; ++j) {
+        CopyJointNodeAngles(j);
+        m.Solver.JointFlexibilityMatrices[static_cast<size_t>(nAll + j)].assign(
+            12, std::vector<TComplex>(13, TComplex{}));
+        BuildJointSubModel(j);
+        const int slot = nAll + j + 1;
+        m.Solver.CollectJointUnknowns(m.Records, slot, slot);
+        m.Solver.ComputeBeamResponse(m.Records, 3, slot, false, omega);
+        m.Host().stepProgress();
+    }
+}
+
+void FrameRun::CalculateListedMembers()
+{
+    Model &m = m_;
+    for (int member = 0; member < m.Store.MemberCount(); ++member) {
+        if (!IsListedMember(m.Store.MemberViewRecords(member))) continue;
+        m.Store.CurrentMember = member;
+        m.Host().setMemberColours(true);
+        m.Builder.BuildBeamModel(1, true);
+        m.Beam.CalculateBeam(false, false);
+        DropRingJointNodes(member);
+        m.Host().stepProgress();
+    }
+}
+
+void FrameRun::AbortCalculation()
+{
+    Model &m = m_;
+    m.Store.RevertModel();
+    m.State.FrameResultsValid = false;
+    m.State.Calculated = false;
+    m.State.CalculationIdle = true;
+    // The reverted joints may lack their mirrors: the next run makes them.
+    m.State.JointsCollected = false;
+    m.Joints.CollectedJoints.clear();
+    m.Solver.JointUnknowns.clear();
+    m.Host().endProgress();
+}

@@ -1,0 +1,78 @@
+// The calculation of a frame by substructuring: every member with joints is
+// solved for its joint flexibility matrix, every joint as its four-record
+// sub-model, the joint system gives the six actions at every joint end, and
+// every listed member is calculated again as a beam with those actions.
+//
+// What a caller sees:
+// - CalculateFrame returns true when the frame's results exist afterwards
+//   (calculated now, or still valid from the last calculation, which then
+//   only redraws) and false when nothing was calculated: not a frame, member
+//   edit mode, calculation not allowed, a refused frequency text or joint, or
+//   an error. A refusal shows its own message; an error shows the box
+//   FrameErrorText / FrameErrorCaption. Either way the calculation stops, the
+//   working copy is restored from the master copy, the main window is
+//   enabled again and LastError() tells why.
+// - After a calculation the working copy holds the user's model again (the
+//   auxiliary members and ring joints of ring members are gone, the ring flags
+//   are back); its joints keep the solved actions that later builds of the
+//   members put on their joint nodes.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Model;
+
+// The view record of the auxiliary closing member of a ring: "=" keeps it out
+// of the member list, the drawing and the project file.
+inline const QString AuxiliaryViewRecord =
+    QStringLiteral("=0;0;0;0;0;0;0;1;0;0;0;0;0;0;0;0;0;0;0;");
+
+class FrameRun
+{
+public:
+    explicit FrameRun(Model &model) : m_(model) {}
+    FrameRun(const FrameRun &) = delete;
+    FrameRun &operator=(const FrameRun &) = delete;
+
+    bool CalculateFrame();
+
+    // Why the last CalculateFrame calculated nothing; empty after success.
+    const QString &LastError() const { return lastError_; }
+
+    // The members of the member list: those whose view record does not begin
+    // with "=" (deleted and auxiliary members are not listed).
+    int ListedMemberCount() const;
+    static bool IsListedMember(const QString &viewRecord);
+
+    // A ring member becomes an open member whose two ends are joined through
+    // an auxiliary closing member of zero length and two rigid joints.
+    void SplitRingMember(int i);
+    // Appends the auxiliary closing member to the working copy; returns its index.
+    int AddAuxiliaryMember();
+
+    // The node angles of both sides of collected joint j, which the member
+    // builds linked after the joint was collected.
+    void CopyJointNodeAngles(int j);
+    // The element records of collected joint j's sub-model: its two joint
+    // nodes and between them its two compliance columns, with the turn from
+    // member A's node axes to member B's.
+    void BuildJointSubModel(int j);
+
+private:
+    bool RunCalculation(int nMembers);
+    void SolveMembersWithJoints(int nAll, double omega);
+    void SolveJointSubModels(int nAll, double omega);
+    void CheckJointsPlaced(int member) const;
+    void HandOutJointActions(int nAll);
+    void CalculateListedMembers();
+    void DropRingJointNodes(int member);
+    void AddClosingForce(size_t node);
+    void RestoreUserModel(size_t userMembers, const std::vector<int8_t> &ringFlags);
+    void AbortCalculation();
+
+    Model &m_;
+    QString lastError_;
+};

@@ -1,0 +1,163 @@
+// A frame calculation that fails or is refused stops, says why, gives the
+// user's model back and leaves the program running.
+#include "support/FrameModels.h"
+#include "support/ProjectTestFiles.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace frames;
+
+namespace {
+
+constexpr double P = 1000.0;
+
+class FrameFaults : public ::testing::Test
+{
+protected:
+    void SetUp() override { StartFrame(model, host); }
+
+    // A clamped member and a ring hung from its end, as a user's model; the
+    // load on the post is `load`.
+    void PostAndRing(const QString &load)
+    {
+        AddMember(model, {SteelSection(0, 1.0, 5) << Clamp(0, 0.0) << load});
+        AddMember(model, {{sections::Arc(0, 1.0, 360, 24, 0, Steel),
+                           sections::Values(0, Area, Torsion, InertiaU, InertiaV),
+                           PointLoad(0, 180, 0, P, 0)}});
+        model.Store.RingFlags(1) = 1;
+        model.Store.MemberJoints(0) = {Joint({0, 1.0, 0, 1}, {1, 0.0, 0, 0})};
+        Commit(model);
+        model.State.Calculated = true;
+    }
+
+    // The frame stopped, the model is the user's again and the window works.
+    void ExpectStoppedAndRestored(const QStringList &before)
+    {
+        EXPECT_FALSE(model.State.FrameResultsValid);
+        EXPECT_FALSE(model.State.Calculated);
+        EXPECT_FALSE(model.Frame.LastError().isEmpty());
+        EXPECT_EQ(host.Terminations, 0);
+        EXPECT_TRUE(host.MainWindowIsEnabled());
+        EXPECT_EQ(host.FrameControlEnables, 1);
+        EXPECT_EQ(host.ProgressEnds, 1);
+        EXPECT_EQ(model.Store.MemberCount(), 2);
+        model.Store.CurrentMember = 0;
+        EXPECT_EQ(DumpModel(model), before);
+    }
+
+    FrameHost host;
+    Model model;
+};
+
+// An error inside the calculation (here a load that is no number, met after
+// the ring has been split) shows the frame's error box and ends nothing.
+TEST_F(FrameFaults, AnErrorStopsTheCalculationOnly)
+{
+    PostAndRing(sections::Record(0, {"q", "0.5", "0", "12x", "0"}));
+    const QStringList before = DumpModel(model);
+    EXPECT_FALSE(model.Beam.Recalculate());
+
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text, QStringLiteral("Ein Fehler getroffen"));
+    EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Application - Terminate"));
+    EXPECT_EQ(host.Messages[0].Buttons, PromptButtons::Ok);
+    EXPECT_TRUE(model.Frame.LastError().contains("12x")) << model.Frame.LastError().toStdString();
+    ExpectStoppedAndRestored(before);
+
+    // Mended, the same model calculates.
+    model.Store.SectionRecords(0)[0][3] = PointLoad(0, 0.5, 0, P, 0);
+    model.Store.CommitModel(ModelPart::All);
+    EXPECT_TRUE(model.Beam.Recalculate()) << model.Frame.LastError().toStdString();
+}
+
+// A frequency that is no number is refused before anything is solved.
+TEST_F(FrameFaults, AFrequencyThatIsNoNumberIsRefused)
+{
+    PostAndRing(PointLoad(0, 0.5, 0, 0, 0));
+    const QStringList before = DumpModel(model);
+    for (const QString text : {"abc", "1e", "", "1.2.3"}) {
+        host.Messages.clear();
+        host.FrameControlEnables = 0;
+        host.ProgressEnds = 0;
+        model.View.eW = text;
+        EXPECT_FALSE(model.Frame.CalculateFrame()) << text.toStdString();
+        ASSERT_EQ(host.Messages.size(), 1u) << text.toStdString();
+        EXPECT_EQ(host.Messages[0].Text, QString("\"%1\" is not a valid frequency").arg(text));
+        EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Please check"));
+        EXPECT_EQ(model.Frame.LastError(), host.Messages[0].Text);
+        EXPECT_TRUE(model.Solver.JointUnknowns.empty());
+        EXPECT_EQ(host.ProgressSteps, 0);
+        model.View.eW = QStringLiteral("0");
+        ExpectStoppedAndRestored(before);
+    }
+}
+
+// A joint beyond the end of its member has no node: it is refused instead of
+// taking the actions of another joint.
+TEST_F(FrameFaults, AJointOnNoSectionIsRefused)
+{
+    AddMember(model, {SteelSection(0, 1.0, 5) << Clamp(0, 0.0)});
+    AddMember(model, {SteelSection(0, 1.0, 5) << PointLoad(0, 1.0, 0, P, 0)});
+    AddMember(model, {SteelSection(0, 1.0, 5) << Clamp(0, 1.0)});
+    model.Store.MemberJoints(0) = {Joint({0, 1.0, 0, 1}, {1, 0.0, 0, 0})};
+    model.Store.MemberJoints(1) = {Joint({1, 1.5, 0, 1}, {2, 0.0, 0, 0})};
+    Commit(model);
+    const QStringList before = DumpModel(model);
+
+    EXPECT_FALSE(model.Frame.CalculateFrame());
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text,
+              QStringLiteral("The joint at 1.5 m lies on no section of member 1"));
+    EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Please check"));
+    EXPECT_EQ(model.Frame.LastError(), host.Messages[0].Text);
+    EXPECT_TRUE(model.Solver.JointSolution.empty());
+    EXPECT_FALSE(model.State.FrameResultsValid);
+    EXPECT_TRUE(host.MainWindowIsEnabled());
+    model.Store.CurrentMember = 0;
+    EXPECT_EQ(DumpModel(model), before);
+}
+
+// A joint whose partner side never gets a node leaves the joint system with
+// fewer connection sides than the joints collected, or a side without its
+// other half: the run stops with the error box and keeps the reason, instead
+// of solving a system of the wrong size.
+TEST_F(FrameFaults, AJointSystemOfTheWrongSizeStops)
+{
+    struct Case
+    {
+        const char *name;
+        G_Punkt a;
+        G_Punkt b;
+        int member; // whose list holds the joint
+        const char *error;
+    };
+    const Case cases[] = {
+        // Stored in the higher member: no mirror is made in the lower one.
+        {"lower partner",
+         {1, 0.0, 0, 1},
+         {0, 1.0, 0, 0},
+         1,
+         "the joint system is sized for 2 connection sides, the joints collected give 1"},
+        // A partner member that does not exist.
+        {"missing partner", {0, 1.0, 0, 1}, {5, 0.0, 0, 0}, 0, "has no partner"},
+    };
+    for (const Case &c : cases) {
+        StartFrame(model, host);
+        host.Messages.clear();
+        AddMember(model, {SteelSection(0, 1.0, 5) << Clamp(0, 0.0)});
+        AddMember(model, {SteelSection(0, 1.0, 5) << PointLoad(0, 1.0, 0, P, 0)});
+        model.Store.MemberJoints(c.member) = {Joint(c.a, c.b)};
+        Commit(model);
+
+        EXPECT_FALSE(model.Frame.CalculateFrame()) << c.name;
+        ASSERT_EQ(host.Messages.size(), 1u) << c.name;
+        EXPECT_EQ(host.Messages[0].Text, QStringLiteral("Ein Fehler getroffen")) << c.name;
+        EXPECT_TRUE(model.Frame.LastError().contains(QLatin1String(c.error)))
+            << c.name << ": " << model.Frame.LastError().toStdString();
+        EXPECT_FALSE(model.State.FrameResultsValid) << c.name;
+        EXPECT_EQ(host.Terminations, 0);
+    }
+}
+
+} // namespace
