@@ -10,9 +10,14 @@ if [ $# -gt 0 ] || [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$program" "$@"
 fi
 
+# The build refreshes the examples beside the program; the result file is
+# written there, next to the project.
 example="$(pwd)/build/bin/Examples/TwoStoreyFrame.kztr"
 echo "No display: calculating $example in batch mode"
-"$program" "$example" "&"
+if ! "$program" "$example" "&"; then
+  echo "The batch run wrote no result file." >&2
+  exit 1
+fi
 result="${example%.*}.txt"
 echo "Result file: $result"
 head -n 25 "$result"

@@ -222,6 +222,11 @@ void TF_1::BuildResultsBox()
     rG_R->SetItems({QStringLiteral("A und S"), QStringLiteral("nur S"), QStringLiteral("nur A")});
     rG_R->SetItemIndex(0);
     rG_R->setGeometry(LoadGroupLeft, LoadRowTop, WideResultsWidth - LoadGroupLeft - 2, 28);
+    // The box's white text colour would hide the dot of the chosen item on
+    // the buttons' white face.
+    QPalette radioPalette = rG_R->palette();
+    radioPalette.setColor(QPalette::Text, Qt::black);
+    rG_R->setPalette(radioPalette);
 
     pm_R = NewPanel("pm_R", gb_E);
     SetBackgroundColour(*pm_R, Black);

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class ImageView;
 class Model;
@@ -41,8 +42,11 @@ struct ProjectRunResult
 {
     // Read and calculated; in batch mode also its result text file written.
     bool Ok = false;
-    // Why not, when that has not been shown to the user already.
+    // Why not: the read's error with file and line, or the calculation's reason.
     QString Message;
+    // The message has been put in front of the user already (a refused
+    // check asks its own question).
+    bool Shown = false;
 };
 
 class TF_1 : public QWidget, public ModelHost
@@ -110,6 +114,19 @@ public:
     void ClearPhaseImage();
     SchemeView &Scheme() { return schemeView_; }
 
+    // The frame view: with Rebuild the working copy is restored from the
+    // master copy, the frame calculated and the list item shown. True when
+    // the frame's results exist afterwards.
+    bool RefreshFrameView(bool Rebuild, int ItemIndex);
+    // Shows the selected member-list item: the whole frame (item 0) or one
+    // member, drawn over the other members with their results.
+    void BT_ListClick();
+    // Builds and draws every member of the frame, with the results of the
+    // ticked list items.
+    void RedrawAllMembers();
+    // "Alle" and one item per listed member, named by the hints.
+    void FillMemberList();
+
     // The toolkit's part of a resize: bars at the bottom, the drawing area
     // above them, the member list at its left and the image beside it.
     void Realign();
@@ -148,6 +165,8 @@ public:
     void drawBeamScheme(double deflectionFactor) override;
     void drawResults(bool animate, double phase) override;
     void setMemberColours(bool highlight) override;
+    void redrawAllMembers() override;
+    void enableFrameControls() override;
     void setMainWindowEnabled(bool enabled) override;
     void processEvents() override;
     void repaintMainWindow() override;
@@ -234,6 +253,16 @@ private:
     // text file); the one step of the command line that the project files
     // and runs provide.
     ProjectRunResult OpenAndCalculateProject(const QString &fileName);
+    // What the window does after a whole project was read.
+    void ShowReadProject();
+    bool CalculateOpenedProject();
+    ProjectRunResult RunOutcome(bool calculated, const QString &failure) const;
+    void ShowComments(const QStringList &lines);
+    void ShowMemberStart(int member);
+    // Ticks of the member list: recorded once, put back after every refresh.
+    void RestoreListChecks();
+    void RecordListChecks();
+    bool ItemTicked(int item) const;
     void FinishBatch(bool resultWritten, const QString &subject, const QString &message);
     void RequestExit();
 
@@ -273,6 +302,9 @@ private:
     bool rememberedNewProject_ = false;
     bool rememberedModified_ = false;
     QString captionSuffix_;
+    // The text of the last question asked, the reason a run gives up.
+    QString lastAskedText_;
+    std::vector<bool> listCheckStates_;
 
     int exitCode_ = 0;
     bool exitRequested_ = false;

@@ -41,14 +41,8 @@ void TF_1::TakeCommandLine()
         FinishBatch(ran && result.Ok, line.FileName, ran ? result.Message : QString());
         return;
     }
-    if (!result.Ok && !result.Message.isEmpty())
+    if (!result.Ok && !result.Message.isEmpty() && !result.Shown)
         ask(result.Message, line.FileName, PromptButtons::Ok);
-}
-
-ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
-{
-    (void)fileName;
-    return {false, QStringLiteral("not available yet")};
 }
 
 void TF_1::FinishBatch(bool resultWritten, const QString &subject, const QString &message)

@@ -11,10 +11,12 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QListWidget>
 #include <algorithm>
 
 PromptResult TF_1::ask(const QString &text, const QString &caption, PromptButtons buttons)
 {
+    lastAskedText_ = text;
     if (Unattended()) return unattendedPrompt_.ask(text, caption, buttons);
     return AskWithMessageBox(this, text, caption, buttons);
 }
@@ -42,6 +44,17 @@ void TF_1::repaintMainWindow()
 void TF_1::setFrequencyEditEnabled(bool enabled)
 {
     eW->setEnabled(enabled);
+}
+
+void TF_1::redrawAllMembers()
+{
+    RedrawAllMembers();
+}
+
+void TF_1::enableFrameControls()
+{
+    BT_List->setEnabled(true);
+    eW->setEnabled(true);
 }
 
 // The image gives way to the gauge, and the bars wait, until the run ends.

@@ -174,8 +174,10 @@ void TF_1::FormShow()
     if (model_.State.LanguageIndex < 0 && !commandLine_.IsBatch()) AskLanguage();
 
     ApplyLanguage(model_.State.LanguageIndex);
-    ResetSchemeImage();
     Realign();
+    // The empty scheme, with the legend of the axes.
+    FillViewState();
+    drawBeamScheme(1.0);
     RunGuarded(*this, [this] { FormResize(); });
 
     if (ProfileCallerMode == 0)

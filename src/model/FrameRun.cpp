@@ -105,6 +105,9 @@ bool FrameRun::RunCalculation(int nMembers)
         HandOutJointActions(nAll);
 
         CalculateListedMembers();
+        // A last member whose run was refused never completed the file.
+        if (m.State.RunMode == RunBatch || m.State.RunMode == RunFrameFile)
+            m.ResultFile.FinishResultTextFile();
         RestoreUserModel(userMembers, ringFlags);
         m.Host().endProgress();
         return true;

@@ -12,6 +12,9 @@
 //   FrameErrorText / FrameErrorCaption. Either way the calculation stops, the
 //   working copy is restored from the master copy, the main window is
 //   enabled again and LastError() tells why.
+// - In batch mode and on F11 the result text file is completed at the end
+//   of a calculation, also when the last listed member's run was refused and
+//   so wrote no block.
 // - After a calculation the working copy holds the user's model again (the
 //   auxiliary members and ring joints of ring members are gone, the ring flags
 //   are back); its joints keep the solved actions that later builds of the

@@ -1,0 +1,176 @@
+// The frame overview: the calculation of the whole frame, the member list's
+// selection and ticks, and every member drawn over the others with its
+// result diagrams.
+#include "TF_1.h"
+
+#include "Model.h"
+#include "TDEingabe.h"
+#include "TRadioGroup.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+bool TF_1::RefreshFrameView(bool Rebuild, int ItemIndex)
+{
+    ModelState &state = model_.State;
+    if (Rebuild) model_.Store.RevertModel();
+    state.FrameResultsValid = false;
+    state.JointsCollected = false;
+    state.RecalculationBlocked = false;
+    state.FrameCalculationAllowed = true;
+    SetMemberColours(true);
+    if (!Rebuild) return false;
+
+    FillViewState();
+    const bool calculated = model_.Frame.CalculateFrame();
+    RestoreListChecks();
+    BT_List->setCurrentRow(ItemIndex);
+    BT_ListClick();
+    return calculated;
+}
+
+void TF_1::RestoreListChecks()
+{
+    if (listCheckStates_.empty()) {
+        // A new list: the results of all members are shown.
+        if (BT_List->count() > 0) BT_List->item(0)->setCheckState(Qt::Checked);
+        RecordListChecks();
+        return;
+    }
+    const int count = std::min(BT_List->count(), static_cast<int>(listCheckStates_.size()));
+    for (int i = 0; i < count; ++i)
+        BT_List->item(i)->setCheckState(listCheckStates_[static_cast<size_t>(i)] ? Qt::Checked
+                                                                                 : Qt::Unchecked);
+}
+
+void TF_1::RecordListChecks()
+{
+    listCheckStates_.clear();
+    for (int i = 0; i < BT_List->count(); ++i)
+        listCheckStates_.push_back(ItemTicked(i));
+}
+
+bool TF_1::ItemTicked(int item) const
+{
+    const QListWidgetItem *entry = BT_List->item(item);
+    return entry && entry->checkState() == Qt::Checked;
+}
+
+void TF_1::BT_ListClick()
+{
+    ModelState &state = model_.State;
+    ModelStore &store = model_.Store;
+    int i = BT_List->currentRow() - 1;
+    p_BT->setEnabled(true);
+    if (BT_List->count() > 1)
+        for (QPushButton *button : {BT_Del, BT_Copy, BT_Exp})
+            button->setEnabled(true);
+    if (i >= 0) {
+        if (i >= store.MemberCount() || store.MemberViewRecords(i).isEmpty()) return;
+        // A member without sections has nothing to show on its own.
+        if (store.SectionRecords(i).empty()) i = -1;
+    }
+    if (BT_List->count() < 2) {
+        SetMemberColours(true);
+        return;
+    }
+
+    state.MemberEditMode = false;
+    state.RedrawingAllMembers = true;
+    schemeView_.DrawingFrameMember = true;
+    store.CurrentMember = std::max(i, 0);
+    LayoutResultsBox();
+    if (i < 0) {
+        cbR->hide();
+        p_XYZ->hide();
+        rg_P->SetItemIndex(0);
+        for (TDEingabe *edit : {e_0x, e_0y, e_0z})
+            edit->setText(QStringLiteral("0"));
+        ShowComments(store.ProjectComments);
+    } else {
+        cbR->show();
+        p_XYZ->show();
+        ShowMemberStart(i);
+        cbR->setChecked(store.RingFlags(i) == 1);
+        ShowComments(store.MemberComments(i));
+    }
+    // A frame of one member is drawn highlighted.
+    SetMemberColours(BT_List->count() < 3);
+
+    FillViewState();
+    const auto finish = [&] {
+        sb_B->show();
+        schemeView_.DrawingFrameMember = false;
+        state.RedrawingAllMembers = false;
+        p_Edit->setEnabled(false);
+        eW->setEnabled(true);
+    };
+    try {
+        if (state.Calculated)
+            model_.Beam.Recalculate();
+        else
+            RedrawAllMembers();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void TF_1::ShowMemberStart(int member)
+{
+    const ModelStore &store = model_.Store;
+    // "E" + plane; X0; Y0; W0; ...
+    const QStringList fields = store.MemberViewRecords(member).mid(1).split(u';');
+    rg_P->SetItemIndex(std::clamp(fields.value(0).toInt() - 1, 0, 2));
+    e_0x->setText(fields.value(1));
+    e_0y->setText(fields.value(2));
+    // The start angle is the turn of the member's first section.
+    QString angle = QStringLiteral("0");
+    const auto &sections = store.SectionRecords(member);
+    if (!sections.empty() && !sections.front().isEmpty())
+        angle = sections.front().front().split(u';').value(3, angle);
+    e_0z->setText(angle);
+}
+
+void TF_1::RedrawAllMembers()
+{
+    ModelState &state = model_.State;
+    ModelStore &store = model_.Store;
+    const int rememberedMember = store.CurrentMember;
+    const bool calculated = state.Calculated;
+    const bool viewRecordStored = store.ViewRecordStored;
+    const bool drawingFrameMember = schemeView_.DrawingFrameMember;
+    const auto restore = [&] {
+        state.Calculated = calculated;
+        store.ViewRecordStored = viewRecordStored;
+        schemeView_.DrawingFrameMember = drawingFrameMember;
+        store.CurrentMember = rememberedMember;
+    };
+    state.RedrawingAllMembers = true;
+    state.Calculated = true;
+    store.ViewRecordStored = true;
+    ClearScheme(true);
+
+    const int selected = BT_List->currentRow();
+    model_.View.BT_ListIndex = std::max(0, selected);
+    try {
+        for (int k = 0; k < store.MemberCount(); ++k) {
+            if (!FrameRun::IsListedMember(store.MemberViewRecords(k))) continue;
+            store.CurrentMember = k;
+            SetMemberColours(selected == 0 || selected == k + 1);
+            // The build draws the member over the ones before it.
+            schemeView_.DrawingFrameMember = true;
+            model_.Builder.BuildBeamModel(1, true);
+            if (ItemTicked(0) || ItemTicked(k + 1)) drawResults(false, 0.0);
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    RecordListChecks();
+}

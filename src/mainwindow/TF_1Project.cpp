@@ -1,0 +1,138 @@
+// Opening a whole project and calculating it, as the command line does: the
+// window takes over what was read (member list, view, comments, panels),
+// the project is calculated, and the outcome tells a batch run how to end.
+#include "TF_1.h"
+
+#include "Model.h"
+#include "NumberParse.h"
+#include "TDEingabe.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <exception>
+
+ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
+{
+    model_.Store.CurrentMember = 0;
+    FillViewState();
+    model_.Store.ResetModel(true);
+    listCheckStates_.clear();
+    const ProjectLoadResult read = model_.Files.LoadProject(fileName, true, true, -3);
+    if (!read.Read) {
+        const QString why = read.Error ? read.Error->Message()
+                                       : fileName + QStringLiteral(": the file cannot be read");
+        return {false, why, false};
+    }
+
+    bool calculated = false;
+    QString failure;
+    try {
+        ShowReadProject();
+        calculated = CalculateOpenedProject();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    return RunOutcome(calculated, failure);
+}
+
+void TF_1::ShowReadProject()
+{
+    ModelStore &store = model_.Store;
+    ClearPhaseImage();
+    eW->setEnabled(false);
+    // No maxima until the project is calculated.
+    for (size_t i = 1; i < ResultCheckBoxes.size(); ++i)
+        ResultCheckBoxes[i]->setText(ResultCheckBoxes[i]->toolTip());
+    FillMemberList();
+    ApplyViewState(model_.View);
+    // A frame shows its own comments; a member click shows a member's.
+    if (store.FrameMode)
+        ShowComments(store.ProjectComments);
+    else if (store.MemberCount() > 0)
+        ShowComments(store.MemberComments(0));
+
+    gB_1->setEnabled(store.FrameMode);
+    gB_1->setVisible(store.FrameMode);
+    Realign();
+    currentOx_ = TextToInteger(e_01->text());
+    currentOy_ = TextToInteger(e_02->text());
+    currentM_ = TextToInteger(e_03->text());
+    repaint();
+
+    if (store.FrameMode) {
+        p_XYZ->show();
+        p_Edit->setEnabled(false);
+        LayoutResultsBox();
+        return;
+    }
+    p_XYZ->hide();
+    p_Edit->setEnabled(true);
+    FillViewState();
+    model_.Builder.BuildBeamModel(1, true);
+}
+
+bool TF_1::CalculateOpenedProject()
+{
+    // Only what the calculation asks counts as its reason for giving up.
+    lastAskedText_.clear();
+    FillViewState();
+    if (model_.Store.FrameMode) return RefreshFrameView(true, 0);
+    return model_.Beam.Recalculate();
+}
+
+ProjectRunResult TF_1::RunOutcome(bool calculated, const QString &failure) const
+{
+    const ModelState &state = model_.State;
+    ProjectRunResult result;
+    if (state.RunMode == RunBatch) {
+        // The file beside this project, complete: nothing less counts.
+        const ResultTextFile &file = model_.ResultFile;
+        result.Ok = file.Written() &&
+                    file.WrittenFileName() == ResultTextFile::ResultFileName(state.CurrentFileName);
+    } else {
+        result.Ok = calculated && failure.isEmpty();
+    }
+    if (result.Ok) return result;
+
+    const QString &frameError = model_.Frame.LastError();
+    if (model_.Store.FrameMode && !frameError.isEmpty()) {
+        result.Message = frameError;
+        result.Shown = frameError == lastAskedText_;
+    } else if (!failure.isEmpty()) {
+        result.Message = failure;
+    } else if (!lastAskedText_.isEmpty()) {
+        result.Message = lastAskedText_;
+        result.Shown = true;
+    } else {
+        result.Message = calculated ? QStringLiteral("no result file written")
+                                    : QStringLiteral("the project could not be calculated");
+    }
+    return result;
+}
+
+void TF_1::ShowComments(const QStringList &lines)
+{
+    Kom->clear();
+    // Stored lines carry a blank in front of the text.
+    for (const QString &line : lines)
+        if (!line.isEmpty()) Kom->appendPlainText(line.mid(1));
+}
+
+void TF_1::FillMemberList()
+{
+    BT_List->clear();
+    const ModelStore &store = model_.Store;
+    if (store.MemberCount() == 0) return;
+    const auto addItem = [this](const QString &text) {
+        auto *item = new QListWidgetItem(text, BT_List);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    };
+    addItem(BT_List->toolTip());
+    for (int k = 0; k < store.MemberCount(); ++k)
+        if (FrameRun::IsListedMember(store.MemberViewRecords(k)))
+            addItem(gB_1->toolTip() + u' ' + QString::number(k));
+}
