@@ -50,19 +50,6 @@ std::set<uint32_t> ColoursIn(const QImage &image, const QRect &area)
 
 namespace records {
 
-QString Num(double value)
-{
-    return QString::number(value, 'g', 17);
-}
-
-QString Record(int section, const QStringList &fields)
-{
-    QString record = QString::number(section) + u';';
-    for (const QString &field : fields)
-        record += field + u';';
-    return record;
-}
-
 QString Straight(int section, double length, int elements, double turnDegrees, double shear)
 {
     return Record(section, {"0", Num(length), Num(turnDegrees), "0", "0", "0", Num(elements),

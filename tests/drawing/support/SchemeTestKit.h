@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "Model.h"
 #include "SchemeView.h"
+#include "../../model/support/SectionText.h"
 #include "ViewState.h"
 
 #include <QImage>
@@ -30,9 +31,9 @@ std::set<uint32_t> ColoursIn(const QImage &image, const QRect &area);
 
 namespace records {
 
-QString Num(double value);
-// Any record: the section index and the fields, each followed by ";".
-QString Record(int section, const QStringList &fields);
+// Numbers and whole records are written as the model tests write them.
+using sections::Num;
+using sections::Record;
 // "0;" + L + ";" + W + ";0;0;0;" + n + ";" + density, E, G, 0, 0.
 QString Straight(int section, double length, int elements, double turnDegrees = 0.0,
                  double shear = 8.1e10);
