@@ -1,5 +1,6 @@
 // Cost of one member solve as the element count grows; the sweep is linear.
 #include "Balken_KZT.h"
+#include "SolverFixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,29 +10,17 @@ namespace {
 
 ElementRecords Member(int elements, bool ring, bool masses)
 {
-    ElementRecords records(static_cast<std::size_t>(elements) + 1);
     const double length = 10.0 / elements;
-    for (int e = 0; e <= elements; ++e) {
+    ElementRecords records = fixtures::MakeStraightMember(elements, length);
+    for (int e = 1; e <= elements; ++e) {
         TLR &r = records[static_cast<std::size_t>(e)];
-        r.Length = e == 0 ? 0.0 : length;
-        r.Section = {1e-3, 0.0, 0.0};
-        r.SectionInertia = {1e-7, 2e-6, 3e-6};
-        r.YoungsModulus = 2.1e11;
-        r.ShearModulus = 8.1e10;
-        if (masses) r.LumpedMass = 7850 * 1e-3 * length;
-        if (ring && e > 0) r.Rotation = {true, {2 * std::numbers::pi / elements, 0.0, 0.0}};
+        if (ring) r.Rotation = {true, {2 * std::numbers::pi / elements, 0.0, 0.0}};
     }
-    if (!ring) {
-        TD_C clamp;
-        clamp.Present = true;
-        clamp.Axes.assign(3, {1e12, 0, 0, 0, 0});
-        clamp.Turns.assign(3, {1e12, 0});
-        records[0].Support = clamp;
-    }
-    Td_Q load;
-    load.Present = true;
-    load.Values.assign(6, MakeComplex(0, 0));
-    load.Values[1] = MakeComplex(1000, 0);
+    if (masses)
+        for (TLR &r : records)
+            r.LumpedMass = 7850 * fixtures::Area * length;
+    if (!ring) records[0].Support = fixtures::ClampedSupport(1e12);
+    const Td_Q load = fixtures::MakeLoads({0, 1000, 0, 0, 0, 0});
     records[static_cast<std::size_t>(elements / 2)].NodeLoads = load;
     records.back().NodeLoads = load;
     return records;

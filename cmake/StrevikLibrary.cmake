@@ -28,6 +28,18 @@ function(strevik_library folder)
   endif()
 endfunction()
 
+# A test executable with one QApplication for all its tests (tests/gui_main.cpp).
+function(strevik_qt_test_executable target sources deps)
+  find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
+  add_executable(${target} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/gui_main.cpp)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${deps} Qt6::Test Qt6::Widgets GTest::gtest)
+  target_compile_definitions(${target} PRIVATE
+    STREVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    STREVIK_BIN_DIR="${STREVIK_BIN_DIR}")
+endfunction()
+
 # strevik_tests(<folder> [LABEL <label>] [DEPS <libs>...])
 # Every tests/<folder>/*_test.cpp goes into one executable without a
 # QApplication (label unit, or LABEL), every *_guitest.cpp into one that runs
@@ -55,29 +67,13 @@ function(strevik_tests folder)
   endif()
   if(gui_sources)
     set(target ${folder}_gui_tests)
-    find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
-    add_executable(${target} ${gui_sources} ${helper_sources}
-                   ${CMAKE_CURRENT_SOURCE_DIR}/gui_main.cpp)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON
-      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt6::Test Qt6::Widgets GTest::gtest)
-    target_compile_definitions(${target} PRIVATE
-      STREVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-      STREVIK_BIN_DIR="${STREVIK_BIN_DIR}")
+    strevik_qt_test_executable(${target} "${gui_sources};${helper_sources}" "${ARG_DEPS}")
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
   if(xcb_sources)
     set(target ${folder}_xcb_tests)
-    find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
-    add_executable(${target} ${xcb_sources} ${helper_sources}
-                   ${CMAKE_CURRENT_SOURCE_DIR}/gui_main.cpp)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON
-      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt6::Test Qt6::Widgets GTest::gtest)
-    target_compile_definitions(${target} PRIVATE
-      STREVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-      STREVIK_BIN_DIR="${STREVIK_BIN_DIR}")
+    strevik_qt_test_executable(${target} "${xcb_sources};${helper_sources}" "${ARG_DEPS}")
     # One CTest entry: the whole executable runs inside one X server.
     add_test(NAME ${target}
       COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:${target}>)

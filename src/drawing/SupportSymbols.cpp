@@ -34,6 +34,35 @@ void DrawFootHatch(Canvas &canvas, const SchemeView &view, const std::vector<QPo
     Line(canvas, p[10], p[11]);
 }
 
+// The pinned and hinged symbols differ only in their first four points; the
+// foot, its hatch rows (P4 to P11), the axis stroke and the excitation point
+// are shared.
+constexpr std::array<QPoint, 19> PinnedSymbolPoints(const std::array<QPoint, 4> &head)
+{
+    std::array<QPoint, 19> points{{{0, 0},
+                                   {0, 0},
+                                   {0, 0},
+                                   {0, 0},
+                                   {-9, 21},
+                                   {-3, 21},
+                                   {3, 21},
+                                   {9, 21},
+                                   {-11, 24},
+                                   {11, 24},
+                                   {-6, 28},
+                                   {6, 28},
+                                   {0, 45},
+                                   {0, -15},
+                                   {0, 0}, // P14..P17 unused
+                                   {0, 0},
+                                   {0, 0},
+                                   {0, 0},
+                                   {0, 33}}};
+    for (size_t i = 0; i < head.size(); ++i)
+        points[i] = head[i];
+    return points;
+}
+
 } // namespace
 
 void DrawExcitationMark(Canvas &canvas, int X, int Y, double Angle)
@@ -106,25 +135,8 @@ void DrawSupportSymbolB(Canvas &canvas, const SchemeView &view, int X, int Y, in
                         bool Excited, double Angle)
 {
     (void)Size; // one size only
-    static constexpr std::array<QPoint, 19> Points{{{0, 0},
-                                                    {-9, 18},
-                                                    {9, 18},
-                                                    {0, 0}, // P3 unused
-                                                    {-9, 21},
-                                                    {-3, 21},
-                                                    {3, 21},
-                                                    {9, 21},
-                                                    {-11, 24},
-                                                    {11, 24},
-                                                    {-6, 28},
-                                                    {6, 28},
-                                                    {0, 45},
-                                                    {0, -15},
-                                                    {0, 0}, // P14..P17 unused
-                                                    {0, 0},
-                                                    {0, 0},
-                                                    {0, 0},
-                                                    {0, 33}}};
+    static constexpr std::array<QPoint, 19> Points =
+        PinnedSymbolPoints({{{0, 0}, {-9, 18}, {9, 18}, {0, 0}}}); // P3 unused
     const std::vector<QPoint> p = TransformPolygon(Points, X, Y, Angle, 1.0);
     SetPen(canvas, SchemeGrey, 1);
     Line(canvas, p[12], p[13]);
@@ -140,25 +152,8 @@ void DrawSupportSymbolC(Canvas &canvas, const SchemeView &view, int X, int Y, in
                         bool Excited, double Angle)
 {
     (void)Size; // one size only
-    static constexpr std::array<QPoint, 19> Points{{{0, 3},
-                                                    {0, 18},
-                                                    {-9, 18},
-                                                    {9, 18},
-                                                    {-9, 21},
-                                                    {-3, 21},
-                                                    {3, 21},
-                                                    {9, 21},
-                                                    {-11, 24},
-                                                    {11, 24},
-                                                    {-6, 28},
-                                                    {6, 28},
-                                                    {0, 45},
-                                                    {0, -15},
-                                                    {0, 0}, // P14..P17 unused
-                                                    {0, 0},
-                                                    {0, 0},
-                                                    {0, 0},
-                                                    {0, 33}}};
+    static constexpr std::array<QPoint, 19> Points =
+        PinnedSymbolPoints({{{0, 3}, {0, 18}, {-9, 18}, {9, 18}}});
     const std::vector<QPoint> p = TransformPolygon(Points, X, Y, Angle, 1.0);
     SetPen(canvas, SchemeGrey, 1);
     Line(canvas, p[12], p[13]);
