@@ -12,5 +12,8 @@ cmake --build build-test
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+format=0
+./tools/check-format.sh || format=1
 cd build-test
 ctest --output-on-failure -j "$(nproc)" "$@"
+exit $format

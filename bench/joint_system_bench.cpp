@@ -45,8 +45,8 @@ void PrepareChain(BeamSolver &solver, int joints, double omega)
         SolveModel(solver, records, k, own, omega);
     }
     for (int j = 0; j < joints; ++j) {
-        ElementRecords records{MakeJointNode(0, j + 1, j == 0 ? 1 : 2), MakeElement(-1.0), MakeElement(-1.0),
-                               MakeJointNode(1, j + 2, 1)};
+        ElementRecords records{MakeJointNode(0, j + 1, j == 0 ? 1 : 2), MakeElement(-1.0),
+                               MakeElement(-1.0), MakeJointNode(1, j + 2, 1)};
         for (int i : {1, 2})
             records[i].NodeLoads.Values.assign(6, MakeComplex(1e-9, 0));
         SolveModel(solver, records, members + j + 1, 2, omega);

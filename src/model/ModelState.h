@@ -8,9 +8,9 @@
 
 enum RunModes : int {
     RunInteractive = 0,
-    RunBatch = 2,       // command line with "&": result text file, then end
-    RunFrameFile = 3,   // F11 on a frame
-    RunBeamFile = 9,    // F11 on a single beam
+    RunBatch = 2,     // command line with "&": result text file, then end
+    RunFrameFile = 3, // F11 on a frame
+    RunBeamFile = 9,  // F11 on a single beam
 };
 
 struct ModelState
@@ -19,8 +19,8 @@ struct ModelState
     int ResultFileState = 0; // 0 the next result file write creates, 1 appends
 
     QString CurrentFileName;
-    QString WorkDir;    // folder of the last project opened, with its trailing "/"
-    QString ServiceDir; // program folder + "/ServiceFiles"
+    QString WorkDir;        // folder of the last project opened, with its trailing "/"
+    QString ServiceDir;     // program folder + "/ServiceFiles"
     int LanguageIndex = -1; // 1 German, 2 English, 3 Russian; -1 not chosen yet
 
     // View defaults eA_0..eA_6: X0, Y0, W0, Ox, Oy, m, q.
@@ -29,11 +29,11 @@ struct ModelState
     bool Modified = false;
     bool NewProject = false;
 
-    bool Calculated = false;      // results of the current build exist
-    bool CalculationIdle = true;  // false while a run is under way
-    bool BeamResults = false;     // last run started from the main window
-    bool TurnPending = false;     // element vectors still to be turned once
-    bool KinematicLoads = false;  // a "w" or "v" record was built
+    bool Calculated = false;         // results of the current build exist
+    bool CalculationIdle = true;     // false while a run is under way
+    bool BeamResults = false;        // last run started from the main window
+    bool TurnPending = false;        // element vectors still to be turned once
+    bool KinematicLoads = false;     // a "w" or "v" record was built
     bool StaticLoadsPresent = false; // static-only loads ("S", "/") were parsed
     bool SnapshotGeometry = false;   // the member's snapshot row was written
 

@@ -8,8 +8,8 @@
 
 struct ViewState
 {
-    QString eW = QStringLiteral("0"); // circular frequency, rad/s
-    QString D_eW;                     // frequency step of Ctrl+plus / Ctrl+minus
+    QString eW = QStringLiteral("0");     // circular frequency, rad/s
+    QString D_eW;                         // frequency step of Ctrl+plus / Ctrl+minus
     QString e_01 = QStringLiteral("300"); // Ox, pixels
     QString e_02 = QStringLiteral("300"); // Oy, pixels
     QString e_03 = QStringLiteral("100"); // m, pixels per metre
@@ -19,8 +19,8 @@ struct ViewState
     QString e_0z = QStringLiteral("0");   // member start angle, degrees
     bool viewEditsChangedByUser = false;  // e_01..e_04 or eW typed into since last set
 
-    int rg_P = 0; // drawing plane: 0 Oxy, 1 Oxz, 2 Oyz
-    int rG_R = 0; // result choice: 0 "A und S", 1 "nur S", 2 "nur A"
+    int rg_P = 0;       // drawing plane: 0 Oxy, 1 Oxz, 2 Oyz
+    int rG_R = 0;       // result choice: 0 "A und S", 1 "nur S", 2 "nur A"
     bool cbR = false;   // "Ring"
     bool cb_CK = false; // use the shear-centre offsets
     bool cb_K = false;  // comment shown
