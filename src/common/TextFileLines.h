@@ -1,0 +1,17 @@
+// Text files read whole and written completely or not at all, as every file
+// of the program is.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Every line of a file, CR LF read like LF (so a file that ends with a line
+// break gives an empty last line). A UTF-8 byte-order mark is skipped; a file
+// that is not valid UTF-8 is read as Latin-1, so that no byte is lost.
+// Returns the reason when the file cannot be opened or read.
+std::optional<QString> ReadTextFileLines(const QString &fileName, QStringList &lines);
+
+// Every line followed by LF, in UTF-8, through QSaveFile: on any failure the
+// file keeps its old content and the reason is returned.
+std::optional<QString> WriteTextFileLines(const QString &fileName, const QStringList &lines);

@@ -1,0 +1,400 @@
+// The editor's commands on the document: the save question, new, open and
+// save, fragments and the message texts.
+#include "ProfileDocument.h"
+#include "support/ProfileFixtures.h"
+#include "support/ScriptedProfileHost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray RectangleBytes = RectangleLines().join(u'\n').toUtf8() + '\n';
+
+struct Editor
+{
+    ProfileExchange exchange;
+    ScriptedProfileHost host;
+    ProfileDocument document{exchange};
+
+    explicit Editor(ProfileCaller mode = ProfileCaller::Alone)
+    {
+        exchange.ProfileCallerMode = mode;
+        document.SetHost(&host);
+        document.UiLanguage = 2;
+    }
+    // The rectangle, changed since it was read.
+    void ChangedRectangle()
+    {
+        EXPECT_FALSE(document.LoadProfileFromList(RectangleLines()));
+        document.ProfileModified = true;
+    }
+};
+
+TEST(ProfileDocument, TheSaveQuestionByCallerModeAndAnswer)
+{
+    QTemporaryDir folder;
+    const QString named = folder.filePath(u"named.kztp"_s);
+    const QString chosen = folder.filePath(u"chosen.kztp"_s);
+    const QString unwritable = folder.filePath(u"missing folder/x.kztp"_s);
+    const QStringList placed = QStringList{u"~ 1.00; 0.000; 0.000;0;1"_s} + RectangleLines();
+    const struct
+    {
+        const char *name;
+        ProfileCaller mode;
+        QString fileName;
+        bool keep;
+        QString dialogName; // "-" when no dialog is expected
+        bool goOn, modified;
+        QString written; // file that holds the profile afterwards
+        bool textReplaced, message;
+    } cases[] = {
+        {"OK writes the file", ProfileCaller::Alone, named, true, u"-"_s, true, false, named, false,
+         false},
+        {"No keeps nothing",
+         ProfileCaller::MainWindow,
+         named,
+         false,
+         u"-"_s,
+         true,
+         false,
+         {},
+         false,
+         false},
+        {"OK without a name asks for one",
+         ProfileCaller::Alone,
+         {},
+         true,
+         chosen,
+         true,
+         false,
+         chosen,
+         false,
+         false},
+        {"a cancelled name stops",
+         ProfileCaller::MainWindow,
+         {},
+         true,
+         {},
+         false,
+         true,
+         {},
+         false,
+         false},
+        {"a failed write stops",
+         ProfileCaller::Alone,
+         unwritable,
+         true,
+         u"-"_s,
+         false,
+         true,
+         {},
+         false,
+         true},
+        {"mode 2 replaces ProfileText",
+         ProfileCaller::SectionDialog,
+         named,
+         true,
+         u"-"_s,
+         true,
+         false,
+         {},
+         true,
+         false},
+        {"mode 2, No",
+         ProfileCaller::SectionDialog,
+         {},
+         false,
+         u"-"_s,
+         true,
+         false,
+         {},
+         false,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(named);
+        QFile::remove(chosen);
+        Editor editor(c.mode);
+        editor.ChangedRectangle();
+        editor.document.ProfileFileName = c.fileName;
+        editor.exchange.ProfileText = placed;
+        editor.host.KeepAnswers = {c.keep};
+        if (c.dialogName != u"-") editor.host.SaveNames = {c.dialogName};
+
+        EXPECT_EQ(editor.document.SaveIfModified(), c.goOn);
+        ASSERT_EQ(editor.host.Questions.size(), 1u);
+        EXPECT_EQ(editor.host.Questions[0], u"Data table changed. remember the changes?");
+        EXPECT_EQ(editor.host.SaveRequests.size(), c.dialogName != u"-" ? 1u : 0u);
+        EXPECT_EQ(editor.document.ProfileModified, c.modified);
+        EXPECT_EQ(editor.host.Messages.size(), c.message ? 1u : 0u);
+        for (const QString &file : {named, chosen})
+            EXPECT_EQ(QFile::exists(file), file == c.written) << file.toStdString();
+        if (!c.written.isEmpty()) {
+            EXPECT_EQ(ReadBytes(c.written), RectangleBytes);
+            EXPECT_EQ(editor.document.ProfileFileName, c.written);
+        } else {
+            EXPECT_EQ(editor.document.ProfileFileName, c.fileName);
+        }
+        EXPECT_EQ(*editor.exchange.ProfileText, c.textReplaced ? RectangleLines() : placed);
+    }
+}
+
+TEST(ProfileDocument, NoQuestionWithoutFragmentsOrChanges)
+{
+    Editor editor;
+    editor.document.ProfileModified = true;
+    EXPECT_TRUE(editor.document.SaveIfModified());
+    EXPECT_TRUE(editor.document.ProfileModified);
+
+    editor.ChangedRectangle();
+    editor.document.ProfileModified = false;
+    EXPECT_TRUE(editor.document.SaveIfModified());
+    EXPECT_TRUE(editor.host.Questions.empty());
+}
+
+TEST(ProfileDocument, NewAsksWhenAnyFragmentWasDrawn)
+{
+    const struct
+    {
+        const char *name;
+        bool secondDrawn, firstDrawn;
+        bool asked;
+    } cases[] = {
+        {"nothing drawn", false, false, false},
+        {"the first drawn", false, true, true},
+        {"only the second drawn", true, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor editor(ProfileCaller::SectionDialog);
+        ASSERT_TRUE(editor.document.NewProfile());
+        ProfileDocument &document = editor.document;
+        document.AddFragment();
+        document.CommitFragmentEdit(0);
+        if (c.firstDrawn) document.AppendPointCopy();
+        document.CommitFragmentEdit(1);
+        if (c.secondDrawn) document.AppendPointCopy();
+        editor.exchange.ProfileText = QStringList{u"old"_s};
+        editor.host.KeepAnswers = {true};
+
+        ASSERT_TRUE(document.NewProfile());
+        EXPECT_EQ(editor.host.Questions.size(), c.asked ? 1u : 0u);
+        // Kept changes stay in ProfileText; otherwise it is emptied.
+        EXPECT_EQ(editor.exchange.ProfileText->size(), c.asked ? 9 : 0);
+        EXPECT_EQ(document.Profile.FragmentCount(), 1);
+    }
+}
+
+TEST(ProfileDocument, NewStartsAFreshUnnamedProfile)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"rect.kztp"_s);
+    WriteBytes(file, RectangleBytes);
+    Editor editor(ProfileCaller::MainWindow);
+    ASSERT_TRUE(editor.document.OpenProfileFile(file));
+    editor.document.SetBoxSize(u"300"_s, u"400"_s);
+    editor.document.SetUnit(1);
+    editor.host.KeepAnswers = {false};
+
+    ASSERT_TRUE(editor.document.NewProfile());
+    const ProfileDocument &document = editor.document;
+    EXPECT_EQ(document.Profile.BMax, u"100");
+    EXPECT_EQ(document.Profile.HMax, u"200");
+    EXPECT_EQ(document.Profile.UnitIndex, 1);
+    ASSERT_EQ(document.Profile.FragmentCount(), 1);
+    EXPECT_EQ(document.Profile.FragmentTable[0],
+              (std::vector<QString>{u"0"_s, u"-0"_s, u"0;0;0;5;5;1"_s}));
+    EXPECT_EQ(Rows(document.Profile.PointTables[0]), QStringList{u"0;S;0;0;-;-"_s});
+    EXPECT_FALSE(document.ThinWalledMode);
+    EXPECT_TRUE(document.ProfileModified);
+    // Not saved over the file that was open.
+    EXPECT_TRUE(document.ProfileFileName.isEmpty());
+    EXPECT_EQ(document.Caption, u"Profil");
+    EXPECT_EQ(ReadBytes(file), RectangleBytes);
+}
+
+TEST(ProfileDocument, NewAndOpenStopWhenTheSaveStops)
+{
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "new");
+        Editor editor(ProfileCaller::Alone);
+        editor.ChangedRectangle();
+        editor.exchange.ProfileText = QStringList{u"kept"_s};
+        editor.host.KeepAnswers = {true};
+        editor.host.SaveNames = {QString()};
+        EXPECT_FALSE(open ? editor.document.OpenProfile() : editor.document.NewProfile());
+        EXPECT_TRUE(editor.host.OpenRequests.empty());
+        EXPECT_EQ(editor.document.ProfileTextLines(), RectangleLines());
+        EXPECT_TRUE(editor.document.ProfileModified);
+        EXPECT_EQ(editor.exchange.ProfileText, QStringList{u"kept"_s});
+    }
+}
+
+TEST(ProfileDocument, OpenAsksTheQuestionThenReadsTheChosenFile)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"channel.kztp"_s);
+    QFile::copy(ProfileFolderOfSources() + u"/Channel_200x80.kztp"_s, file);
+    Editor editor(ProfileCaller::MainWindow);
+    editor.ChangedRectangle();
+    editor.document.ProfileFileName = u"old.kztp"_s;
+    editor.document.ProfileFolder = folder.path();
+    editor.host.KeepAnswers = {false};
+    editor.host.OpenNames = {file};
+
+    ASSERT_TRUE(editor.document.OpenProfile());
+    ASSERT_EQ(editor.host.OpenRequests.size(), 1u);
+    EXPECT_EQ(editor.host.OpenRequests[0].FileName, u"old.kztp");
+    EXPECT_EQ(editor.host.OpenRequests[0].Folder, folder.path());
+    EXPECT_EQ(editor.host.OpenRequests[0].Filter, u"Profil File(*.kztp)");
+    EXPECT_EQ(editor.document.ProfileFileName, file);
+    EXPECT_TRUE(editor.document.ThinWalledMode);
+    EXPECT_FALSE(editor.document.ProfileModified);
+
+    // A cancelled dialog reads nothing; the change was not kept.
+    editor.document.ProfileModified = true;
+    editor.host.KeepAnswers = {false};
+    editor.host.OpenNames = {QString()};
+    EXPECT_FALSE(editor.document.OpenProfile());
+    EXPECT_EQ(editor.document.ProfileFileName, file);
+    EXPECT_FALSE(editor.document.ProfileModified);
+}
+
+TEST(ProfileDocument, SaveWritesUnderTheChosenName)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"saved.kztp"_s);
+    Editor editor;
+    editor.ChangedRectangle();
+    editor.host.SaveNames = {QString(), file};
+    EXPECT_FALSE(editor.document.SaveProfile());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(editor.document.ProfileFileName.isEmpty());
+    EXPECT_TRUE(editor.document.ProfileModified);
+
+    ASSERT_TRUE(editor.document.SaveProfile());
+    ASSERT_EQ(editor.host.SaveRequests.size(), 2u);
+    EXPECT_EQ(editor.host.SaveRequests[0].FileName, u"Profil_New");
+    EXPECT_EQ(editor.host.SaveRequests[0].DefaultSuffix, u"kztp");
+    EXPECT_EQ(ReadBytes(file), RectangleBytes);
+    EXPECT_EQ(editor.document.ProfileFileName, file);
+    EXPECT_FALSE(editor.document.ProfileModified);
+
+    // A failed write keeps the old file and the old name.
+    editor.document.ProfileModified = true;
+    editor.host.SaveNames = {folder.filePath(u"no folder/x.kztp"_s)};
+    EXPECT_FALSE(editor.document.SaveProfile());
+    EXPECT_EQ(editor.document.ProfileFileName, file);
+    EXPECT_TRUE(editor.document.ProfileModified);
+    ASSERT_EQ(editor.host.Messages.size(), 1u);
+    EXPECT_TRUE(editor.host.Messages[0].first.contains(u"cannot be written"));
+}
+
+TEST(ProfileDocument, FragmentsAreDeletedRestoredAndWrittenWithoutGaps)
+{
+    Editor editor;
+    ProfileDocument &document = editor.document;
+    document.NewProfile();
+    document.AddFragment();
+    document.AddFragment();
+    EXPECT_FALSE(document.CanDeleteFragment(0));
+    EXPECT_FALSE(document.DeleteFragment(0));
+    ASSERT_TRUE(document.DeleteFragment(1));
+    EXPECT_FALSE(document.DeleteFragment(1));
+    EXPECT_EQ(document.Profile.FragmentTable[1][FragmentNumberField], u"x");
+    const QStringList lines = document.ProfileTextLines();
+    EXPECT_EQ(lines.filter(u"Fr-"_s).filter(QRegularExpression(u"^Fr-\\d"_s)),
+              (QStringList{u"Fr-1--0;0;0;0;5;5;1"_s, u"Fr-2--0;0;0;0;5;5;1"_s}));
+
+    ASSERT_TRUE(document.RestoreFragment(1));
+    EXPECT_EQ(document.Profile.FragmentTable[1][FragmentNumberField], u"2");
+    EXPECT_FALSE(document.RestoreFragment(1));
+}
+
+TEST(ProfileDocument, KindAndSymmetryOfTheCurrentFragment)
+{
+    Editor editor;
+    ProfileDocument &document = editor.document;
+    document.NewProfile();
+    document.CommitFragmentEdit(0);
+    document.ProfileModified = false;
+    EXPECT_TRUE(document.ApplyFragmentKind(u'M'));
+    EXPECT_EQ(document.Profile.FragmentTable[0][FragmentCodeField], u"M0");
+    EXPECT_TRUE(document.ProfileModified);
+
+    document.ProfileModified = false;
+    EXPECT_TRUE(document.SetFragmentSymmetry(3));
+    EXPECT_EQ(document.Profile.FragmentTable[0][FragmentCodeField], u"M3");
+    EXPECT_TRUE(document.ProfileModified);
+    document.ProfileModified = false;
+    EXPECT_FALSE(document.SetFragmentSymmetry(3));
+    EXPECT_FALSE(document.ProfileModified);
+    EXPECT_FALSE(document.SetFragmentSymmetry(5));
+
+    EXPECT_TRUE(document.ApplyFragmentKind(u'u'));
+    EXPECT_EQ(document.Profile.FragmentTable[0][FragmentCodeField], u"u3");
+
+    // Thin-walled: the profile's only fragment, symmetry 0, for good.
+    EXPECT_TRUE(document.ApplyFragmentKind(u'L'));
+    EXPECT_EQ(document.Profile.FragmentTable[0][FragmentCodeField], u"L0");
+    EXPECT_TRUE(document.ThinWalledMode);
+    EXPECT_FALSE(document.ApplyFragmentKind(u'M'));
+    EXPECT_FALSE(document.SetFragmentSymmetry(1));
+    EXPECT_EQ(document.Profile.FragmentTable[0][FragmentCodeField], u"L0");
+
+    document.NewProfile();
+    document.AddFragment();
+    document.CommitFragmentEdit(0);
+    EXPECT_FALSE(document.ApplyFragmentKind(u'L'));
+    EXPECT_FALSE(document.ThinWalledMode);
+}
+
+TEST(ProfileDocument, BoxSizeTakesWholeNumbersOnly)
+{
+    Editor editor;
+    editor.ChangedRectangle();
+    editor.document.ProfileModified = false;
+    for (const char *bad : {"0", "", "-5", "1.5", "abc"}) {
+        EXPECT_FALSE(editor.document.SetBoxSize(QString::fromLatin1(bad), u"10"_s)) << bad;
+        EXPECT_FALSE(editor.document.SetBoxSize(u"10"_s, QString::fromLatin1(bad))) << bad;
+    }
+    EXPECT_EQ(editor.document.Profile.BMax, u"100");
+    EXPECT_FALSE(editor.document.ProfileModified);
+    EXPECT_TRUE(editor.document.SetBoxSize(u"100"_s, u"200"_s));
+    EXPECT_FALSE(editor.document.ProfileModified);
+    EXPECT_TRUE(editor.document.SetBoxSize(u"150"_s, u"1"_s));
+    EXPECT_EQ(editor.document.ProfileTextLines()[0], u"&-HxB 150x1;3");
+    EXPECT_TRUE(editor.document.ProfileModified);
+}
+
+TEST(ProfileDocument, MessagesFollowTheLanguage)
+{
+    const struct
+    {
+        int language;
+        ProfileMessage message;
+        QString text;
+    } cases[] = {
+        {1, ProfileMessage::ReturnPointMessage, u"Der Rückgabepunkt kann nicht entfernt werden."_s},
+        {1, ProfileMessage::TableChangedMessage,
+         u"Datentabelle geändert. Die Änderungen übernehmen?"_s},
+        {1, ProfileMessage::ClosedAreasMessage,
+         u"Das Vorhandensein geschlossener Bereiche deaktiviert die Bestimmung des "
+         "Torsionszentrums."_s},
+        {2, ProfileMessage::CorrectTableMessage, u"Correcting the table."_s},
+        {3, ProfileMessage::TypeNotRecommendedMessage, u"Тип не рекомендуется."_s},
+        {3, ProfileMessage::SectionCalculationCaption, u"Рассяёт сечения."_s},
+        {-1, ProfileMessage::ProfileNotCalculatedMessage, u"Profile not calculated."_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProfileMessageText(c.language, c.message), c.text);
+}
+
+} // namespace
