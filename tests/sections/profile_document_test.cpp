@@ -1,8 +1,6 @@
 // The editor's commands on the document: the save question, new, open and
 // save, fragments and the message texts.
-#include "ProfileDocument.h"
-#include "support/ProfileFixtures.h"
-#include "support/ScriptedProfileHost.h"
+#include "support/ProfileEditor.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,144 +14,88 @@ namespace {
 
 const QByteArray RectangleBytes = RectangleLines().join(u'\n').toUtf8() + '\n';
 
-struct Editor
+// The rectangle, changed since it was read.
+void ChangeRectangle(ProfileEditor &editor)
 {
-    ProfileExchange exchange;
-    ScriptedProfileHost host;
-    ProfileDocument document{exchange};
-
-    explicit Editor(ProfileCaller mode = ProfileCaller::Alone)
-    {
-        exchange.ProfileCallerMode = mode;
-        document.SetHost(&host);
-        document.UiLanguage = 2;
-    }
-    // The rectangle, changed since it was read.
-    void ChangedRectangle()
-    {
-        EXPECT_FALSE(document.LoadProfileFromList(RectangleLines()));
-        document.ProfileModified = true;
-    }
-};
+    EXPECT_FALSE(editor.document.LoadProfileFromList(RectangleLines()));
+    editor.document.ProfileModified = true;
+}
 
 TEST(ProfileDocument, TheSaveQuestionByCallerModeAndAnswer)
 {
     QTemporaryDir folder;
-    const QString named = folder.filePath(u"named.kztp"_s);
-    const QString chosen = folder.filePath(u"chosen.kztp"_s);
-    const QString unwritable = folder.filePath(u"missing folder/x.kztp"_s);
+    // Files: n named, c chosen, u in a missing folder, - none; the save
+    // dialog: c chosen, 0 cancelled, - not shown.
+    const auto file = [&folder](char key) -> QString {
+        switch (key) {
+        case 'n':
+            return folder.filePath(u"named.kztp"_s);
+        case 'c':
+            return folder.filePath(u"chosen.kztp"_s);
+        case 'u':
+            return folder.filePath(u"missing folder/x.kztp"_s);
+        default:
+            return {};
+        }
+    };
     const QStringList placed = QStringList{u"~ 1.00; 0.000; 0.000;0;1"_s} + RectangleLines();
+    const auto A = ProfileCaller::Alone;
+    const auto W = ProfileCaller::MainWindow;
+    const auto D = ProfileCaller::SectionDialog;
     const struct
     {
         const char *name;
         ProfileCaller mode;
-        QString fileName;
+        char fileName;
         bool keep;
-        QString dialogName; // "-" when no dialog is expected
+        char dialog;
         bool goOn, modified;
-        QString written; // file that holds the profile afterwards
+        char written; // the file that holds the profile afterwards
         bool textReplaced, message;
     } cases[] = {
-        {"OK writes the file", ProfileCaller::Alone, named, true, u"-"_s, true, false, named, false,
-         false},
-        {"No keeps nothing",
-         ProfileCaller::MainWindow,
-         named,
-         false,
-         u"-"_s,
-         true,
-         false,
-         {},
-         false,
-         false},
-        {"OK without a name asks for one",
-         ProfileCaller::Alone,
-         {},
-         true,
-         chosen,
-         true,
-         false,
-         chosen,
-         false,
-         false},
-        {"a cancelled name stops",
-         ProfileCaller::MainWindow,
-         {},
-         true,
-         {},
-         false,
-         true,
-         {},
-         false,
-         false},
-        {"a failed write stops",
-         ProfileCaller::Alone,
-         unwritable,
-         true,
-         u"-"_s,
-         false,
-         true,
-         {},
-         false,
-         true},
-        {"mode 2 replaces ProfileText",
-         ProfileCaller::SectionDialog,
-         named,
-         true,
-         u"-"_s,
-         true,
-         false,
-         {},
-         true,
-         false},
-        {"mode 2, No",
-         ProfileCaller::SectionDialog,
-         {},
-         false,
-         u"-"_s,
-         true,
-         false,
-         {},
-         false,
-         false},
+        {"OK writes the file", A, 'n', true, '-', true, false, 'n', false, false},
+        {"No keeps nothing", W, 'n', false, '-', true, false, '-', false, false},
+        {"OK without a name asks for one", A, '-', true, 'c', true, false, 'c', false, false},
+        {"a cancelled name stops", W, '-', true, '0', false, true, '-', false, false},
+        {"a failed write stops", A, 'u', true, '-', false, true, '-', false, true},
+        {"mode 2 replaces ProfileText", D, 'n', true, '-', true, false, '-', true, false},
+        {"mode 2, No", D, '-', false, '-', true, false, '-', false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(named);
-        QFile::remove(chosen);
-        Editor editor(c.mode);
-        editor.ChangedRectangle();
-        editor.document.ProfileFileName = c.fileName;
+        QFile::remove(file('n'));
+        QFile::remove(file('c'));
+        ProfileEditor editor(c.mode);
+        ChangeRectangle(editor);
+        editor.document.ProfileFileName = file(c.fileName);
         editor.exchange.ProfileText = placed;
         editor.host.KeepAnswers = {c.keep};
-        if (c.dialogName != u"-") editor.host.SaveNames = {c.dialogName};
+        if (c.dialog != '-') editor.host.SaveNames = {file(c.dialog)};
 
         EXPECT_EQ(editor.document.SaveIfModified(), c.goOn);
         ASSERT_EQ(editor.host.Questions.size(), 1u);
         EXPECT_EQ(editor.host.Questions[0], u"Data table changed. remember the changes?");
-        EXPECT_EQ(editor.host.SaveRequests.size(), c.dialogName != u"-" ? 1u : 0u);
+        EXPECT_EQ(editor.host.SaveRequests.size(), c.dialog != '-' ? 1u : 0u);
         EXPECT_EQ(editor.document.ProfileModified, c.modified);
         EXPECT_EQ(editor.host.Messages.size(), c.message ? 1u : 0u);
-        for (const QString &file : {named, chosen})
-            EXPECT_EQ(QFile::exists(file), file == c.written) << file.toStdString();
-        if (!c.written.isEmpty()) {
-            EXPECT_EQ(ReadBytes(c.written), RectangleBytes);
-            EXPECT_EQ(editor.document.ProfileFileName, c.written);
-        } else {
-            EXPECT_EQ(editor.document.ProfileFileName, c.fileName);
+        for (const char key : {'n', 'c'})
+            EXPECT_EQ(QFile::exists(file(key)), key == c.written) << key;
+        if (c.written != '-') {
+            EXPECT_EQ(ReadBytes(file(c.written)), RectangleBytes);
         }
+        EXPECT_EQ(editor.document.ProfileFileName, file(c.written != '-' ? c.written : c.fileName));
         EXPECT_EQ(*editor.exchange.ProfileText, c.textReplaced ? RectangleLines() : placed);
     }
 }
 
 TEST(ProfileDocument, NoQuestionWithoutFragmentsOrChanges)
 {
-    Editor editor;
+    ProfileEditor editor;
     editor.document.ProfileModified = true;
     EXPECT_TRUE(editor.document.SaveIfModified());
     EXPECT_TRUE(editor.document.ProfileModified);
 
-    editor.ChangedRectangle();
+    ChangeRectangle(editor);
     editor.document.ProfileModified = false;
     EXPECT_TRUE(editor.document.SaveIfModified());
     EXPECT_TRUE(editor.host.Questions.empty());
@@ -173,7 +115,7 @@ TEST(ProfileDocument, NewAsksWhenAnyFragmentWasDrawn)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Editor editor(ProfileCaller::SectionDialog);
+        ProfileEditor editor(ProfileCaller::SectionDialog);
         ASSERT_TRUE(editor.document.NewProfile());
         ProfileDocument &document = editor.document;
         document.AddFragment();
@@ -197,7 +139,7 @@ TEST(ProfileDocument, NewStartsAFreshUnnamedProfile)
     QTemporaryDir folder;
     const QString file = folder.filePath(u"rect.kztp"_s);
     WriteBytes(file, RectangleBytes);
-    Editor editor(ProfileCaller::MainWindow);
+    ProfileEditor editor(ProfileCaller::MainWindow);
     ASSERT_TRUE(editor.document.OpenProfileFile(file));
     editor.document.SetBoxSize(u"300"_s, u"400"_s);
     editor.document.SetUnit(1);
@@ -224,8 +166,8 @@ TEST(ProfileDocument, NewAndOpenStopWhenTheSaveStops)
 {
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "new");
-        Editor editor(ProfileCaller::Alone);
-        editor.ChangedRectangle();
+        ProfileEditor editor(ProfileCaller::Alone);
+        ChangeRectangle(editor);
         editor.exchange.ProfileText = QStringList{u"kept"_s};
         editor.host.KeepAnswers = {true};
         editor.host.SaveNames = {QString()};
@@ -242,8 +184,8 @@ TEST(ProfileDocument, OpenAsksTheQuestionThenReadsTheChosenFile)
     QTemporaryDir folder;
     const QString file = folder.filePath(u"channel.kztp"_s);
     QFile::copy(ProfileFolderOfSources() + u"/Channel_200x80.kztp"_s, file);
-    Editor editor(ProfileCaller::MainWindow);
-    editor.ChangedRectangle();
+    ProfileEditor editor(ProfileCaller::MainWindow);
+    ChangeRectangle(editor);
     editor.document.ProfileFileName = u"old.kztp"_s;
     editor.document.ProfileFolder = folder.path();
     editor.host.KeepAnswers = {false};
@@ -271,8 +213,8 @@ TEST(ProfileDocument, SaveWritesUnderTheChosenName)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(u"saved.kztp"_s);
-    Editor editor;
-    editor.ChangedRectangle();
+    ProfileEditor editor;
+    ChangeRectangle(editor);
     editor.host.SaveNames = {QString(), file};
     EXPECT_FALSE(editor.document.SaveProfile());
     EXPECT_FALSE(QFile::exists(file));
@@ -299,7 +241,7 @@ TEST(ProfileDocument, SaveWritesUnderTheChosenName)
 
 TEST(ProfileDocument, FragmentsAreDeletedRestoredAndWrittenWithoutGaps)
 {
-    Editor editor;
+    ProfileEditor editor;
     ProfileDocument &document = editor.document;
     document.NewProfile();
     document.AddFragment();
@@ -320,7 +262,7 @@ TEST(ProfileDocument, FragmentsAreDeletedRestoredAndWrittenWithoutGaps)
 
 TEST(ProfileDocument, KindAndSymmetryOfTheCurrentFragment)
 {
-    Editor editor;
+    ProfileEditor editor;
     ProfileDocument &document = editor.document;
     document.NewProfile();
     document.CommitFragmentEdit(0);
@@ -358,8 +300,8 @@ TEST(ProfileDocument, KindAndSymmetryOfTheCurrentFragment)
 
 TEST(ProfileDocument, BoxSizeTakesWholeNumbersOnly)
 {
-    Editor editor;
-    editor.ChangedRectangle();
+    ProfileEditor editor;
+    ChangeRectangle(editor);
     editor.document.ProfileModified = false;
     for (const char *bad : {"0", "", "-5", "1.5", "abc"}) {
         EXPECT_FALSE(editor.document.SetBoxSize(QString::fromLatin1(bad), u"10"_s)) << bad;

@@ -1,8 +1,6 @@
 // Moving and turning the current fragment, and the unit.
 #include "NumberHelpers.h"
-#include "ProfileDocument.h"
-#include "support/ProfileFixtures.h"
-#include "support/ScriptedProfileHost.h"
+#include "support/ProfileEditor.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,25 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Editor
+double Number(const ProfileEditor &editor, int row, int field)
 {
-    ProfileExchange exchange;
-    ScriptedProfileHost host;
-    ProfileDocument document{exchange};
-
-    Editor(const QString &code, const f_VS &points)
-    {
-        document.SetHost(&host);
-        document.Profile = OneFragment(code, points);
-        document.CommitFragmentEdit(0);
-    }
-
-    QString Field(int row, int field) const { return document.Profile.PointTables[0][row][field]; }
-    double Number(int row, int field) const
-    {
-        return ParseNumber(Field(row, field), NumberLocale{});
-    }
-};
+    return ParseNumber(editor.Field(row, field), NumberLocale{});
+}
 
 TEST(FragmentMoves, StepsMoveEveryPointWithCoordinates)
 {
@@ -51,7 +34,7 @@ TEST(FragmentMoves, StepsMoveEveryPointWithCoordinates)
         f_VS points = Points({"0;S;0;0;-;-"});
         points[0][PointXField] = QString::fromLatin1(c.x);
         points[0][PointYField] = QString::fromLatin1(c.y);
-        Editor editor(u"M0"_s, points);
+        ProfileEditor editor(u"M0"_s, points);
         editor.document.MoveStep = QString::fromLatin1(c.step);
         ASSERT_TRUE(editor.document.MoveByStep(c.xSign, c.ySign));
         EXPECT_EQ(editor.Field(0, PointXField), c.movedX);
@@ -62,8 +45,8 @@ TEST(FragmentMoves, StepsMoveEveryPointWithCoordinates)
 
 TEST(FragmentMoves, TurnsGoClockwiseAboutTheOrigin)
 {
-    Editor editor(u"L0"_s, Points({"0;S;0;0;-;-", "1;G;10;0;-;2", "2;G;1e-7;0;-;2", "3;O;1;-;-;0",
-                                   "4;G;-3;4;-;2"}));
+    ProfileEditor editor(u"L0"_s, Points({"0;S;0;0;-;-", "1;G;10;0;-;2", "2;G;1e-7;0;-;2",
+                                          "3;O;1;-;-;0", "4;G;-3;4;-;2"}));
     editor.document.RotationStep = u"90"_s;
     ASSERT_TRUE(editor.document.RotateByStep(1));
     EXPECT_EQ(editor.Field(1, PointXField), u" 0.000");
@@ -87,11 +70,11 @@ TEST(FragmentMoves, ATurnMatchesTheRotationFormula)
     const double x = 37.5, y = -12.25;
     for (const double degrees : {30.0, -45.0, 135.0, 200.0}) {
         SCOPED_TRACE(degrees);
-        Editor editor(u"M0"_s, Points({"0;S;37.5;-12.25;-;-"}));
+        ProfileEditor editor(u"M0"_s, Points({"0;S;37.5;-12.25;-;-"}));
         ASSERT_TRUE(editor.document.RotateFragment(degrees));
         const double a = degrees * M_PI / 180.0;
-        EXPECT_NEAR(editor.Number(0, PointXField), x * std::cos(a) + y * std::sin(a), 0.0005);
-        EXPECT_NEAR(editor.Number(0, PointYField), -x * std::sin(a) + y * std::cos(a), 0.0005);
+        EXPECT_NEAR(Number(editor, 0, PointXField), x * std::cos(a) + y * std::sin(a), 0.0005);
+        EXPECT_NEAR(Number(editor, 0, PointYField), -x * std::sin(a) + y * std::cos(a), 0.0005);
     }
 }
 
@@ -99,14 +82,14 @@ TEST(FragmentMoves, FourQuarterTurnsBringEveryPointBack)
 {
     const f_VS start = Points({"0;S;40;0;-;-", "1;G;50;0;-;-", "2;D;0;0;90;-", "3;G;0;40;-;-",
                                "4;G;-17.321;-8.4;-;-", "5;G;0.001;-99.999;-;-"});
-    Editor editor(u"M4"_s, start);
+    ProfileEditor editor(u"M4"_s, start);
     editor.document.RotationStep = u"90"_s;
     for (int turn = 0; turn < 4; ++turn)
         ASSERT_TRUE(editor.document.RotateByStep(1));
     for (size_t j = 0; j < start.size(); ++j) {
         for (const int field : {PointXField, PointYField}) {
             const double expected = ParseNumber(start[j][field], NumberLocale{});
-            EXPECT_NEAR(editor.Number(static_cast<int>(j), field), expected, 0.001)
+            EXPECT_NEAR(Number(editor, static_cast<int>(j), field), expected, 0.001)
                 << "row " << j << " field " << field;
         }
     }
@@ -114,7 +97,7 @@ TEST(FragmentMoves, FourQuarterTurnsBringEveryPointBack)
 
 TEST(FragmentMoves, AMoveRemembersItsStepsInTheParameterString)
 {
-    Editor editor(u"M0"_s, Points({"0;S;0;0;-;-"}));
+    ProfileEditor editor(u"M0"_s, Points({"0;S;0;0;-;-"}));
     editor.document.RotationStep = u"5"_s;
     editor.document.MoveStep = u"10"_s;
     ASSERT_TRUE(editor.document.MoveByStep(1, 0));
@@ -151,7 +134,7 @@ TEST(FragmentMoves, TextThatIsNotANumberMovesNothing)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Editor editor(u"M0"_s, points);
+        ProfileEditor editor(u"M0"_s, points);
         editor.document.MoveStep = QString::fromLatin1(c.moveStep);
         editor.document.RotationStep = QString::fromLatin1(c.rotationStep);
         EXPECT_FALSE(c.turn ? editor.document.RotateByStep(-1) : editor.document.MoveByStep(0, 1));
@@ -165,7 +148,7 @@ TEST(FragmentMoves, TextThatIsNotANumberMovesNothing)
 
 TEST(FragmentMoves, AUnitChangeMovesNothingAndMarksTheProfile)
 {
-    Editor editor(u"M0"_s, Points({"0;S;0;0;-;-", "1;G;60;0;-;-"}));
+    ProfileEditor editor(u"M0"_s, Points({"0;S;0;0;-;-", "1;G;60;0;-;-"}));
     EXPECT_TRUE(editor.document.SetUnit(2));
     EXPECT_EQ(editor.document.Profile.UnitIndex, 2);
     EXPECT_EQ(ProfileUnitText(2), u" cm");

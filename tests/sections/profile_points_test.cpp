@@ -1,31 +1,13 @@
 // The point table: what a type enables and accepts, and adding, inserting,
 // deleting and restoring points with the references that name them.
 #include "PointCellRules.h"
-#include "ProfileDocument.h"
-#include "support/ProfileFixtures.h"
-#include "support/ScriptedProfileHost.h"
+#include "support/ProfileEditor.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Editor
-{
-    ProfileExchange exchange;
-    ScriptedProfileHost host;
-    ProfileDocument document{exchange};
-
-    Editor(const QString &code, const f_VS &points)
-    {
-        document.SetHost(&host);
-        document.Profile = OneFragment(code, points);
-        document.CommitFragmentEdit(0);
-    }
-
-    QStringList Table() const { return Rows(document.Profile.PointTables[0]); }
-};
 
 const f_VS ReturnToOne = Points({"0;S;0;0;-;-", "1;G;0;10;-;2", "2;G;5;10;-;2", "3;O;1;-;-;0"});
 const f_VS ReturnToTwo =
@@ -75,7 +57,7 @@ TEST(PointTable, InsertingKeepsEveryReferenceOnItsPoint)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Editor editor(QString::fromLatin1(c.code), c.points);
+        ProfileEditor editor(QString::fromLatin1(c.code), c.points);
         EXPECT_EQ(editor.document.InsertPointRow(c.after), c.after + 1);
         EXPECT_EQ(editor.Table(), c.expected);
         EXPECT_TRUE(editor.document.ProfileModified);
@@ -84,14 +66,14 @@ TEST(PointTable, InsertingKeepsEveryReferenceOnItsPoint)
 
 TEST(PointTable, AddingOnTheLastRowAppendsACopyElseInserts)
 {
-    Editor editor(u"L0"_s, ReturnToOne);
+    ProfileEditor editor(u"L0"_s, ReturnToOne);
     EXPECT_EQ(editor.document.AddPointAfter(3), 4);
     EXPECT_EQ(editor.Table().last(), u"4;O;1;-;-;0");
     EXPECT_EQ(editor.document.AddPointAfter(0), 1);
     EXPECT_EQ(editor.Table()[1], u"1;G;0;0;-;0");
     EXPECT_EQ(editor.Table().size(), 6);
 
-    Editor empty(u"M0"_s, {});
+    ProfileEditor empty(u"M0"_s, {});
     EXPECT_EQ(empty.document.AppendPointCopy(), 0);
     EXPECT_EQ(empty.Table(), QStringList{u"0;G;0;0;-;-"_s});
 }
@@ -119,7 +101,7 @@ TEST(PointTable, APointThatAnotherNamesIsNotDeleted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Editor editor(QString::fromLatin1(c.code), c.points);
+        ProfileEditor editor(QString::fromLatin1(c.code), c.points);
         EXPECT_EQ(editor.document.DeletePoint(c.row), c.deleted);
         EXPECT_EQ(IsDeletedEntry(editor.document.Profile.PointTables[0][c.row]), c.deleted);
         EXPECT_EQ(editor.document.ProfileModified, c.deleted);
@@ -135,7 +117,7 @@ TEST(PointTable, APointThatAnotherNamesIsNotDeleted)
 
 TEST(PointTable, TheStartPointStaysAndDeletedPointsComeBackUnderTheirRow)
 {
-    Editor editor(u"M0"_s, Points({"0;S;0;0;-;-", "1;G;60;0;-;-", "2;G;60;100;-;-"}));
+    ProfileEditor editor(u"M0"_s, Points({"0;S;0;0;-;-", "1;G;60;0;-;-", "2;G;60;100;-;-"}));
     EXPECT_FALSE(editor.document.CanDeletePoint(0));
     EXPECT_FALSE(editor.document.DeletePoint(0));
     ASSERT_TRUE(editor.document.DeletePoint(2));
@@ -175,7 +157,7 @@ TEST(PointTable, TypeCellsAcceptTheirLettersAndSetTheRow)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Editor editor(QString::fromLatin1(c.code), c.points);
+        ProfileEditor editor(QString::fromLatin1(c.code), c.points);
         const PointCellCommit commit =
             editor.document.CommitPointCell(2, PointTypeField, QString::fromLatin1(c.typed));
         EXPECT_EQ(commit.Accepted, c.accepted);
@@ -198,7 +180,7 @@ TEST(PointTable, TypeCellsAcceptTheirLettersAndSetTheRow)
 
 TEST(PointTable, AReturnPointGetsAPointNumberInX)
 {
-    Editor editor(u"L0"_s, Points({"0;S;0;0;-;-", "1;G;0;100;-;6", "2;G;80.5;100;-;10"}));
+    ProfileEditor editor(u"L0"_s, Points({"0;S;0;0;-;-", "1;G;0;100;-;6", "2;G;80.5;100;-;10"}));
     const PointCellCommit commit = editor.document.CommitPointCell(2, PointTypeField, u"O"_s);
     EXPECT_EQ(editor.Table()[2], u"2;O;0;-;-;0");
     EXPECT_EQ(commit.Cells[PointXField - 1], u"0");
@@ -225,7 +207,7 @@ TEST(PointTable, NumberCellsTakeWhatTheProfileTextCanHold)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        Editor editor(u"L0"_s, thin);
+        ProfileEditor editor(u"L0"_s, thin);
         const PointCellCommit commit =
             editor.document.CommitPointCell(c.row, c.column, QString::fromLatin1(c.typed));
         EXPECT_EQ(commit.Accepted, c.accepted);

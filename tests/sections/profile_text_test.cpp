@@ -1,8 +1,6 @@
 // Reading and writing profile text: line for line, all or nothing.
-#include "ProfileDocument.h"
 #include "ProfileTextFormat.h"
-#include "support/ProfileFixtures.h"
-#include "support/ScriptedProfileHost.h"
+#include "support/ProfileEditor.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,14 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Editor
-{
-    ProfileExchange exchange;
-    ScriptedProfileHost host;
-    ProfileDocument document{exchange};
-    Editor() { document.SetHost(&host); }
-};
 
 ProfileContent Read(const QStringList &lines)
 {
@@ -37,7 +27,7 @@ TEST(ProfileText, HandWrittenProfilesAreWrittenBackByteForByteTwice)
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
         const QByteArray original = ReadBytes(sources.filePath(name));
-        Editor editor;
+        ProfileEditor editor;
         ASSERT_TRUE(editor.document.OpenProfileFile(sources.filePath(name)));
         EXPECT_EQ(editor.document.ProfileTextLines().join(u'\n').toUtf8() + '\n', original);
 
@@ -48,7 +38,7 @@ TEST(ProfileText, HandWrittenProfilesAreWrittenBackByteForByteTwice)
         ASSERT_FALSE(editor.document.SaveProfileText(true, copy));
         EXPECT_EQ(ReadBytes(copy), original);
 
-        Editor again;
+        ProfileEditor again;
         ASSERT_TRUE(again.document.OpenProfileFile(copy));
         again.document.ProfileFileName = copy;
         ASSERT_FALSE(again.document.SaveProfileText(true, copy));
@@ -91,7 +81,7 @@ TEST(ProfileText, LineEndsMarksAndPlacementLinesReadAsWithoutThem)
         SCOPED_TRACE(c.name);
         const QString file = folder.filePath(QStringLiteral("variant.kztp"));
         WriteBytes(file, c.bytes);
-        Editor editor;
+        ProfileEditor editor;
         ASSERT_TRUE(editor.document.OpenProfileFile(file));
         EXPECT_EQ(editor.document.ProfileTextLines(), RectangleLines());
         EXPECT_TRUE(editor.host.Messages.empty());
@@ -159,53 +149,40 @@ TEST(ProfileText, ReaderCases)
     {
         const char *name;
         QStringList lines;
-        QString bMax, hMax;
-        int unit;
+        QString box;        // B max x H max ; unit
         QStringList points; // of the last fragment
         bool thinWalled;
     } cases[] = {
         {"short point line repeats its last field",
          {u"&-HxB 100x200;3"_s, u"Fr-1-M0;0;0;0;5;5;1"_s, u"0;S;0"_s, u"Fr-end"_s},
-         u"100"_s,
-         u"200"_s,
-         3,
+         u"100x200;3"_s,
          {u"0;S;0;0;0;0"_s},
          false},
         {"fields after the sixth are ignored",
          {u"Fr-1-M0;0;0;0;5;5;1"_s, u"0;S;1;2;-;-;7;8"_s},
-         u"70"_s,
-         u"80"_s,
-         1,
+         u"70x80;1"_s,
          {u"0;S;1;2;-;-"_s},
          false},
         {"unit -1 is millimetres",
          {u"&-HxB 100x200;-1"_s, u"Fr-1-M0;0;0;0;5;5;1"_s, u"0;S;0;0;-;-"_s},
-         u"100"_s,
-         u"200"_s,
-         3,
+         u"100x200;3"_s,
          {u"0;S;0;0;-;-"_s},
          false},
         {"comma decimals are normalised, points numbered by row",
          {u"&-HxB 100x200;2"_s, u"Fr-1-M0;0;0;0;5;5;1"_s, u"7;S;0,5;0;-;-"_s, u"7;G;1;2,25;-;-"_s},
-         u"100"_s,
-         u"200"_s,
-         2,
+         u"100x200;2"_s,
          {u"0;S;0.5;0;-;-"_s, u"1;G;1;2.25;-;-"_s},
          false},
         {"thin-walled follows the last fragment header",
          {u"Fr-1-M0;0;0;0;5;5;1"_s, u"0;S;0;0;-;-"_s, u"Fr-end"_s, u"Fr-2-L0;0;0;0;5;5;1"_s,
           u"0;S;0;0;-;-"_s, u"1;G;0;10;-;2"_s, u"2;O;0;-;-;0"_s, u"Fr-end"_s},
-         u"70"_s,
-         u"80"_s,
-         1,
+         u"70x80;1"_s,
          {u"0;S;0;0;-;-"_s, u"1;G;0;10;-;2"_s, u"2;O;0;-;-;0"_s},
          true},
         {"lines outside fragments are passed over",
          {u"~ 0.00; 0.000; 0.000;0;1"_s, u"anything"_s, u"Fr-1-u2;0;0;0;5;5;1"_s, u"0;S;0;0;-;-"_s,
           u"Fr-end"_s, u"1;G;9;9;-;-"_s, u"** Pr-end **"_s},
-         u"70"_s,
-         u"80"_s,
-         1,
+         u"70x80;1"_s,
          {u"0;S;0;0;-;-"_s},
          false},
     };
@@ -215,9 +192,9 @@ TEST(ProfileText, ReaderCases)
         reading.Content = base;
         reading.ThinWalled = true;
         ASSERT_FALSE(ReadProfileText(c.lines, NumberLocale{}, reading));
-        EXPECT_EQ(reading.Content.BMax, c.bMax);
-        EXPECT_EQ(reading.Content.HMax, c.hMax);
-        EXPECT_EQ(reading.Content.UnitIndex, c.unit);
+        const ProfileContent &content = reading.Content;
+        EXPECT_EQ(content.BMax + u'x' + content.HMax + u';' + QString::number(content.UnitIndex),
+                  c.box);
         ASSERT_FALSE(reading.Content.PointTables.empty());
         EXPECT_EQ(Rows(reading.Content.PointTables.back()), c.points);
         EXPECT_EQ(reading.ThinWalled, c.thinWalled);
@@ -226,7 +203,7 @@ TEST(ProfileText, ReaderCases)
 
 TEST(ProfileText, AnEmptyListAppendsOneNewFragmentToTheTablesAsTheyAre)
 {
-    Editor editor;
+    ProfileEditor editor;
     ASSERT_FALSE(editor.document.LoadProfileFromList(RectangleLines()));
     editor.document.Profile.BMax = u"300"_s;
     ASSERT_FALSE(editor.document.LoadProfileFromList({}));
@@ -244,7 +221,7 @@ TEST(ProfileText, ATextWithoutFragmentsLoadsAsOneNewFragment)
 {
     for (const QStringList &lines :
          {QStringList{u"&-HxB 50x60;2"_s, u"** Pr-end **"_s}, QStringList{u""_s}}) {
-        Editor editor;
+        ProfileEditor editor;
         ASSERT_FALSE(editor.document.LoadProfileFromList(RectangleLines()));
         ASSERT_FALSE(editor.document.LoadProfileFromList(lines));
         ASSERT_EQ(editor.document.Profile.FragmentCount(), 1);
@@ -301,7 +278,7 @@ TEST(ProfileText, MalformedTextsAreRefusedWithTheirLineAndChangeNothing)
     const QString file = folder.filePath(u"bad.kztp"_s);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Editor editor;
+        ProfileEditor editor;
         editor.document.ProfileFileName = u"kept.kztp"_s;
         editor.document.Caption = u"Profil - kept.kztp"_s;
         editor.exchange.ProfileText = QStringList{u"kept"_s};
@@ -334,7 +311,7 @@ TEST(ProfileText, MalformedTextsAreRefusedWithTheirLineAndChangeNothing)
 
 TEST(ProfileText, AFileThatCannotBeReadChangesNothing)
 {
-    Editor editor;
+    ProfileEditor editor;
     ASSERT_FALSE(editor.document.LoadProfileFromList(RectangleLines()));
     const QString missing = QDir::temp().filePath(u"no such folder/none.kztp"_s);
     EXPECT_FALSE(editor.document.OpenProfileFile(missing));
@@ -351,7 +328,7 @@ TEST(ProfileText, OpeningCommitsNameCaptionAndProfileText)
     QTemporaryDir folder;
     const QString file = folder.filePath(u"rect.kztp"_s);
     WriteBytes(file, "~ 1.00; 0.000; 0.000;0;1\n" + RectangleLines().join(u'\n').toUtf8() + "\n\n");
-    Editor editor;
+    ProfileEditor editor;
     editor.document.CurrentFragment = 3;
     ASSERT_TRUE(editor.document.OpenProfileFile(file));
     EXPECT_EQ(editor.document.ProfileFileName, file);
