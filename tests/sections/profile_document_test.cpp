@@ -101,7 +101,7 @@ TEST(ProfileDocument, NoQuestionWithoutFragmentsOrChanges)
     EXPECT_TRUE(editor.host.Questions.empty());
 }
 
-TEST(ProfileDocument, NewAsksWhenAnyFragmentWasDrawn)
+TEST(ProfileDocument, NewAndOpenAskWhenAnyFragmentWasDrawn)
 {
     const struct
     {
@@ -113,24 +113,36 @@ TEST(ProfileDocument, NewAsksWhenAnyFragmentWasDrawn)
         {"the first drawn", false, true, true},
         {"only the second drawn", true, false, true},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        ProfileEditor editor(ProfileCaller::SectionDialog);
-        ASSERT_TRUE(editor.document.NewProfile());
-        ProfileDocument &document = editor.document;
-        document.AddFragment();
-        document.CommitFragmentEdit(0);
-        if (c.firstDrawn) document.AppendPointCopy();
-        document.CommitFragmentEdit(1);
-        if (c.secondDrawn) document.AppendPointCopy();
-        editor.exchange.ProfileText = QStringList{u"old"_s};
-        editor.host.KeepAnswers = {true};
+    for (const bool open : {false, true}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(open ? "open" : "new");
+            ProfileEditor editor(ProfileCaller::SectionDialog);
+            ProfileDocument &document = editor.document;
+            ASSERT_TRUE(document.NewProfile());
+            document.AddFragment();
+            document.CommitFragmentEdit(0);
+            if (c.firstDrawn) document.AppendPointCopy();
+            document.CommitFragmentEdit(1);
+            if (c.secondDrawn) document.AppendPointCopy();
+            editor.exchange.ProfileText = QStringList{u"old"_s};
+            editor.host.KeepAnswers = {true};
+            editor.host.OpenNames = {QString()};
 
-        ASSERT_TRUE(document.NewProfile());
-        EXPECT_EQ(editor.host.Questions.size(), c.asked ? 1u : 0u);
-        // Kept changes stay in ProfileText; otherwise it is emptied.
-        EXPECT_EQ(editor.exchange.ProfileText->size(), c.asked ? 9 : 0);
-        EXPECT_EQ(document.Profile.FragmentCount(), 1);
+            EXPECT_EQ(open ? document.OpenProfile() : document.NewProfile(), !open);
+            EXPECT_EQ(editor.host.Questions.size(), c.asked ? 1u : 0u);
+            // A new profile's fragment is a change of its own.
+            EXPECT_EQ(document.ProfileModified, !open);
+            if (open) {
+                // Kept changes are in ProfileText.
+                EXPECT_EQ(editor.exchange.ProfileText->size(), c.asked ? 9 : 1);
+                EXPECT_EQ(document.Profile.FragmentCount(), 2);
+            } else {
+                // Kept changes stay in ProfileText; otherwise it is emptied.
+                EXPECT_EQ(editor.exchange.ProfileText->size(), c.asked ? 9 : 0);
+                EXPECT_EQ(document.Profile.FragmentCount(), 1);
+            }
+        }
     }
 }
 
