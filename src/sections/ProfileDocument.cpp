@@ -155,7 +155,7 @@ bool ProfileDocument::NewProfile()
     // The question may keep the changes in ProfileText, which then stays.
     const std::optional<QStringList> previousText = exchange_.ProfileText;
     if (exchange_.ProfileText) exchange_.ProfileText->clear();
-    if (!Profile.FragmentTable.empty() && AnyFragmentDrawn() && !SaveIfModified()) {
+    if (AnyFragmentDrawn() && !SaveIfModified()) {
         exchange_.ProfileText = previousText;
         return false;
     }
