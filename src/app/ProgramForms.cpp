@@ -1,5 +1,7 @@
 #include "ProgramForms.h"
 
+#include "TDEingabe.h"
+
 namespace {
 
 // The language index is read before the forms exist; the main window's
@@ -19,7 +21,23 @@ ProgramForms::ProgramForms(int uiLanguage, const StartupOptions &options)
       Gelenk(&F_1), N_Proekt(&F_1), Language(&F_1), Profil(&F_1)
 {
     SSS.SetModel(&model_);
+    LinkSectionDialogs();
     F_1.SetForms(Registry());
+}
+
+void ProgramForms::LinkSectionDialogs()
+{
+    Bestandteil_G.SetModel(&model_);
+    Bestandteil_G.SetHelp(&desktop_);
+    Bestandteil_G.SetIconDir(F_1.IconDir());
+    Bestandteil_G.SetSupportDialogs(&Stutze, &Belastung);
+    ApplyEntrySeparators(Bestandteil_G, F_1.Separators());
+    for (PositionDialog *dialog :
+         {static_cast<PositionDialog *>(&Stutze), static_cast<PositionDialog *>(&Belastung)}) {
+        dialog->SetModel(&model_);
+        dialog->SetHelp(&desktop_);
+        ApplyEntrySeparators(*dialog, F_1.Separators());
+    }
 }
 
 FormRegistry ProgramForms::Registry()

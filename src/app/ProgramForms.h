@@ -38,6 +38,9 @@ public:
     void ScheduleShow();
 
 private:
+    // The new-section dialog with its support and load dialogs.
+    void LinkSectionDialogs();
+
     QtDesktopServices desktop_;
     Model model_;
 

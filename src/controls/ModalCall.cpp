@@ -1,0 +1,8 @@
+#include "ModalCall.h"
+
+#include <QDialog>
+
+int ExecModal(QDialog &dialog)
+{
+    return dialog.exec();
+}

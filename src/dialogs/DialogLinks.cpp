@@ -1,0 +1,57 @@
+#include "DialogLinks.h"
+
+#include "HelpPage.h"
+#include "MessageBoxPrompt.h"
+#include "Model.h"
+#include "SectionRecordLines.h"
+
+#include <QLineEdit>
+
+DialogLinks::DialogLinks(QWidget &owner) : boxes_(owner) {}
+
+int DialogLinks::Language() const
+{
+    return model_ ? model_->State.LanguageIndex : -1;
+}
+
+const NumberLocale &DialogLinks::Locale() const
+{
+    static const NumberLocale plain;
+    return model_ ? model_->Locale : plain;
+}
+
+Prompt &DialogLinks::Messages()
+{
+    return prompt_ ? *prompt_ : boxes_;
+}
+
+void DialogLinks::OpenHelp() const
+{
+    if (desktop_) OpenHelpPage(Language(), *desktop_);
+}
+
+bool DialogLinks::CheckNumbers(const std::vector<NamedField> &fields, const QString &caption)
+{
+    for (const NamedField &field : fields) {
+        if (IsNumberText(field.Edit->text(), Locale())) continue;
+        Messages().ask(NotANumberMessage(Language(), field.Name, field.Edit->text()), caption,
+                       PromptButtons::Ok);
+        field.Edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+PromptResult DialogLinks::MessageBoxes::ask(const QString &text, const QString &caption,
+                                            PromptButtons buttons)
+{
+    return AskWithMessageBox(&owner_, text, caption, buttons);
+}
+
+QString FieldName(const QString &caption)
+{
+    QString name = caption.trimmed();
+    while (name.endsWith(u':') || name.endsWith(u'='))
+        name.chop(1);
+    return name.trimmed();
+}
