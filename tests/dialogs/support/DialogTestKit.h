@@ -1,0 +1,106 @@
+// Stand-ins for what the model dialogs reach outside themselves: the prompt,
+// the desktop, the modal call of the support and load dialogs and the
+// cross-section dialog.
+#pragma once
+
+#include "DesktopServices.h"
+#include "ModalCall.h"
+#include "Prompt.h"
+#include "SectionChooser.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class RecordingPrompt : public Prompt
+{
+public:
+    PromptResult ask(const QString &text, const QString &caption, PromptButtons buttons) override
+    {
+        Texts.append(text);
+        Captions.append(caption);
+        return DefaultAnswer(buttons);
+    }
+    QStringList Texts;
+    QStringList Captions;
+};
+
+class RecordingDesktop : public DesktopServices
+{
+public:
+    bool openUrl(const QString &address) override
+    {
+        Opened.append(address);
+        return true;
+    }
+    QStringList Opened;
+};
+
+// Plays the user of each dialog shown, in order: the dialog is shown, the
+// step fills it and presses a button, and its result is returned as the
+// modal loop would return it. A dialog shown with no step left is cancelled.
+class ScriptedModal
+{
+public:
+    using Step = std::function<void(QDialog &)>;
+
+    ModalCall Call()
+    {
+        return [this](QDialog &dialog) {
+            ++Shown;
+            dialog.setResult(0);
+            dialog.show();
+            if (!steps_.empty()) {
+                const Step step = steps_.front();
+                steps_.pop_front();
+                step(dialog);
+            }
+            // Still open: the user gives up with the window's close button.
+            if (dialog.isVisible()) dialog.done(0);
+            return dialog.result();
+        };
+    }
+
+    void Then(Step step) { steps_.push_back(std::move(step)); }
+    // Fills the dialog, then presses OK.
+    void ThenOk(const std::function<void(QDialog &)> &fill = {})
+    {
+        Then([fill](QDialog &dialog) {
+            if (fill) fill(dialog);
+            dialog.findChild<QPushButton *>(QStringLiteral("b1"))->click();
+        });
+    }
+    void ThenCancel()
+    {
+        Then([](QDialog &dialog) {
+            dialog.findChild<QPushButton *>(QStringLiteral("b2"))->click();
+        });
+    }
+
+    int Shown = 0;
+
+private:
+    std::deque<Step> steps_;
+};
+
+// Answers with the choices it is given, in order; nothing (Cancel) when
+// none is left. Keeps the presets it was handed.
+class FakeChooser : public SectionChooser
+{
+public:
+    std::optional<SectionChoice> ChooseSection(const SectionChoicePreset &preset) override
+    {
+        Presets.push_back(preset);
+        if (Answers.empty()) return std::nullopt;
+        const std::optional<SectionChoice> answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+
+    std::deque<std::optional<SectionChoice>> Answers;
+    std::vector<SectionChoicePreset> Presets;
+};
