@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int ButtonWidth = 75;
+constexpr int ButtonWidth = 80;
 constexpr int ButtonHeight = 26;
 constexpr int UnitLeft = 176;
 

@@ -35,8 +35,8 @@ const QString DirectEntryPicture = QStringLiteral("Z_00.bmp");
 // Both section pictures when a new section is started.
 const QString NewSectionPicture = QStringLiteral("z_00.bmp");
 
-constexpr int FormWidth = 982;
-constexpr int FormHeight = 452;
+constexpr int FormWidth = 1042;
+constexpr int FormHeight = 558;
 constexpr int RowStep = 28;
 constexpr int ValueRowStep = 22;
 
@@ -242,7 +242,7 @@ void TBestandteil_G::BuildCrossSection()
 {
     gB_S = new QGroupBox(GroupCaption(QStringLiteral("Querschnitt")), this);
     gB_S->setObjectName(QStringLiteral("gB_S"));
-    gB_S->setGeometry(266, 8, 470, 402);
+    gB_S->setGeometry(266, 8, 470, 502);
 
     p_Im = new QFrame(gB_S);
     p_Im->setObjectName(QStringLiteral("p_Im"));
@@ -323,7 +323,7 @@ void TBestandteil_G::BuildHelpTexts()
 
     Pr_Text = new QFrame(gB_S);
     Pr_Text->setObjectName(QStringLiteral("Pr_Text"));
-    Pr_Text->setGeometry(10, 248, 450, 104);
+    Pr_Text->setGeometry(10, 248, 450, 182);
     Pr_Text->setFrameShape(QFrame::StyledPanel);
     SetBackgroundColour(*Pr_Text, HighlightColour);
     std::array<QLabel *, 7> labels{};
@@ -332,17 +332,17 @@ void TBestandteil_G::BuildHelpTexts()
         labels[i]->setWordWrap(true);
     }
     // The heading, then each way beside what it allows.
-    labels[0]->setGeometry(6, 3, 438, 18);
+    labels[0]->setGeometry(6, 3, 438, 34);
     for (int way = 0; way < 3; ++way) {
-        const int top = 22 + way * 27;
-        labels[1 + 2 * way]->setGeometry(6, top, 214, 26);
-        labels[2 + 2 * way]->setGeometry(226, top, 218, 26);
+        const int top = 40 + way * 46;
+        labels[1 + 2 * way]->setGeometry(6, top, 214, 44);
+        labels[2 + 2 * way]->setGeometry(226, top, 218, 44);
     }
     Lb_0 = labels[0], Lb_1 = labels[1], Lb_2 = labels[2], Lb_3 = labels[3];
     Lb_4 = labels[4], Lb_5 = labels[5], Lb_6 = labels[6];
 
     Lb_8 = Caption(QStringLiteral("Lb_8"), HelpLine(LanguageRussian, 8), gB_S);
-    Lb_8->setGeometry(10, 356, 450, 40);
+    Lb_8->setGeometry(10, 434, 450, 62);
     Lb_8->setWordWrap(true);
 }
 
@@ -351,7 +351,7 @@ void TBestandteil_G::BuildSupportsAndLoads()
     const auto group = [this](const QString &name, const QString &caption, int top, int height) {
         auto *box = new QGroupBox(GroupCaption(caption), this);
         box->setObjectName(name);
-        box->setGeometry(744, top, 230, height);
+        box->setGeometry(744, top, 290, height);
         return box;
     };
     const auto button = [this](const QString &name, const QIcon &glyph, int index, QWidget *box) {
@@ -365,29 +365,29 @@ void TBestandteil_G::BuildSupportsAndLoads()
     const auto list = [](const QString &name, QWidget *box, int height) {
         auto *lines = new QListWidget(box);
         lines->setObjectName(name);
-        lines->setGeometry(10, 72, 210, height);
+        lines->setGeometry(10, 72, 270, height);
         lines->setSelectionMode(QAbstractItemView::NoSelection);
         lines->setFocusPolicy(Qt::NoFocus);
         return lines;
     };
 
-    gB_2 = group(QStringLiteral("gB_2"), QStringLiteral("Stützen"), 8, 196);
+    gB_2 = group(QStringLiteral("gB_2"), QStringLiteral("Stützen"), 8, 246);
     sZ_1 = button(QStringLiteral("sZ_1"), SupportGlyph(SupportButton::Rigid), 0, gB_2);
     sZ_2 = button(QStringLiteral("sZ_2"), SupportGlyph(SupportButton::Prop), 1, gB_2);
     sZ_3 = button(QStringLiteral("sZ_3"), SupportGlyph(SupportButton::MultiPurpose), 2, gB_2);
     sZ_4 = button(QStringLiteral("sZ_4"), SupportGlyph(SupportButton::Foundation), 3, gB_2);
     sZ_3->setToolTip(QStringLiteral("Mehrzweckstütze"));
-    SupportList = list(QStringLiteral("SupportList"), gB_2, 114);
+    SupportList = list(QStringLiteral("SupportList"), gB_2, 164);
     // The first button opens its dialog on a click, the others on a double-click.
     connect(sZ_1, &QToolButton::clicked, this, [this] { Guarded([this] { sZ_1Click(1); }); });
     for (QToolButton *other : {sZ_2, sZ_3, sZ_4})
         other->installEventFilter(this);
 
-    gB_3 = group(QStringLiteral("gB_3"), QStringLiteral("Belastung"), 212, 198);
+    gB_3 = group(QStringLiteral("gB_3"), QStringLiteral("Belastung"), 262, 248);
     sL_1 = button(QStringLiteral("sL_1"), LoadGlyph(LoadButton::PointForce), 0, gB_3);
     sL_2 = button(QStringLiteral("sL_2"), LoadGlyph(LoadButton::PointMoment), 1, gB_3);
     sL_3 = button(QStringLiteral("sL_3"), LoadGlyph(LoadButton::Distributed), 2, gB_3);
-    LoadList = list(QStringLiteral("LoadList"), gB_3, 116);
+    LoadList = list(QStringLiteral("LoadList"), gB_3, 166);
     for (int n = 1; n <= 3; ++n) {
         QToolButton *load = n == 1 ? sL_1 : n == 2 ? sL_2 : sL_3;
         connect(load, &QToolButton::clicked, this,

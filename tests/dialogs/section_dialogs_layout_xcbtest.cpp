@@ -1,0 +1,167 @@
+// The new-section, support and load dialogs on a real screen, in each
+// language: no two controls overlap (except the direct-entry panel that lies
+// over the start values by design), and every caption fits its control. With
+// STREVIK_SCREENSHOT_DIR set, the dialogs are saved there as PNG.
+#include "LanguageTexts.h"
+#include "Model.h"
+#include "TBelastung.h"
+#include "TBestandteil_G.h"
+#include "TDEingabe.h"
+#include "TStutze.h"
+#include "support/DialogTestKit.h"
+#include "support/QtPrinters.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool ByDesign(const QWidget *a, const QWidget *b)
+{
+    const auto is = [](const QWidget *w, const char *name) { return w->objectName() == name; };
+    return (is(a, "pE_E") && is(b, "pE_1")) || (is(a, "pE_1") && is(b, "pE_E"));
+}
+
+// Visible siblings that overlap, and captions that do not fit.
+QStringList LayoutFaults(const QWidget &root)
+{
+    QStringList faults;
+    QList<const QWidget *> parents{&root};
+    parents.append(root.findChildren<const QWidget *>());
+    for (const QWidget *parent : parents) {
+        QList<const QWidget *> children;
+        for (const QObject *object : parent->children()) {
+            const auto *child = qobject_cast<const QWidget *>(object);
+            if (child && child->isVisible() && !child->isWindow()) children.append(child);
+        }
+        for (int i = 0; i < children.size(); ++i) {
+            for (int j = i + 1; j < children.size(); ++j) {
+                if (ByDesign(children[i], children[j])) continue;
+                if (children[i]->geometry().intersects(children[j]->geometry()))
+                    faults.append(children[i]->objectName() + " overlaps " +
+                                  children[j]->objectName());
+            }
+        }
+    }
+    for (const QLabel *label : root.findChildren<const QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        const QFontMetrics metrics(label->font());
+        const int needed =
+            label->wordWrap() ? label->heightForWidth(label->width()) : metrics.height();
+        const int width =
+            label->wordWrap() ? label->width() : metrics.horizontalAdvance(label->text());
+        if (needed > label->height() || width > label->width())
+            faults.append(label->objectName() + " does not fit: " + label->text());
+    }
+    for (const QAbstractButton *button : root.findChildren<const QAbstractButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty()) continue;
+        if (button->sizeHint().width() > button->width() + 4)
+            faults.append(button->objectName() + " does not fit: " + button->text());
+    }
+    for (const QGroupBox *box : root.findChildren<const QGroupBox *>()) {
+        if (QFontMetrics(box->font()).horizontalAdvance(box->title()) > box->width() - 16)
+            faults.append(box->objectName() + " title does not fit: " + box->title());
+    }
+    return faults;
+}
+
+void Save(QWidget &widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("STREVIK_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    widget.grab().save(folder + "/" + name + ".png");
+}
+
+class SectionDialogsLayout : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dialog.SetModel(&model);
+        dialog.SetPrompt(&prompt);
+        dialog.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+        dialog.SetSupportDialogs(&stutze, &belastung);
+        dialog.SetModalCall(modal.Call());
+        dialog.SetChooser(&chooser);
+        stutze.SetModel(&model);
+        belastung.SetModel(&model);
+    }
+
+    void ShowAndWait(QWidget &widget)
+    {
+        widget.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        QTest::qWait(50);
+    }
+
+    Model model;
+    RecordingPrompt prompt;
+    ScriptedModal modal;
+    FakeChooser chooser;
+    TStutze stutze;
+    TBelastung belastung;
+    TBestandteil_G dialog;
+};
+
+TEST_F(SectionDialogsLayout, NewSectionDialogWithASupportAndALoad)
+{
+    for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+        model.State.LanguageIndex = language;
+        dialog.ApplyLanguage(language);
+        dialog.PresetNewSection(StraightSection);
+        ShowAndWait(dialog);
+        dialog.e_01->setText("4");
+        dialog.e_03->setText("20");
+        dialog.eS01->setText("5.38e-3");
+        dialog.eS02->setText("8.356e-5");
+        dialog.eS03->setText("6.04e-6");
+        dialog.eS07->setText("0");
+        dialog.e_Jk->setText("0.0025");
+        modal.ThenOk(); // rigid support at the start
+        dialog.sZ_1->click();
+        modal.ThenOk([](QDialog &shown) {
+            auto &load = static_cast<TBelastung &>(shown);
+            load.eL_0->setText("4");
+            load.eL_02->setText("2000");
+        });
+        dialog.sL_1->click();
+        QTest::qWait(50);
+
+        EXPECT_EQ(LayoutFaults(dialog), QStringList()) << language;
+        Save(dialog, QStringLiteral("new-section-dialog-%1").arg(language));
+        dialog.hide();
+    }
+}
+
+TEST_F(SectionDialogsLayout, SupportAndLoadDialogs)
+{
+    for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+        model.State.LanguageIndex = language;
+        for (int n = 1; n <= 4; ++n) {
+            stutze.Preset(static_cast<SupportButton>(n), {StraightSection, 3, 0, 0},
+                          dialog.sZ_1->icon());
+            ShowAndWait(stutze);
+            EXPECT_EQ(LayoutFaults(stutze), QStringList()) << language << " support " << n;
+            if (language == LanguageGerman && n == 4) Save(stutze, "support-dialog");
+            stutze.hide();
+        }
+        for (int n = 1; n <= 3; ++n) {
+            belastung.Preset(static_cast<LoadButton>(n), {ArcSection, 0, 2, 90},
+                             dialog.sL_3->icon());
+            ShowAndWait(belastung);
+            EXPECT_EQ(LayoutFaults(belastung), QStringList()) << language << " load " << n;
+            if (language == LanguageGerman && n == 3) Save(belastung, "load-dialog");
+            belastung.hide();
+        }
+    }
+}
+
+} // namespace
