@@ -15,20 +15,20 @@ const QColor LoadColour(200, 30, 30);
 
 // The same picture whether the button is enabled or not: the dialogs show it
 // on a disabled panel.
-QIcon IconOf(const QImage &image)
+QIcon Glyph(void (*draw)(QPainter &))
 {
+    QImage image(GlyphSize, GlyphSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+    }
     const QPixmap pixmap = QPixmap::fromImage(image);
     QIcon icon;
     icon.addPixmap(pixmap, QIcon::Normal);
     icon.addPixmap(pixmap, QIcon::Disabled);
     return icon;
-}
-
-QImage Blank()
-{
-    QImage image(GlyphSize, GlyphSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
 }
 
 void Beam(QPainter &painter, double y)
@@ -69,11 +69,8 @@ void Arrow(QPainter &painter, QPointF from, QPointF to, double head)
     painter.drawPolygon(QPolygonF{to, to - d * head + n * head / 2, to - d * head - n * head / 2});
 }
 
-QImage RigidSupport()
+void RigidSupport(QPainter &painter)
 {
-    QImage image = Blank();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     // A clamped end: the beam held in a wall.
     Beam(painter, 16);
     painter.setPen(QPen(SupportColour, 3));
@@ -81,14 +78,10 @@ QImage RigidSupport()
     painter.setPen(QPen(SupportColour, 1));
     for (double y = 6; y <= 28; y += 5)
         painter.drawLine(QPointF(8, y), QPointF(3, y + 4));
-    return image;
 }
 
-QImage PropSupport()
+void PropSupport(QPainter &painter)
 {
-    QImage image = Blank();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     // A pendulum: a link with hinges at both ends.
     Beam(painter, 6);
     painter.setPen(QPen(SupportColour, 2));
@@ -97,51 +90,35 @@ QImage PropSupport()
     painter.drawEllipse(QPointF(16, 9), 2.5, 2.5);
     painter.drawEllipse(QPointF(16, 23), 2.5, 2.5);
     Hatching(painter, 8, 24, 26);
-    return image;
 }
 
-QImage MultiPurposeSupport()
+void MultiPurposeSupport(QPainter &painter)
 {
-    QImage image = Blank();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     // A point spring that may hold in every direction.
     Beam(painter, 6);
     Spring(painter, 16, 8, 24);
     painter.setPen(QPen(SupportColour, 1.4));
     painter.drawArc(QRectF(22, 2, 8, 8), 30 * 16, 280 * 16);
     Hatching(painter, 8, 24, 25);
-    return image;
 }
 
-QImage Foundation()
+void Foundation(QPainter &painter)
 {
-    QImage image = Blank();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     // Springs all along the beam.
     Beam(painter, 6);
     for (double x = 7; x <= 25; x += 9)
         Spring(painter, x, 8, 22);
     Hatching(painter, 2, 30, 23);
-    return image;
 }
 
-QImage PointForce()
+void PointForce(QPainter &painter)
 {
-    QImage image = Blank();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     Beam(painter, 26);
     Arrow(painter, QPointF(16, 2), QPointF(16, 24), 8);
-    return image;
 }
 
-QImage PointMoment()
+void PointMoment(QPainter &painter)
 {
-    QImage image = Blank();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     Beam(painter, 22);
     painter.setPen(QPen(LoadColour, 2));
     painter.setBrush(Qt::NoBrush);
@@ -153,20 +130,15 @@ QImage PointMoment()
     painter.setBrush(LoadColour);
     painter.drawPolygon(
         QPolygonF{tip + QPointF(-1, 5), tip + QPointF(-4.5, -3), tip + QPointF(4, -1.5)});
-    return image;
 }
 
-QImage DistributedLoad()
+void DistributedLoad(QPainter &painter)
 {
-    QImage image = Blank();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     Beam(painter, 27);
     painter.setPen(QPen(LoadColour, 1.5));
     painter.drawLine(QPointF(3, 4), QPointF(29, 4));
     for (double x = 4; x <= 28; x += 8)
         Arrow(painter, QPointF(x, 4), QPointF(x, 24), 5);
-    return image;
 }
 
 } // namespace
@@ -175,13 +147,13 @@ QIcon SupportGlyph(SupportButton button)
 {
     switch (button) {
     case SupportButton::Rigid:
-        return IconOf(RigidSupport());
+        return Glyph(RigidSupport);
     case SupportButton::Prop:
-        return IconOf(PropSupport());
+        return Glyph(PropSupport);
     case SupportButton::MultiPurpose:
-        return IconOf(MultiPurposeSupport());
+        return Glyph(MultiPurposeSupport);
     case SupportButton::Foundation:
-        return IconOf(Foundation());
+        return Glyph(Foundation);
     }
     return {};
 }
@@ -190,11 +162,11 @@ QIcon LoadGlyph(LoadButton button)
 {
     switch (button) {
     case LoadButton::PointForce:
-        return IconOf(PointForce());
+        return Glyph(PointForce);
     case LoadButton::PointMoment:
-        return IconOf(PointMoment());
+        return Glyph(PointMoment);
     case LoadButton::Distributed:
-        return IconOf(DistributedLoad());
+        return Glyph(DistributedLoad);
     }
     return {};
 }

@@ -1,10 +1,13 @@
 #include "DialogLinks.h"
 
+#include "EventGuard.h"
 #include "HelpPage.h"
 #include "MessageBoxPrompt.h"
 #include "Model.h"
 #include "SectionRecordLines.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 DialogLinks::DialogLinks(QWidget &owner) : boxes_(owner) {}
@@ -30,6 +33,14 @@ void DialogLinks::OpenHelp() const
     if (desktop_) OpenHelpPage(Language(), *desktop_);
 }
 
+bool DialogLinks::AnswerHelpKey(QKeyEvent &event)
+{
+    if (event.key() != Qt::Key_F1) return false;
+    RunGuarded(Messages(), [this] { OpenHelp(); });
+    event.accept();
+    return true;
+}
+
 bool DialogLinks::CheckNumbers(const std::vector<NamedField> &fields, const QString &caption)
 {
     for (const NamedField &field : fields) {
@@ -46,6 +57,13 @@ PromptResult DialogLinks::MessageBoxes::ask(const QString &text, const QString &
                                             PromptButtons buttons)
 {
     return AskWithMessageBox(&owner_, text, caption, buttons);
+}
+
+bool IsExit(const QEvent &event)
+{
+    if (event.type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent &>(event).reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 QString FieldName(const QString &caption)

@@ -11,6 +11,8 @@
 
 class DesktopServices;
 class Model;
+class QEvent;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -32,6 +34,9 @@ public:
     Prompt &Messages();
     // F1: the help page in the current language; nothing without a desktop.
     void OpenHelp() const;
+    // A key the dialog did not use: F1 opens the help page and is taken;
+    // false for any other key.
+    bool AnswerHelpKey(QKeyEvent &event);
 
     // A field to check on OK, named as its label names it.
     struct NamedField
@@ -60,6 +65,10 @@ private:
     DesktopServices *desktop_ = nullptr;
     Prompt *prompt_ = nullptr;
 };
+
+// An edit is left for another control of its dialog: a focus-out that is
+// not a window coming in front.
+bool IsExit(const QEvent &event);
 
 // A label's caption as the name of its field: without blanks and colon around it.
 QString FieldName(const QString &caption);

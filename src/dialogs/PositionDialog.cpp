@@ -1,11 +1,10 @@
 #include "PositionDialog.h"
 
-#include "LanguageTexts.h"
+#include "LanguageTriple.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "TDEingabe.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,34 +17,10 @@ constexpr int ButtonWidth = 80;
 constexpr int ButtonHeight = 26;
 constexpr int UnitLeft = 176;
 
-QString CancelText(int language)
-{
-    switch (language) {
-    case LanguageGerman:
-        return QStringLiteral("Abbrechen");
-    case LanguageEnglish:
-        return QStringLiteral("Cancel");
-    default:
-        return QStringLiteral("Отменить");
-    }
-}
-
-QString DistanceText(int language)
-{
-    switch (language) {
-    case LanguageGerman:
-        return QStringLiteral("Entfernung von Bestandteilsanfang");
-    case LanguageEnglish:
-        return QStringLiteral("The distance from the start of the section");
-    default:
-        return QStringLiteral("Растояние от начала участка");
-    }
-}
-
-bool IsLanguage(int language)
-{
-    return language == LanguageGerman || language == LanguageEnglish || language == LanguageRussian;
-}
+const LanguageTriple CancelText{u"Abbrechen", u"Cancel", u"Отменить"};
+const LanguageTriple DistanceText{u"Entfernung von Bestandteilsanfang",
+                                  u"The distance from the start of the section",
+                                  u"Растояние от начала участка"};
 
 } // namespace
 
@@ -155,19 +130,14 @@ void PositionDialog::Confirm(const std::vector<DialogLinks::NamedField> &fields)
 void PositionDialog::FormShow()
 {
     const int language = links_.Language();
-    if (!IsLanguage(language)) return;
-    b2->setText(CancelText(language));
-    a_1->setText(DistanceText(language));
+    if (!IsUiLanguage(language)) return;
+    b2->setText(InLanguage(language, CancelText));
+    a_1->setText(InLanguage(language, DistanceText));
 }
 
 void PositionDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        Guarded([this] { links_.OpenHelp(); });
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!links_.AnswerHelpKey(*event)) QDialog::keyPressEvent(event);
 }
 
 void PositionDialog::showEvent(QShowEvent *event)
@@ -178,12 +148,6 @@ void PositionDialog::showEvent(QShowEvent *event)
 
 bool PositionDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == position_ && event->type() == QEvent::FocusOut) {
-        // Leaving the edit for another control of this dialog, not a
-        // window that comes in front.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Guarded([this] { PositionExit(); });
-    }
+    if (watched == position_ && IsExit(*event)) Guarded([this] { PositionExit(); });
     return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
 #include "SectionRecordLines.h"
 
-#include "LanguageTexts.h"
+#include "LanguageTriple.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 
@@ -148,12 +148,8 @@ bool IsNumberText(const QString &text, const NumberLocale &locale)
 
 QString NotANumberMessage(int uiLanguage, const QString &fieldName, const QString &text)
 {
-    switch (uiLanguage) {
-    case LanguageGerman:
-        return QStringLiteral("%1: \"%2\" ist keine gültige Zahl.").arg(fieldName, text);
-    case LanguageRussian:
-        return QStringLiteral("%1: \"%2\" не является допустимым числом.").arg(fieldName, text);
-    default:
-        return QStringLiteral("%1: \"%2\" is not a valid number.").arg(fieldName, text);
-    }
+    const LanguageTriple message{u"%1: \"%2\" ist keine gültige Zahl.",
+                                 u"%1: \"%2\" is not a valid number.",
+                                 u"%1: \"%2\" не является допустимым числом."};
+    return InLanguage(uiLanguage, message).arg(fieldName, text);
 }

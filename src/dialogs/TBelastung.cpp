@@ -1,10 +1,9 @@
 #include "TBelastung.h"
 
-#include "LanguageTexts.h"
+#include "LanguageTriple.h"
 #include "TDEingabe.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -12,32 +11,9 @@
 
 namespace {
 
-QString VariableText(int language)
-{
-    switch (language) {
-    case LanguageGerman:
-        return QStringLiteral("Veränderlich");
-    case LanguageEnglish:
-        return QStringLiteral("Variable");
-    case LanguageRussian:
-        return QStringLiteral("Переменная");
-    default:
-        return {};
-    }
-}
-
+const LanguageTriple VariableText{u"Veränderlich", u"Variable", u"Переменная"};
 // The end value of a component, named for the message of a refused OK.
-QString EndName(int language, const QString &name)
-{
-    switch (language) {
-    case LanguageGerman:
-        return name + QStringLiteral(" (Ende)");
-    case LanguageRussian:
-        return name + QStringLiteral(" (конец)");
-    default:
-        return name + QStringLiteral(" (end)");
-    }
-}
+const LanguageTriple EndName{u"%1 (Ende)", u"%1 (end)", u"%1 (конец)"};
 
 struct KindTexts
 {
@@ -184,7 +160,8 @@ void TBelastung::b1Click()
     if (button_ == LoadButton::Distributed) {
         for (int row = 0; row < 6; ++row)
             fields.push_back(
-                {EndValues[row], EndName(Links().Language(), FieldName(Names[row]->text()))});
+                {EndValues[row],
+                 InLanguage(Links().Language(), EndName).arg(FieldName(Names[row]->text()))});
     }
     Confirm(fields);
 }
@@ -192,13 +169,13 @@ void TBelastung::b1Click()
 void TBelastung::FormShow()
 {
     PositionDialog::FormShow();
-    const QString variable = VariableText(Links().Language());
-    if (!variable.isEmpty()) cb_2->setText(variable);
+    const int language = Links().Language();
+    if (IsUiLanguage(language)) cb_2->setText(InLanguage(language, VariableText));
 }
 
 bool TBelastung::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (IsExit(*event)) {
         for (int row = 0; row < 6; ++row) {
             if (watched == StartValues[row]) Guarded([this, row] { eL_01Exit(row + 1); });
         }

@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "DialogGlyphs.h"
 #include "LanguageTexts.h"
+#include "LanguageTriple.h"
 #include "Model.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
@@ -12,7 +13,6 @@
 #include "WidgetColours.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -58,25 +58,8 @@ void SetEditColour(QWidget &edit, uint32_t bgr)
     edit.setPalette(palette);
 }
 
-struct Triple
-{
-    const char16_t *German, *English, *Russian;
-};
-
-QString InLanguage(int lang, const Triple &texts)
-{
-    switch (lang) {
-    case LanguageGerman:
-        return QString::fromUtf16(texts.German);
-    case LanguageEnglish:
-        return QString::fromUtf16(texts.English);
-    default:
-        return QString::fromUtf16(texts.Russian);
-    }
-}
-
 // The help texts about the three ways of giving a cross-section.
-const std::array<Triple, 9> HelpTexts{{
+const std::array<LanguageTriple, 9> HelpTexts{{
     {u"Um Querschnittseigenschaften zu spezifizieren, ist Folgendes möglich: ",
      u"Cross-sectional characteristics can be specified using:",
      u"При задании  характеристик поперечного сечения  участка предусмотрено:"},
@@ -106,7 +89,7 @@ const std::array<Triple, 9> HelpTexts{{
      u"выполняется  внутрипрограммно."},
 }};
 
-const Triple ProfileButtonText{u"Profileditor", u"Profile editor", u"Выбор профиля"};
+const LanguageTriple ProfileButtonText{u"Profileditor", u"Profile editor", u"Выбор профиля"};
 
 // Labels show the help texts with their runs of blanks closed up: the
 // blanks placed words in the fixed lines of an earlier layout.
@@ -720,7 +703,7 @@ void TBestandteil_G::RefreshLists()
 
 void TBestandteil_G::ApplyLanguage(int lang)
 {
-    if (lang != LanguageGerman && lang != LanguageEnglish && lang != LanguageRussian) return;
+    if (!IsUiLanguage(lang)) return;
     const auto entry = [lang](int n) { return LanguageText(lang, n); };
     L_03->setText(entry(33));
     L_04->setText(entry(34));
@@ -745,12 +728,7 @@ void TBestandteil_G::ApplyLanguage(int lang)
 
 void TBestandteil_G::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        Guarded([this] { links_.OpenHelp(); });
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!links_.AnswerHelpKey(*event)) QDialog::keyPressEvent(event);
 }
 
 void TBestandteil_G::showEvent(QShowEvent *event)
@@ -774,10 +752,6 @@ bool TBestandteil_G::eventFilter(QObject *watched, QEvent *event)
             if (watched == supports[i]) Guarded([this, i] { sZ_1Click(i + 2); });
         }
     }
-    if (watched == e_Jk && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Guarded([this] { e_JkExit(); });
-    }
+    if (watched == e_Jk && IsExit(*event)) Guarded([this] { e_JkExit(); });
     return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
 #include "TStutze.h"
 
-#include "LanguageTexts.h"
+#include "LanguageTriple.h"
 #include "TDEingabe.h"
 
 #include <QLabel>
@@ -9,19 +9,7 @@
 
 namespace {
 
-QString SupportCaption(int language)
-{
-    switch (language) {
-    case LanguageGerman:
-        return QStringLiteral("Stütze");
-    case LanguageEnglish:
-        return QStringLiteral("Support");
-    case LanguageRussian:
-        return QStringLiteral("Опора");
-    default:
-        return {};
-    }
-}
+const LanguageTriple SupportCaption{u"Stütze", u"Support", u"Опора"};
 
 } // namespace
 
@@ -97,6 +85,6 @@ void TStutze::b1Click()
 void TStutze::FormShow()
 {
     PositionDialog::FormShow();
-    const QString caption = SupportCaption(Links().Language());
-    if (!caption.isEmpty()) setWindowTitle(caption);
+    const int language = Links().Language();
+    if (IsUiLanguage(language)) setWindowTitle(InLanguage(language, SupportCaption));
 }

@@ -24,14 +24,6 @@ namespace {
 
 const QString IconDir = QStringLiteral(STREVIK_BIN_DIR "/Ico/");
 
-QStringList ListLines(const QListWidget &list)
-{
-    QStringList lines;
-    for (int row = 0; row < list.count(); ++row)
-        lines.append(list.item(row)->text());
-    return lines;
-}
-
 // A rectangle 200 x 100 mm chosen in the cross-section dialog.
 SectionChoice Rectangle()
 {

@@ -4,6 +4,7 @@
 #include "HelpPage.h"
 #include "Model.h"
 #include "TSSS.h"
+#include "support/DialogTestKit.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,25 +30,6 @@ public:
     }
     QStringList Messages;
 };
-
-class RecordingDesktop : public DesktopServices
-{
-public:
-    bool openUrl(const QString &address) override
-    {
-        Opened.append(address);
-        return true;
-    }
-    QStringList Opened;
-};
-
-QStringList ListLines(const QListWidget &list)
-{
-    QStringList lines;
-    for (int row = 0; row < list.count(); ++row)
-        lines.append(list.item(row)->text());
-    return lines;
-}
 
 int ScreenWidth()
 {

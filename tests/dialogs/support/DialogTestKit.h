@@ -9,12 +9,21 @@
 #include "SectionChooser.h"
 
 #include <QDialog>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
+
+inline QStringList ListLines(const QListWidget &list)
+{
+    QStringList lines;
+    for (int row = 0; row < list.count(); ++row)
+        lines.append(list.item(row)->text());
+    return lines;
+}
 
 class RecordingPrompt : public Prompt
 {
