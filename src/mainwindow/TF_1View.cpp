@@ -4,6 +4,7 @@
 #include "ImageView.h"
 #include "LanguageTexts.h"
 #include "Model.h"
+#include "TBestandteil_G.h"
 #include "TDEingabe.h"
 #include "TRadioGroup.h"
 
@@ -98,6 +99,7 @@ void TF_1::ApplyLanguage(int lang)
     mq2->setText(text(66));
     mq3->setText(text(67));
     mq4->setText(text(69));
+    if (forms_.Bestandteil_G) forms_.Bestandteil_G->ApplyLanguage(lang);
 }
 
 void TF_1::ResetSchemeImage()

@@ -4,6 +4,7 @@
 #include "ProgramForms.h"
 #include "ProgramSettings.h"
 #include "SettingsStore.h"
+#include "TBestandteil_G.h"
 #include "TDEingabe.h"
 #include "TGauge.h"
 #include "TRadioGroup.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -192,6 +194,30 @@ TEST(StartUp, AChosenLanguageIsNotAskedAgain)
     forms.F_1.FormShow();
     EXPECT_EQ(watcher.Count, 0);
     EXPECT_EQ(forms.F_1.cb_K->text(), QStringLiteral("Comment"));
+}
+
+// The new-section dialog writes into the program's model, opens the
+// program's support dialog and follows the main window's language.
+TEST(StartUp, TheSectionDialogsAreLinked)
+{
+    TempSettings settings;
+    TempProgramFolder folder;
+    ProgramForms forms(LanguageEnglish, folder.Options());
+    ModalWatcher watcher(RejectUnexpected);
+    forms.F_1.FormShow();
+    EXPECT_EQ(forms.Bestandteil_G.b2->text(), QStringLiteral("Cancel"));
+
+    QDialog *shown = nullptr;
+    forms.Bestandteil_G.SetModalCall([&shown](QDialog &dialog) {
+        shown = &dialog;
+        return 1;
+    });
+    forms.Bestandteil_G.PresetNewSection(StraightSection);
+    forms.Bestandteil_G.e_01->setText(QStringLiteral("2"));
+    forms.Bestandteil_G.sZ_1->click();
+    EXPECT_EQ(shown, &forms.Stutze);
+    forms.Bestandteil_G.b1->click();
+    EXPECT_EQ(forms.TheModel().Store.NewSectionRecords.size(), 3);
 }
 
 TEST(StartUp, TheFormsAreCreatedInTheirOrder)
