@@ -1,0 +1,246 @@
+#include "ThinWalledWalk.h"
+
+#include "NumberFormatError.h"
+#include "NumberHelpers.h"
+#include "NumberParse.h"
+#include "Rounding.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double TwoPi = 2 * std::numbers::pi;
+// Lengths and radii below this count as this, so that nothing divides by 0.
+constexpr double ShortestLength = 1e-9;
+
+struct Point
+{
+    double x = 0.0;
+    double y = 0.0;
+    double t = 0.0;
+};
+
+// The angle of (dx, dy) in [0, 2 pi); 0 for no direction.
+double DirectionOf(double dx, double dy)
+{
+    if (dx == 0.0 && dy == 0.0) return 0.0;
+    double angle = std::atan2(dy, dx);
+    if (angle < 0) angle += TwoPi;
+    return angle >= TwoPi ? 0.0 : angle;
+}
+
+// Raised inside the walk for a row whose field does not convert.
+struct RowFault
+{
+    SectionFault fault;
+};
+
+class Walker
+{
+public:
+    Walker(const f_VS &points, const NumberLocale &locale) : points_(points), locale_(locale) {}
+
+    ThinWalledWalk Run()
+    {
+        try {
+            for (size_t i = 0; i < points_.size(); ++i)
+                Row(static_cast<int>(i));
+        } catch (const RowFault &error) {
+            walk_.Fault = error.fault;
+        }
+        return std::move(walk_);
+    }
+
+private:
+    QString Field(int row, int field) const
+    {
+        const std::vector<QString> &cells = points_[static_cast<size_t>(row)];
+        return static_cast<size_t>(field) < cells.size() ? cells[static_cast<size_t>(field)]
+                                                         : QString();
+    }
+
+    [[noreturn]] void Fail(int row, const QString &text,
+                           SectionFaultKind kind = SectionFaultKind::RowNotANumber) const
+    {
+        SectionFault fault;
+        fault.Kind = kind;
+        fault.Row = row;
+        fault.Text = text;
+        throw RowFault{fault};
+    }
+
+    double Real(int row, int field) const
+    {
+        const QString text = Field(row, field);
+        try {
+            return ParseNumber(text, locale_);
+        } catch (const NumberFormatError &) {
+            Fail(row, text);
+        }
+    }
+
+    // "-" stands for no value.
+    double RealOrNone(int row, int field) const
+    {
+        return Field(row, field) == u"-" ? 0.0 : Real(row, field);
+    }
+
+    int Integer(int row, int field) const
+    {
+        const QString text = Field(row, field);
+        try {
+            return TextToInteger(text);
+        } catch (const NumberFormatError &) {
+            Fail(row, text);
+        }
+    }
+
+    void Row(int i)
+    {
+        if (Field(i, 0) == u"x") return;
+        const QString type = Field(i, 1);
+        const bool reference = type == u"O" || (type == u"S" && i > 0);
+        int k = 0;
+        Point P;
+        if (reference)
+            k = Integer(i, 2);
+        else
+            P.x = Real(i, 2);
+        P.y = RealOrNone(i, 3);
+        const double sweep = RealOrNone(i, 4);
+        if (type != u"O") P.t = RealOrNone(i, 5);
+
+        if (type == u"O") {
+            // A branch needs a walked point to start from.
+            if (walk_.Nodes.empty()) return;
+            P = Branch(k, i);
+        } else if (type == u"S" && i > 0) {
+            // Only a point walked before can be closed onto.
+            if (k < 0 || k >= i) return;
+            P.x = Real(k, 2);
+            P.y = RealOrNone(k, 3);
+            walk_.Closed = true;
+            Straight(P, i);
+        } else if (i == 0 && (type == u"S" || type == u"D" || type == u"G")) {
+            walk_.Nodes.push_back({i, P.x, P.y, P.t});
+        } else if (type == u"D") {
+            if (std::fabs(sweep) > 360.0) Fail(i, Field(i, 4), SectionFaultKind::ArcBeyondFullTurn);
+            P = Arc(P.x, P.y, sweep, P.t, i);
+        } else if (type == u"G") {
+            if (ReturnsOntoWalkedNode(P)) walk_.Closed = true;
+            Straight(P, i);
+        }
+        Q_ = P;
+    }
+
+    // A wall that ends on a point walked before encloses an area.
+    bool ReturnsOntoWalkedNode(const Point &P) const
+    {
+        if (!(P.t > 0) || std::hypot(P.x - Q_.x, P.y - Q_.y) < ShortestLength) return false;
+        for (const WalkNode &node : walk_.Nodes)
+            if (std::hypot(node.x - P.x, node.y - P.y) < ShortestLength) return true;
+        return false;
+    }
+
+    // Straight segment from Q_ to P with P's thickness.
+    void Straight(const Point &P, int row)
+    {
+        walk_.Nodes.push_back({row, P.x, P.y, P.t});
+        const double t = P.t;
+        if (t < 0) return;
+        const double dx = P.x - Q_.x;
+        const double dy = P.y - Q_.y;
+        const double L = std::max(std::hypot(dx, dy), ShortestLength);
+        const double d = DirectionOf(dx, dy);
+        walk_.Strips.push_back({(Q_.x + P.x) / 2, (Q_.y + P.y) / 2, L, t, d});
+        WallStroke stroke;
+        stroke.kind = t > 0 ? WallStroke::Kind::Wall : WallStroke::Kind::Gap;
+        stroke.Thickness = t;
+        stroke.FromX = Q_.x;
+        stroke.FromY = Q_.y;
+        stroke.ToX = P.x;
+        stroke.ToY = P.y;
+        stroke.Direction = d;
+        walk_.Strokes.push_back(std::move(stroke));
+    }
+
+    // Goes back along the walk to the first node of point k (or to where the
+    // last branch went) with walls of thickness 0, so that the static moment
+    // reached at the end of an arm is carried back to the branch point.
+    Point Branch(int k, int row)
+    {
+        std::vector<WalkNode> &nodes = walk_.Nodes;
+        for (size_t n = 0; n < nodes.size(); ++n) {
+            if (nodes[n].PointNumber == k) {
+                branchNode_ = n;
+                break;
+            }
+        }
+        const size_t last = nodes.size() - 1;
+        for (size_t n = last; n-- > branchNode_;) {
+            WalkNode copy = nodes[n];
+            copy.PointNumber = row;
+            copy.t = 0.0;
+            nodes.push_back(copy);
+        }
+        const WalkNode &found = nodes[branchNode_];
+        // The jump back has thickness 0 and adds nothing to the sums.
+        return {found.x, found.y, 0.0};
+    }
+
+    // Arc from Q_ around (cx, cy) through `sweep` degrees, counter-clockwise
+    // for a positive sweep; returns its end point.
+    Point Arc(double cx, double cy, double sweep, double t, int row)
+    {
+        const double radius = std::hypot(Q_.x - cx, Q_.y - cy);
+        // An arc without sweep or radius leaves the walk at its start point.
+        if (std::fabs(sweep) < 0.1 || radius < ShortestLength) return Q_;
+        const double c = radius;
+        const double theta0 = DirectionOf(Q_.x - cx, Q_.y - cy);
+        const int n = std::max(9, RoundToInt(std::fabs(sweep) / 6));
+        const double phi = sweep * std::numbers::pi / 180;
+        const double step = phi / n;
+        // The last step stops a millionth of a step short of the full sweep.
+        const double bound = phi - step * 1e-6;
+
+        WallStroke stroke;
+        stroke.kind = WallStroke::Kind::ArcWall;
+        stroke.Thickness = t;
+        stroke.CentreX = cx;
+        stroke.CentreY = cy;
+        stroke.Radius = c;
+        stroke.Angles.push_back(theta0);
+        Point end{Q_.x, Q_.y, t};
+        double alpha = 0.0;
+        for (int s = 1; s <= n; ++s) {
+            alpha = s == n ? bound : alpha + step;
+            if (std::fabs(alpha) > std::fabs(bound)) alpha = bound;
+            double theta = theta0 + alpha;
+            if (theta >= TwoPi) theta -= TwoPi;
+            end.x = cx + c * std::cos(theta);
+            end.y = cy + c * std::sin(theta);
+            // An arc step's own moments are turned by its radius angle.
+            const double beta = theta - step / 2;
+            walk_.Strips.push_back(
+                {cx + c * std::cos(beta), cy + c * std::sin(beta), std::fabs(step) * c, t, beta});
+            walk_.Nodes.push_back({row, end.x, end.y, t});
+            stroke.Angles.push_back(theta);
+        }
+        walk_.Strokes.push_back(std::move(stroke));
+        return end;
+    }
+
+    const f_VS &points_;
+    const NumberLocale &locale_;
+    ThinWalledWalk walk_;
+    Point Q_;
+    size_t branchNode_ = 0;
+};
+
+} // namespace
+
+ThinWalledWalk WalkThinWalledProfile(const f_VS &points, const NumberLocale &locale)
+{
+    return Walker(points, locale).Run();
+}
