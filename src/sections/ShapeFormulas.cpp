@@ -99,6 +99,8 @@ ShapeFormulaValues HollowTrapezoid(double H, double b1, double b2, double side, 
     Trapezoid inner = TrapezoidOf(Hi, bi1, bi2);
     inner.y += t1;
     const double S = outer.S - inner.S;
+    // Walls of 0 leave nothing, and no centroid to take the moments about.
+    if (!(S > 0)) return {S, 0.0, 0.0, halfX, H / 2};
     const double y = (outer.S * outer.y - inner.S * inner.y) / S;
     const double Ju = outer.Ju + outer.S * (outer.y - y) * (outer.y - y) -
                       (inner.Ju + inner.S * (inner.y - y) * (inner.y - y));
