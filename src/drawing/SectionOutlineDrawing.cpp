@@ -52,7 +52,7 @@ void DrawProfileOutline(Canvas &canvas, const ProfileOutline &outline, double sc
         DrawAxesAndShearCentre(canvas, at, calculation.Section.Result);
 }
 
-SectionCalculation DrawSectionProperties(Canvas &canvas, SectionPropertiesMode mode,
+SectionCalculation DrawSectionProperties(Canvas &canvas, SectionDimensions mode,
                                          std::span<const double> values, double L, double x,
                                          double scale)
 {

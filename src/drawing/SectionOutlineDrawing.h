@@ -17,6 +17,6 @@ void DrawProfileOutline(Canvas &canvas, const ProfileOutline &outline, double sc
 
 // ComputeSectionProperties, and for a thin-walled shape that has values the
 // picture of its outline; the solid shapes draw nothing.
-SectionCalculation DrawSectionProperties(Canvas &canvas, SectionPropertiesMode mode,
+SectionCalculation DrawSectionProperties(Canvas &canvas, SectionDimensions mode,
                                          std::span<const double> values, double L, double x,
                                          double scale);

@@ -50,8 +50,11 @@ public:
     ElementRecords Records;
     int LastElement = 0;
 
-    // The standard-shape formulas; without them a "z" section is refused.
-    SectionPropertiesProvider *SectionProperties = nullptr;
+    // The standard-shape formulas of the "z" sections; the window, the batch
+    // mode and every test calculate with the same ones unless a test attaches
+    // others. Without any a "z" section is refused.
+    StandardShapeSections StandardShapes;
+    SectionPropertiesProvider *SectionProperties = &StandardShapes;
 
     ModelBuilder Builder{*this};
     JointModel Joints{*this};

@@ -143,11 +143,13 @@ void ModelBuilder::ParseSectionBuffer()
     }
 }
 
-void ModelBuilder::Refuse(ModelMessage message) const
+void ModelBuilder::Refuse(ModelMessage message, const QString &reason) const
 {
-    throw ModelBuildError(ModelMessageText(m_.State.LanguageIndex, message)
-                              .arg(section_.Index)
-                              .arg(m_.Store.CurrentMember));
+    QString text = ModelMessageText(m_.State.LanguageIndex, message)
+                       .arg(section_.Index)
+                       .arg(m_.Store.CurrentMember);
+    if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
+    throw ModelBuildError(text);
 }
 
 double ModelBuilder::CheckedElementCount() const

@@ -119,7 +119,9 @@ private:
 
     void ParseSectionBuffer();
     double CheckedElementCount() const;
-    [[noreturn]] void Refuse(ModelMessage message) const;
+    // Throws ModelBuildError naming the section and the member, followed by
+    // the reason when there is one.
+    [[noreturn]] void Refuse(ModelMessage message, const QString &reason = {}) const;
     int SplitElementAtJoint(int i, int first, bool straight, double t, double h, double delta,
                             const SectionJoint &joint);
     ElementSection ComputeElementSection(int i, int first, double h);

@@ -188,12 +188,20 @@ ModelBuilder::ElementSection ModelBuilder::ComputeElementSection(int i, int firs
     const std::vector<double> &z = section_.Standard;
     double torsionFactor = RecordValueAt(z, 23);
     if (torsionFactor < 1e-5) torsionFactor = 1.0;
+    const auto compute = [&](SectionDimensions mode, double x) {
+        const SectionCalculation calculation =
+            provider->ComputeSectionProperties(mode, z, section_.Length, x);
+        if (!calculation.Result.Valid)
+            Refuse(ModelMessage::StandardShape,
+                   SectionFaultText(m_.State.LanguageIndex, calculation.Fault));
+        return calculation.Result;
+    };
     TJI properties;
     if (i == first || !startSection_) {
-        startSection_ = provider->ComputeSectionProperties(1, z, section_.Length, 0.0);
+        startSection_ = compute(SectionDimensions::Start, 0.0);
         properties = *startSection_;
     } else if (RecordValueAt(z, 12) == 1.0) {
-        properties = provider->ComputeSectionProperties(0, z, section_.Length, (i - first) * h);
+        properties = compute(SectionDimensions::AtPosition, (i - first) * h);
     } else {
         properties = *startSection_;
     }

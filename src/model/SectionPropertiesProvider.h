@@ -1,10 +1,9 @@
 // The standard-shape section formulas as the model builder needs them. The
-// dialogs layer implements them; while none is attached to the Model, a
-// member with a standard-shape ("z") section is refused instead of being
-// calculated with zero values.
+// model owns the program's own; a test may attach another.
 #pragma once
 
-#include "TJI.h"
+#include "SectionCalculation.h"
+#include "StandardShapes.h"
 
 #include <vector>
 
@@ -15,9 +14,20 @@ public:
 
     // values: a parsed "z" record (0 kind, 1 shape code, 2..11 start
     // dimensions in mm, 12 variable flag, 13..22 end dimensions, 23 k_Jk).
-    // mode 1: the start dimensions; 2: the end dimensions; 0: interpolated at
-    // distance x along a section of length L. The result is in metres and
-    // its torsion value carries no k_Jk.
-    virtual TJI ComputeSectionProperties(int mode, const std::vector<double> &values, double L,
-                                         double x) = 0;
+    // The result is in metres and its torsion value carries no k_Jk; without
+    // values its fault says why.
+    virtual SectionCalculation ComputeSectionProperties(SectionDimensions mode,
+                                                        const std::vector<double> &values, double L,
+                                                        double x) = 0;
+};
+
+class StandardShapeSections : public SectionPropertiesProvider
+{
+public:
+    SectionCalculation ComputeSectionProperties(SectionDimensions mode,
+                                                const std::vector<double> &values, double L,
+                                                double x) override
+    {
+        return ::ComputeSectionProperties(mode, values, L, x);
+    }
 };

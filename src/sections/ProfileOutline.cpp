@@ -3,6 +3,7 @@
 #include "FloatFormat.h"
 #include "NumberHelpers.h"
 #include "NumberLocale.h"
+#include "ProfileContent.h"
 
 #include <algorithm>
 
@@ -39,10 +40,10 @@ public:
     double TurnByAQuarter()
     {
         for (std::vector<QString> &row : points_) {
-            if (row[1] == u"O") continue;
-            const QString oldX = row[2];
-            row[2] = FormatGeneral(-ParseNumber(row[3], locale_), locale_);
-            row[3] = oldX;
+            if (row[PointTypeField] == u"O") continue;
+            const QString oldX = row[PointXField];
+            row[PointXField] = FormatGeneral(-ParseNumber(row[PointYField], locale_), locale_);
+            row[PointYField] = oldX;
         }
         return smallestY_;
     }

@@ -171,7 +171,7 @@ int ShapeClass(int code)
     return code <= 60 ? code : RoundToInt(code / 10.0);
 }
 
-ShapeDimensions ShapeDimensionsAt(SectionPropertiesMode mode, std::span<const double> values,
+ShapeDimensions ShapeDimensionsAt(SectionDimensions mode, std::span<const double> values,
                                   double L, double x)
 {
     ShapeDimensions shape;
@@ -180,13 +180,13 @@ ShapeDimensions ShapeDimensionsAt(SectionPropertiesMode mode, std::span<const do
         const double start = ValueAt(values, 2 + i);
         const double end = ValueAt(values, 13 + i);
         switch (mode) {
-        case SectionPropertiesMode::Start:
+        case SectionDimensions::Start:
             shape.d[i] = start;
             break;
-        case SectionPropertiesMode::End:
+        case SectionDimensions::End:
             shape.d[i] = end;
             break;
-        case SectionPropertiesMode::AtPosition:
+        case SectionDimensions::AtPosition:
             shape.d[i] = L == 0 ? start : start + (end - start) * x / L;
             break;
         }
@@ -221,7 +221,7 @@ SectionCalculation ComputeShapeProperties(const ShapeDimensions &shape)
     return calculation;
 }
 
-SectionCalculation ComputeSectionProperties(SectionPropertiesMode mode,
+SectionCalculation ComputeSectionProperties(SectionDimensions mode,
                                             std::span<const double> values, double L, double x)
 {
     return ComputeShapeProperties(ShapeDimensionsAt(mode, values, L, x));

@@ -10,7 +10,7 @@
 #include <span>
 
 // Which dimensions of the record a calculation takes.
-enum class SectionPropertiesMode {
+enum class SectionDimensions {
     AtPosition = 0, // interpolated at a distance along the section
     Start = 1,      // the start dimensions
     End = 2,        // the end dimensions
@@ -26,7 +26,7 @@ struct ShapeDimensions
 // values: a parsed "z" record (0 kind, 1 shape code, 2..11 start dimensions,
 // 12 variable flag, 13..22 end dimensions, 23 k_Jk); a value beyond its end
 // reads 0. AtPosition takes start + (end - start) x / L, the start for L = 0.
-ShapeDimensions ShapeDimensionsAt(SectionPropertiesMode mode, std::span<const double> values,
+ShapeDimensions ShapeDimensionsAt(SectionDimensions mode, std::span<const double> values,
                                   double L, double x);
 
 // The formula class of a code: the code itself up to 60, else the code / 10.
@@ -38,5 +38,5 @@ int ShapeClass(int code);
 // area or stiffness) give Valid false with a fault naming shape and dimension.
 SectionCalculation ComputeShapeProperties(const ShapeDimensions &shape);
 
-SectionCalculation ComputeSectionProperties(SectionPropertiesMode mode,
+SectionCalculation ComputeSectionProperties(SectionDimensions mode,
                                             std::span<const double> values, double L, double x);

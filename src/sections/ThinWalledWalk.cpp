@@ -3,6 +3,7 @@
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "NumberParse.h"
+#include "ProfileContent.h"
 #include "Rounding.h"
 
 #include <cmath>
@@ -55,9 +56,7 @@ public:
 private:
     QString Field(int row, int field) const
     {
-        const std::vector<QString> &cells = points_[static_cast<size_t>(row)];
-        return static_cast<size_t>(field) < cells.size() ? cells[static_cast<size_t>(field)]
-                                                         : QString();
+        return EntryField(points_[static_cast<size_t>(row)], field);
     }
 
     [[noreturn]] void Fail(int row, const QString &text,
@@ -98,18 +97,17 @@ private:
 
     void Row(int i)
     {
-        if (Field(i, 0) == u"x") return;
-        const QString type = Field(i, 1);
-        const bool reference = type == u"O" || (type == u"S" && i > 0);
+        if (IsDeletedEntry(points_[static_cast<size_t>(i)])) return;
+        const QString type = Field(i, PointTypeField);
         int k = 0;
         Point P;
-        if (reference)
-            k = Integer(i, 2);
+        if (IsReferencePoint(points_, i, true))
+            k = Integer(i, PointXField);
         else
-            P.x = Real(i, 2);
-        P.y = RealOrNone(i, 3);
-        const double sweep = RealOrNone(i, 4);
-        if (type != u"O") P.t = RealOrNone(i, 5);
+            P.x = Real(i, PointXField);
+        P.y = RealOrNone(i, PointYField);
+        const double sweep = RealOrNone(i, PointAngleField);
+        if (type != u"O") P.t = RealOrNone(i, PointThicknessField);
 
         if (type == u"O") {
             // A branch needs a walked point to start from.
@@ -118,14 +116,15 @@ private:
         } else if (type == u"S" && i > 0) {
             // Only a point walked before can be closed onto.
             if (k < 0 || k >= i) return;
-            P.x = Real(k, 2);
-            P.y = RealOrNone(k, 3);
+            P.x = Real(k, PointXField);
+            P.y = RealOrNone(k, PointYField);
             walk_.Closed = true;
             Straight(P, i);
         } else if (i == 0 && (type == u"S" || type == u"D" || type == u"G")) {
             walk_.Nodes.push_back({i, P.x, P.y, P.t});
         } else if (type == u"D") {
-            if (std::fabs(sweep) > 360.0) Fail(i, Field(i, 4), SectionFaultKind::ArcBeyondFullTurn);
+            if (std::fabs(sweep) > 360.0)
+                Fail(i, Field(i, PointAngleField), SectionFaultKind::ArcBeyondFullTurn);
             P = Arc(P.x, P.y, sweep, P.t, i);
         } else if (type == u"G") {
             if (ReturnsOntoWalkedNode(P)) walk_.Closed = true;

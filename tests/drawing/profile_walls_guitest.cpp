@@ -80,7 +80,7 @@ TEST(SectionOutlineDrawing, ChannelPicture)
     const double d[] = {200, 6, 0, 0, 50, 10, 0, 0, 50, 10};
     std::copy(std::begin(d), std::end(d), values.begin() + 2);
     const SectionCalculation calculation =
-        DrawSectionProperties(canvas, SectionPropertiesMode::Start, values, 0, 0, 0.5);
+        DrawSectionProperties(canvas, SectionDimensions::Start, values, 0, 0, 0.5);
     ASSERT_TRUE(calculation.Result.Valid);
     EXPECT_EQ(ColoursIn(image, image.rect()),
               (std::set<uint32_t>{Black, White, PrincipalAxisColour, ShearCentreColour}));
@@ -106,7 +106,7 @@ TEST(SectionOutlineDrawing, ShearCentreCrossAndNothingForOtherShapes)
     std::vector<double> values(24, 0.0);
     values[1] = 21;
     values[2] = 100, values[3] = 10, values[10] = 50, values[11] = 10;
-    DrawSectionProperties(canvas, SectionPropertiesMode::Start, values, 0, 0, 1.0);
+    DrawSectionProperties(canvas, SectionDimensions::Start, values, 0, 0, 1.0);
     // Origin (16, 105); the corner of the legs' centre lines at (0, -45) mm.
     EXPECT_EQ(ColourAt(image, 16 - 3, 105 + 45 - 3), ShearCentreColour);
     EXPECT_GT(CountColour(image, ShearCentreColour), 10);
@@ -117,7 +117,7 @@ TEST(SectionOutlineDrawing, ShearCentreCrossAndNothingForOtherShapes)
         std::vector<double> shape(24, 0.0);
         shape[1] = code;
         shape[2] = 100, shape[4] = 120, shape[5] = 5;
-        DrawSectionProperties(other, SectionPropertiesMode::Start, shape, 0, 0, 1.0);
+        DrawSectionProperties(other, SectionDimensions::Start, shape, 0, 0, 1.0);
         EXPECT_EQ(ColoursIn(untouched, untouched.rect()), std::set<uint32_t>{Black}) << code;
     }
 }

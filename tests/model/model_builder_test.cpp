@@ -324,32 +324,38 @@ TEST_F(ModelBuilderTest, SectionValuesRecord)
 class FakeShapes : public SectionPropertiesProvider
 {
 public:
-    TJI ComputeSectionProperties(int mode, const std::vector<double> &values, double L,
-                                 double x) override
+    SectionCalculation ComputeSectionProperties(SectionDimensions mode,
+                                                const std::vector<double> &values, double L,
+                                                double x) override
     {
         Calls.push_back({mode, x, L});
         // A square of side d1 mm, growing along a variable section.
         const double side =
-            (mode == 0 ? values[2] + (values[13] - values[2]) * x / L : values[2]) / 1000;
-        TJI result;
+            (mode == SectionDimensions::AtPosition ? values[2] + (values[13] - values[2]) * x / L
+                                                   : values[2]) /
+            1000;
+        SectionCalculation calculation;
+        TJI &result = calculation.Result;
         result.S = side * side;
         result.Ju = result.Jv = side * side * side * side / 12;
         result.Jk = 2 * result.Ju;
-        return result;
+        result.Valid = true;
+        return calculation;
     }
     struct Call
     {
-        int Mode;
+        SectionDimensions Mode;
         double X;
         double L;
     };
     std::vector<Call> Calls;
 };
 
-TEST_F(ModelBuilderTest, StandardShapeNeedsTheShapeFormulas)
+TEST_F(ModelBuilderTest, StandardShapeAsksItsFormulas)
 {
     const QString shape = "0;z;1;100;0;0;0;0;0;0;0;0;0;1;200;0;0;0;0;0;0;0;0;0;0,5;";
     MakeSingleBeam(model, {{Straight(0, 2.0, 4), shape}});
+    model.SectionProperties = nullptr;
     try {
         model.Builder.BuildBeamModel(1, false);
         FAIL() << "a standard shape was built without its formulas";
@@ -364,9 +370,9 @@ TEST_F(ModelBuilderTest, StandardShapeNeedsTheShapeFormulas)
     ASSERT_EQ(model.Records.size(), 5u);
     // The start once, then per element at (i - first) * h along the section.
     ASSERT_EQ(shapes.Calls.size(), 5u);
-    EXPECT_EQ(shapes.Calls[0].Mode, 1);
+    EXPECT_EQ(shapes.Calls[0].Mode, SectionDimensions::Start);
     for (size_t c = 1; c < 5; ++c) {
-        EXPECT_EQ(shapes.Calls[c].Mode, 0);
+        EXPECT_EQ(shapes.Calls[c].Mode, SectionDimensions::AtPosition);
         EXPECT_DOUBLE_EQ(shapes.Calls[c].X, 0.5 * c);
         EXPECT_DOUBLE_EQ(shapes.Calls[c].L, 2.0);
     }

@@ -129,7 +129,7 @@ std::vector<double> Shape(int code, std::array<double, 10> d)
 
 SectionCalculation Start(int code, std::array<double, 10> d)
 {
-    return ComputeSectionProperties(SectionPropertiesMode::Start, Shape(code, d), 0, 0);
+    return ComputeSectionProperties(SectionDimensions::Start, Shape(code, d), 0, 0);
 }
 
 } // namespace
@@ -242,23 +242,21 @@ TEST(StandardShapes, DimensionsAlongTheSection)
     values[12] = 1;
     values[13] = 100;
     values[15] = 50;
-    const auto S = [&](SectionPropertiesMode mode, double L, double x) {
+    const auto S = [&](SectionDimensions mode, double L, double x) {
         return ComputeSectionProperties(mode, values, L, x).Result.S;
     };
-    EXPECT_DOUBLE_EQ(S(SectionPropertiesMode::Start, 2, 1), 0.02);
-    EXPECT_DOUBLE_EQ(S(SectionPropertiesMode::End, 2, 1), 0.005);
-    EXPECT_DOUBLE_EQ(S(SectionPropertiesMode::AtPosition, 2, 1), 0.150 * 0.075);
-    EXPECT_DOUBLE_EQ(S(SectionPropertiesMode::AtPosition, 2, 0.5), 0.175 * 0.0875);
-    EXPECT_DOUBLE_EQ(S(SectionPropertiesMode::AtPosition, 0, 0), 0.02);
-    const TJI mean =
-        ComputeSectionProperties(SectionPropertiesMode::AtPosition, values, 3, 1.5).Result;
+    EXPECT_DOUBLE_EQ(S(SectionDimensions::Start, 2, 1), 0.02);
+    EXPECT_DOUBLE_EQ(S(SectionDimensions::End, 2, 1), 0.005);
+    EXPECT_DOUBLE_EQ(S(SectionDimensions::AtPosition, 2, 1), 0.150 * 0.075);
+    EXPECT_DOUBLE_EQ(S(SectionDimensions::AtPosition, 2, 0.5), 0.175 * 0.0875);
+    EXPECT_DOUBLE_EQ(S(SectionDimensions::AtPosition, 0, 0), 0.02);
+    const TJI mean = ComputeSectionProperties(SectionDimensions::AtPosition, values, 3, 1.5).Result;
     EXPECT_DOUBLE_EQ(mean.Ju, 0.075 * std::pow(0.150, 3) / 12);
 
     // A record that ends early reads 0 beyond its end.
     const std::vector<double> shortRecord = {0, 5, 100};
-    EXPECT_NEAR(ComputeSectionProperties(SectionPropertiesMode::End, shortRecord, 1, 0).Result.S, 0,
-                0);
-    EXPECT_NEAR(ComputeSectionProperties(SectionPropertiesMode::Start, shortRecord, 1, 0).Result.S,
+    EXPECT_NEAR(ComputeSectionProperties(SectionDimensions::End, shortRecord, 1, 0).Result.S, 0, 0);
+    EXPECT_NEAR(ComputeSectionProperties(SectionDimensions::Start, shortRecord, 1, 0).Result.S,
                 Pi * 0.0025, 1e-15);
 }
 
@@ -312,9 +310,9 @@ TEST(StandardShapes, DimensionsThatGiveNoSection)
         EXPECT_TRUE(message.contains(c.dimension)) << message.toStdString();
     }
     // A legacy record without its new code reads code 0.
-    EXPECT_EQ(ComputeSectionProperties(SectionPropertiesMode::Start, std::vector<double>{0}, 0, 0)
-                  .Fault.Kind,
-              SectionFaultKind::UnknownShape);
+    EXPECT_EQ(
+        ComputeSectionProperties(SectionDimensions::Start, std::vector<double>{0}, 0, 0).Fault.Kind,
+        SectionFaultKind::UnknownShape);
     // Edges that still make a section: a hole as wide as the rectangle, flats
     // on the circle, walls of half the shape.
     EXPECT_TRUE(Start(3, {200, 0, 100, 0, 100}).Result.Valid);

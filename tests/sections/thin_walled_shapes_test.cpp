@@ -2,6 +2,7 @@
 // made of: the web over the full height, the flanges from its faces.
 #include "ProfileOutline.h"
 #include "StandardShapes.h"
+#include "support/ShapeRectangles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,62 +12,9 @@
 
 namespace {
 
+using namespace shapes;
+
 constexpr double Pi = std::numbers::pi;
-
-struct Box
-{
-    double x0, x1, y0, y1;
-};
-
-// Section values in mm of rectangles that do not overlap; Jk is the sum of
-// L t^3 / 3 over their long sides.
-struct Composite
-{
-    double S = 0, xM = 0, yM = 0, Jx = 0, Jy = 0, Jxy = 0, Ju = 0, Jv = 0, Jk = 0;
-};
-
-Composite Compose(const std::vector<Box> &boxes)
-{
-    Composite c;
-    double Sx = 0, Sy = 0, Ixx = 0, Iyy = 0, Ixy = 0;
-    for (const Box &b : boxes) {
-        const double w = b.x1 - b.x0, h = b.y1 - b.y0;
-        if (w <= 0 || h <= 0) continue;
-        const double A = w * h, x = (b.x0 + b.x1) / 2, y = (b.y0 + b.y1) / 2;
-        c.S += A;
-        Sx += A * x;
-        Sy += A * y;
-        Ixx += w * h * h * h / 12 + A * y * y;
-        Iyy += h * w * w * w / 12 + A * x * x;
-        Ixy += A * x * y;
-        const double L = std::max(w, h), t = std::min(w, h);
-        c.Jk += L * t * t * t / 3;
-    }
-    c.xM = Sx / c.S;
-    c.yM = Sy / c.S;
-    c.Jx = Ixx - c.S * c.yM * c.yM;
-    c.Jy = Iyy - c.S * c.xM * c.xM;
-    c.Jxy = Ixy - c.S * c.xM * c.yM;
-    const double m = (c.Jx + c.Jy) / 2;
-    const double r = std::sqrt((c.Jx - c.Jy) * (c.Jx - c.Jy) / 4 + c.Jxy * c.Jxy);
-    c.Ju = m + r;
-    c.Jv = m - r;
-    return c;
-}
-
-// d1..d10: web h1 and its thickness, then the upper left, upper right, lower
-// left and lower right flanges, each outstand followed by its thickness.
-std::vector<Box> Rectangles(const std::array<double, 10> &d)
-{
-    const double h1 = d[0], tw = d[1];
-    return {
-        {-tw / 2, tw / 2, -h1 / 2, h1 / 2},
-        {-tw / 2 - d[2], -tw / 2, h1 / 2 - d[3], h1 / 2},
-        {tw / 2, tw / 2 + d[4], h1 / 2 - d[5], h1 / 2},
-        {-tw / 2 - d[6], -tw / 2, -h1 / 2, -h1 / 2 + d[7]},
-        {tw / 2, tw / 2 + d[8], -h1 / 2, -h1 / 2 + d[9]},
-    };
-}
 
 SectionCalculation Start(int code, const std::array<double, 10> &d)
 {
@@ -74,7 +22,7 @@ SectionCalculation Start(int code, const std::array<double, 10> &d)
     values[1] = code;
     for (size_t i = 0; i < 10; ++i)
         values[2 + i] = d[i];
-    return ComputeSectionProperties(SectionPropertiesMode::Start, values, 0, 0);
+    return ComputeSectionProperties(SectionDimensions::Start, values, 0, 0);
 }
 
 void ExpectNear(double actual, double expected, double scale, const char *what)

@@ -1,0 +1,65 @@
+// Cost of the section calculators: the closed formulas, the thin-walled
+// outlines of the standard shapes, and free thin-walled profiles as their
+// point tables grow (the closure test looks at every node walked before).
+#include "NumberLocale.h"
+#include "StandardShapes.h"
+#include "ThinWalledProfile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <vector>
+
+namespace {
+
+std::vector<double> Shape(int code, std::vector<double> d)
+{
+    std::vector<double> values(24, 0.0);
+    values[1] = code;
+    for (size_t i = 0; i < d.size(); ++i)
+        values[2 + i] = d[i];
+    return values;
+}
+
+void Formula(benchmark::State &state, int code, std::vector<double> d)
+{
+    const std::vector<double> values = Shape(code, std::move(d));
+    for (auto _ : state) {
+        const SectionCalculation c =
+            ComputeSectionProperties(SectionDimensions::Start, values, 0, 0);
+        benchmark::DoNotOptimize(c.Result.Ju);
+    }
+}
+BENCHMARK_CAPTURE(Formula, Rectangle, 1, {200, 0, 100});
+BENCHMARK_CAPTURE(Formula, FlattenedTube, 9, {100, 0, 60, 5});
+BENCHMARK_CAPTURE(Formula, Channel, 13, {200, 6, 0, 0, 50, 10, 0, 0, 50, 10});
+BENCHMARK_CAPTURE(Formula, TurnedI, 12, {300, 7.1, 75, 10.7, 75, 10.7, 60, 8, 60, 8});
+
+// A zigzag of straight walls with an arc of 90 degrees every tenth row.
+f_VS Zigzag(int rows)
+{
+    f_VS table;
+    table.push_back({"0", "S", "0", "0", "-", "-"});
+    for (int i = 1; i < rows; ++i) {
+        const QString n = QString::number(i);
+        if (i % 10 == 0)
+            table.push_back({n, "D", QString::number(10 * i), "5", "90", "2"});
+        else
+            table.push_back({n, "G", QString::number(10 * i), i % 2 ? "10" : "0", "-", "2"});
+    }
+    return table;
+}
+
+void FreeProfile(benchmark::State &state)
+{
+    const f_VS table = Zigzag(static_cast<int>(state.range(0)));
+    const NumberLocale locale;
+    for (auto _ : state) {
+        const ProfileCalculation c = ComputeProfileProperties(table, locale);
+        benchmark::DoNotOptimize(c.Section.Result.xC);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(FreeProfile)->RangeMultiplier(10)->Range(10, 1000)->Complexity();
+
+} // namespace
