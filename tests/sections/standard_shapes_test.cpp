@@ -217,6 +217,7 @@ TEST(StandardShapes, KnownValues)
         // A shape without walls is refused (below); walls of half the shape or
         // more make it solid. Walls beyond half the box fill it: the solid 10,000 mm^2, not 11,600.
         {2, {100, 60, 100, 10}, 10000, 1e8 / 12, 1e8 / 12, 1e-12},
+        {4, {100, 60}, 10000, 1e8 / 12, 1e8 / 12, 1e-12},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code);

@@ -127,38 +127,43 @@ TEST(ThinWalledProfile, ChannelShearCentreBehindTheWeb)
 }
 
 // The same channel walked from its other end, moved, turned by 30 degrees
-// counter-clockwise and drawn twice as large is the same section: area x 4,
-// second moments and torsion constant x 16, the principal axis turned by 30
-// degrees, the shear centre turned with it and twice as far.
+// counter-clockwise (or clockwise, as the editor's turn button does) and
+// drawn twice as large is the same section: area x 4, second moments and
+// torsion constant x 16, the principal axis turned with it, the shear centre
+// turned with it and twice as far.
 TEST(ThinWalledProfile, ChannelIsTheSameWalkedBackwardsMovedTurnedAndDoubled)
 {
     const f_VS forward = Channel();
     const TJI r = Compute(forward);
-    const double a = Pi / 6, c = std::cos(a), s = std::sin(a);
-    const auto place = [&](double x, double y) {
-        x += 40, y -= 25;
-        return std::pair{2 * (c * x - s * y), 2 * (s * x + c * y)};
-    };
-    f_VS backward;
-    for (size_t i = forward.size(); i-- > 0;) {
-        const auto [x, y] = place(forward[i][2].toDouble(), forward[i][3].toDouble());
-        if (backward.empty())
-            Start(backward, x, y);
-        else
-            Line(backward, x, y, 2 * forward[i + 1][5].toDouble());
+    for (const double a : {Pi / 6, -Pi / 6}) {
+        SCOPED_TRACE(a);
+        const double c = std::cos(a), s = std::sin(a);
+        const auto place = [&](double x, double y) {
+            x += 40, y -= 25;
+            return std::pair{2 * (c * x - s * y), 2 * (s * x + c * y)};
+        };
+        f_VS backward;
+        for (size_t i = forward.size(); i-- > 0;) {
+            const auto [x, y] = place(forward[i][2].toDouble(), forward[i][3].toDouble());
+            if (backward.empty())
+                Start(backward, x, y);
+            else
+                Line(backward, x, y, 2 * forward[i + 1][5].toDouble());
+        }
+        const TJI t = Compute(backward);
+        ASSERT_TRUE(t.Valid);
+        EXPECT_NEAR(t.S, 4 * r.S, 1e-12 * t.S);
+        EXPECT_NEAR(t.Ju, 16 * r.Ju, 1e-9 * t.Ju);
+        EXPECT_NEAR(t.Jv, 16 * r.Jv, 1e-9 * t.Ju);
+        EXPECT_NEAR(t.Jk, 16 * r.Jk, 1e-9 * t.Jk);
+        EXPECT_NEAR(AxisDifference(static_cast<double>(t.f), static_cast<double>(r.f) + a), 0,
+                    1e-9);
+        const auto [cx, cy] = place(r.xM, r.yM);
+        EXPECT_NEAR(t.xM, cx, 1e-9);
+        EXPECT_NEAR(t.yM, cy, 1e-9);
+        EXPECT_NEAR(t.xC, 2 * (c * r.xC - s * r.yC), 1e-6 * std::fabs(r.xC));
+        EXPECT_NEAR(t.yC, 2 * (s * r.xC + c * r.yC), 1e-6 * std::fabs(r.xC));
     }
-    const TJI t = Compute(backward);
-    ASSERT_TRUE(t.Valid);
-    EXPECT_NEAR(t.S, 4 * r.S, 1e-12 * t.S);
-    EXPECT_NEAR(t.Ju, 16 * r.Ju, 1e-9 * t.Ju);
-    EXPECT_NEAR(t.Jv, 16 * r.Jv, 1e-9 * t.Ju);
-    EXPECT_NEAR(t.Jk, 16 * r.Jk, 1e-9 * t.Jk);
-    EXPECT_NEAR(AxisDifference(static_cast<double>(t.f), static_cast<double>(r.f) + a), 0, 1e-9);
-    const auto [cx, cy] = place(r.xM, r.yM);
-    EXPECT_NEAR(t.xM, cx, 1e-9);
-    EXPECT_NEAR(t.yM, cy, 1e-9);
-    EXPECT_NEAR(t.xC, 2 * (c * r.xC - s * r.yC), 1e-6 * std::fabs(r.xC));
-    EXPECT_NEAR(t.yC, 2 * (s * r.xC + c * r.yC), 1e-6 * std::fabs(r.xC));
 }
 
 // A tube slit along one line: one arc of 360 degrees. A = 2 pi R t; the
@@ -408,9 +413,10 @@ TEST(ThinWalledProfile, EqualMomentsWithTheShearCentreOnTheCentroid)
     const TJI r = Compute(cross);
     ASSERT_TRUE(r.Valid);
     EXPECT_NEAR(r.Ju, r.Jv, 1e-9 * r.Ju);
-    EXPECT_NEAR(r.xC, 0, 1e-9);
-    EXPECT_NEAR(r.yC, 0, 1e-9);
-    EXPECT_TRUE(std::isfinite(static_cast<double>(r.f)));
+    EXPECT_EQ(r.xC, 0);
+    EXPECT_EQ(r.yC, 0);
+    // Jx = Jy: the angle of the moments is a diagonal.
+    EXPECT_NEAR(std::fabs(static_cast<double>(r.f)), Pi / 4, 1e-15);
     EXPECT_NEAR(MomentAbout(r, static_cast<double>(r.f)), r.Ju, 1e-9 * r.Ju);
 }
 

@@ -32,8 +32,17 @@ void ExpectNear(double actual, double expected, double scale, const char *what)
 
 } // namespace
 
+// The rectangles turned by a quarter turn counter-clockwise.
+std::vector<Box> Turned(std::vector<Box> boxes)
+{
+    for (Box &b : boxes)
+        b = {-b.y1, -b.y0, b.x0, b.x1};
+    return boxes;
+}
+
 // S, the moments about the centroid, the principal moments and the torsion
-// constant of I (11), channel (13), Z (17) and angle (21) within 1e-9.
+// constant of I (11, and 12 turned), channel (13), Z (17) and angle (21)
+// within 1e-9.
 TEST(ThinWalledShapes, AgainstTheirRectangles)
 {
     const struct
@@ -43,6 +52,7 @@ TEST(ThinWalledShapes, AgainstTheirRectangles)
         std::array<double, 10> d;
     } cases[] = {
         {"I, unequal flanges", 11, {300, 7.1, 75, 10.7, 75, 10.7, 60, 8, 60, 8}},
+        {"I turned", 12, {300, 7.1, 75, 10.7, 75, 10.7, 60, 8, 60, 8}},
         {"channel", 13, {200, 6, 0, 0, 50, 10, 0, 0, 50, 10}},
         {"Z", 17, {160, 7, 65, 9.5, 0, 0, 0, 0, 65, 9.5}},
         {"angle", 21, {100, 10, 0, 0, 0, 0, 0, 0, 50, 10}},
@@ -54,7 +64,7 @@ TEST(ThinWalledShapes, AgainstTheirRectangles)
             << SectionFaultText(2, calculation.Fault).toStdString();
         EXPECT_TRUE(calculation.ThinWalledTorsion);
         const TJI &r = calculation.Result;
-        const Composite e = Compose(Rectangles(c.d));
+        const Composite e = Compose(c.code == 12 ? Turned(Rectangles(c.d)) : Rectangles(c.d));
         // Metres back to millimetres.
         ExpectNear(r.S * 1e6, e.S, e.S, "S");
         ExpectNear(r.xM * 1e3, e.xM, std::sqrt(e.S), "xM");
