@@ -171,8 +171,8 @@ int ShapeClass(int code)
     return code <= 60 ? code : RoundToInt(code / 10.0);
 }
 
-ShapeDimensions ShapeDimensionsAt(SectionDimensions mode, std::span<const double> values,
-                                  double L, double x)
+ShapeDimensions ShapeDimensionsAt(SectionDimensions mode, std::span<const double> values, double L,
+                                  double x)
 {
     ShapeDimensions shape;
     shape.Code = ShapeCode(ValueAt(values, 1));
@@ -221,8 +221,8 @@ SectionCalculation ComputeShapeProperties(const ShapeDimensions &shape)
     return calculation;
 }
 
-SectionCalculation ComputeSectionProperties(SectionDimensions mode,
-                                            std::span<const double> values, double L, double x)
+SectionCalculation ComputeSectionProperties(SectionDimensions mode, std::span<const double> values,
+                                            double L, double x)
 {
     return ComputeShapeProperties(ShapeDimensionsAt(mode, values, L, x));
 }

@@ -26,8 +26,8 @@ struct ShapeDimensions
 // values: a parsed "z" record (0 kind, 1 shape code, 2..11 start dimensions,
 // 12 variable flag, 13..22 end dimensions, 23 k_Jk); a value beyond its end
 // reads 0. AtPosition takes start + (end - start) x / L, the start for L = 0.
-ShapeDimensions ShapeDimensionsAt(SectionDimensions mode, std::span<const double> values,
-                                  double L, double x);
+ShapeDimensions ShapeDimensionsAt(SectionDimensions mode, std::span<const double> values, double L,
+                                  double x);
 
 // The formula class of a code: the code itself up to 60, else the code / 10.
 int ShapeClass(int code);
@@ -38,5 +38,5 @@ int ShapeClass(int code);
 // area or stiffness) give Valid false with a fault naming shape and dimension.
 SectionCalculation ComputeShapeProperties(const ShapeDimensions &shape);
 
-SectionCalculation ComputeSectionProperties(SectionDimensions mode,
-                                            std::span<const double> values, double L, double x);
+SectionCalculation ComputeSectionProperties(SectionDimensions mode, std::span<const double> values,
+                                            double L, double x);
