@@ -90,11 +90,7 @@ void ShearCentre(const std::vector<WalkNode> &nodes, TJI &r)
         const double Ib = t * L * L * L / 12;
         const double Mx = (S.x + E.x) / 2;
         const double My = (S.y + E.y) / 2;
-        double d = 0.0;
-        if (dx != 0.0 || dy != 0.0) {
-            d = std::atan2(dy, dx);
-            if (d < 0) d += 2 * Pi;
-        }
+        const double d = WallDirection(dx, dy);
         const double rho = PointLineDistance(Cx, Cy, S.x, S.y, E.x, E.y);
         const double s = rho > 0 ? -1.0 : 1.0;
         const double rhoA = std::fabs(rho);

@@ -22,15 +22,6 @@ struct Point
     double t = 0.0;
 };
 
-// The angle of (dx, dy) in [0, 2 pi); 0 for no direction.
-double DirectionOf(double dx, double dy)
-{
-    if (dx == 0.0 && dy == 0.0) return 0.0;
-    double angle = std::atan2(dy, dx);
-    if (angle < 0) angle += TwoPi;
-    return angle >= TwoPi ? 0.0 : angle;
-}
-
 // Raised inside the walk for a row whose field does not convert.
 struct RowFault
 {
@@ -151,7 +142,7 @@ private:
         const double dx = P.x - Q_.x;
         const double dy = P.y - Q_.y;
         const double L = std::max(std::hypot(dx, dy), ShortestLength);
-        const double d = DirectionOf(dx, dy);
+        const double d = WallDirection(dx, dy);
         walk_.Strips.push_back({(Q_.x + P.x) / 2, (Q_.y + P.y) / 2, L, t, d});
         WallStroke stroke;
         stroke.kind = t > 0 ? WallStroke::Kind::Wall : WallStroke::Kind::Gap;
@@ -196,7 +187,7 @@ private:
         // An arc without sweep or radius leaves the walk at its start point.
         if (std::fabs(sweep) < 0.1 || radius < ShortestLength) return Q_;
         const double c = radius;
-        const double theta0 = DirectionOf(Q_.x - cx, Q_.y - cy);
+        const double theta0 = WallDirection(Q_.x - cx, Q_.y - cy);
         const int n = std::max(9, RoundToInt(std::fabs(sweep) / 6));
         const double phi = sweep * std::numbers::pi / 180;
         const double step = phi / n;
@@ -238,6 +229,14 @@ private:
 };
 
 } // namespace
+
+double WallDirection(double dx, double dy)
+{
+    if (dx == 0.0 && dy == 0.0) return 0.0;
+    double angle = std::atan2(dy, dx);
+    if (angle < 0) angle += TwoPi;
+    return angle >= TwoPi ? 0.0 : angle;
+}
 
 ThinWalledWalk WalkThinWalledProfile(const f_VS &points, const NumberLocale &locale)
 {

@@ -64,6 +64,9 @@ struct ThinWalledWalk
     SectionFault Fault;
 };
 
+// The direction of a wall from (0, 0) to (dx, dy) in [0, 2 pi); 0 for none.
+double WallDirection(double dx, double dy);
+
 // Walks the rows of one fragment's point table (number, type, X, Y, f, t) in
 // order. Numbers are read after NormalizeDecimalSeparator; point references
 // (X of a later "S" and of "O") as integers. Rows marked "x" are skipped, and

@@ -207,15 +207,15 @@ TEST(StandardShapes, KnownValues)
         {5, {100}, Pi * 2500, Pi * 1e8 / 64, Pi * 1e8 / 64, 1e-12},
         {9, {100, 0, 60, 30}, 5617.5, 4.1509e6, 1.5909e6, 1e-4},
         {10, {100, 50}, 8660.3, 6.0141e6, 6.0141e6, 1e-4},
-        // A hollow square's inner side is a - 2t: the Part's a - t gave 1900
+        // A hollow square's inner side is a - 2t: a - t would give 1900
         // mm^2 and 2.87e6 mm^4, a wall of half the thickness.
         {4, {100, 10}, 3600, 4.92e6, 4.92e6, 1e-12},
         // The inner trapezoid of a hollow one sits between its walls and is
-        // taken about the hollow section's centroid; the Part's formula gave
-        // Ju = 7.586e6 mm^4, 9.8 % too stiff.
+        // taken about the hollow section's centroid; without these shifts Ju
+        // would be 7.586e6 mm^4, 9.8 % too stiff.
         {8, {120, 10, 100, 10, 40, 30}, 4400, 6.9066667e6, 0, 1e-7},
-        // A shape without walls is refused (below); walls of half the shape or
-        // more make it solid. Walls beyond half the box fill it: the solid 10,000 mm^2, not 11,600.
+        // Walls beyond half a box or a square fill it: the solid 10,000 mm^2,
+        // not 11,600.
         {2, {100, 60, 100, 10}, 10000, 1e8 / 12, 1e8 / 12, 1e-12},
         {4, {100, 60}, 10000, 1e8 / 12, 1e8 / 12, 1e-12},
     };
@@ -229,7 +229,8 @@ TEST(StandardShapes, KnownValues)
             EXPECT_NEAR(r.Jv * 1e12, c.Jv, c.tolerance * c.Jv);
         }
     }
-    // The hollow trapezoid's Jv is the Part's: the outer less the inner.
+    // The hollow trapezoid's Jv: the outer less the inner, both on the axis of
+    // symmetry.
     const TJI hollow = Start(8, {120, 10, 100, 10, 40, 30}).Result;
     const double outer = 120 * 140 * (1e4 + 1600) / 48.0, inner = 80 * 100 * (6400 + 400) / 48.0;
     EXPECT_NEAR(hollow.Jv * 1e12, outer - inner, 1e-9 * outer);
