@@ -15,13 +15,18 @@ Model &WithLanguage(Model &model, int uiLanguage)
 } // namespace
 
 ProgramForms::ProgramForms(int uiLanguage, const StartupOptions &options)
-    : F_1(WithLanguage(model_, uiLanguage), options), Bestandteil_G(&F_1), Stutze(&F_1),
-      Belastung(&F_1), SSS(&F_1), Bearbeiten(&F_1), Querschnitt(&F_1), Besonderheiten(&F_1),
-      A_Stutze(&F_1), K_Einfluss(&F_1), Widerstand(&F_1), Einstellungen(&F_1), A_Pause(&F_1),
-      Gelenk(&F_1), N_Proekt(&F_1), Language(&F_1), Profil(&F_1)
+    : F_1(WithLanguage(model_, uiLanguage), options, profileExchange_), Bestandteil_G(&F_1),
+      Stutze(&F_1), Belastung(&F_1), SSS(&F_1), Bearbeiten(&F_1), Querschnitt(&F_1),
+      Besonderheiten(&F_1), A_Stutze(&F_1), K_Einfluss(&F_1), Widerstand(&F_1), Einstellungen(&F_1),
+      A_Pause(&F_1), Gelenk(&F_1), N_Proekt(&F_1), Language(&F_1), Profil(profileExchange_, &F_1)
 {
     SSS.SetModel(&model_);
     LinkSectionDialogs();
+    Profil.SetMainFormSize(F_1.MainFormWidth(), F_1.MainFormHeight());
+    Profil.SetProgramFolder(options.ProgramFolder);
+    Profil.SetUiLanguage(model_.State.LanguageIndex);
+    Profil.SetNumberLocale(model_.Locale);
+    Profil.SetHelp(&desktop_);
     F_1.SetForms(Registry());
 }
 
@@ -59,6 +64,7 @@ FormRegistry ProgramForms::Registry()
     forms.N_Proekt = &N_Proekt;
     forms.Language = &Language;
     forms.Profil = &Profil;
+    forms.ProfileEditor = &profileEditor_;
     forms.Desktop = &desktop_;
     return forms;
 }

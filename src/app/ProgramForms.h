@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Model.h"
+#include "ProfileEditorStarter.h"
+#include "ProfileExchange.h"
 #include "QtDesktopServices.h"
 #include "StartupOptions.h"
 #include "TA_Pause.h"
@@ -31,6 +33,9 @@ public:
     ProgramForms &operator=(const ProgramForms &) = delete;
 
     Model &TheModel() { return model_; }
+    // What the profile editor, the main window and the section dialogs share.
+    ProfileExchange &SharedProfile() { return profileExchange_; }
+    ProfileEditorLauncher &ProfileEditor() { return profileEditor_; }
     TF_1 &MainForm() { return F_1; }
     FormRegistry Registry();
 
@@ -43,6 +48,7 @@ private:
 
     QtDesktopServices desktop_;
     Model model_;
+    ProfileExchange profileExchange_;
 
 public:
     // Members in creation order; the dialogs belong to the main window.
@@ -63,4 +69,7 @@ public:
     TN_Proekt N_Proekt;
     TLanguage Language;
     TProfil Profil;
+
+private:
+    ProfileEditorStarter profileEditor_{Profil, profileExchange_};
 };

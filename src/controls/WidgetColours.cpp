@@ -32,3 +32,15 @@ uint32_t BackgroundColour(const QWidget &widget)
 {
     return BGRFromColor(widget.palette().color(QPalette::Window));
 }
+
+void SetEditColour(QWidget &widget, uint32_t bgr)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, ColorFromBGR(bgr));
+    widget.setPalette(palette);
+}
+
+uint32_t EditColour(const QWidget &widget)
+{
+    return BGRFromColor(widget.palette().color(QPalette::Base));
+}

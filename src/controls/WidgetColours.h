@@ -12,3 +12,7 @@ uint32_t FontColour(const QWidget &widget);
 // The control paints its background in the colour.
 void SetBackgroundColour(QWidget &widget, uint32_t bgr);
 uint32_t BackgroundColour(const QWidget &widget);
+
+// An edit field's own colour, behind its text.
+void SetEditColour(QWidget &widget, uint32_t bgr);
+uint32_t EditColour(const QWidget &widget);

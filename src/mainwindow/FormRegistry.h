@@ -19,6 +19,7 @@ class TN_Proekt;
 class TLanguage;
 class TProfil;
 class DesktopServices;
+class ProfileEditorLauncher;
 
 struct FormRegistry
 {
@@ -38,6 +39,8 @@ struct FormRegistry
     TN_Proekt *N_Proekt = nullptr;
     TLanguage *Language = nullptr;
     TProfil *Profil = nullptr;
+    // Opens the profile editor modally.
+    ProfileEditorLauncher *ProfileEditor = nullptr;
     // Help pages and other desktop services.
     DesktopServices *Desktop = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "TF_1.h"
 
 #include "Colors.h"
+#include "EventGuard.h"
 #include "ImageView.h"
 #include "Model.h"
 #include "ProgramSettings.h"
@@ -104,8 +105,9 @@ const std::array<const char *, 12> QuantityHints{
 
 } // namespace
 
-TF_1::TF_1(Model &model, const StartupOptions &options, QWidget *parent)
-    : QWidget(parent), model_(model), options_(options),
+TF_1::TF_1(Model &model, const StartupOptions &options, ProfileExchange &profileExchange,
+           QWidget *parent)
+    : QWidget(parent), model_(model), profileExchange_(profileExchange), options_(options),
       commandLine_(ParseCommandLine(options.Arguments, options.CurrentFolder)),
       unattendedPrompt_(std::cerr), exitHandler_([](int code) { QCoreApplication::exit(code); })
 {
@@ -358,6 +360,7 @@ void TF_1::BuildViewControls()
     sb_O = NewSpeedButton("sb_O", QStringLiteral("Offnen"), gB_0);
     sb_S = NewSpeedButton("sb_S", QStringLiteral("Speichern"), gB_0);
     sb_P = NewSpeedButton("sb_P", QString(), gB_0);
+    connect(sb_P, &QPushButton::clicked, this, [this] { RunGuarded(*this, [this] { sb_PClick(); }); });
     buttons->addWidget(sb_B, 0, 0);
     buttons->addWidget(sb_N, 0, 1);
     buttons->addWidget(sb_O, 0, 2);

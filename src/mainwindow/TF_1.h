@@ -8,6 +8,7 @@
 #include "EntryFilter.h"
 #include "FormRegistry.h"
 #include "ModelHost.h"
+#include "ProfileExchange.h"
 #include "SchemeView.h"
 #include "StartupOptions.h"
 #include "StreamPrompt.h"
@@ -70,7 +71,10 @@ public:
 
     // Builds the components and runs the creation handler: locale, folders
     // beside the program, settings, layout and state.
-    TF_1(Model &model, const StartupOptions &options, QWidget *parent = nullptr);
+    // The profile exchange is the program's one, shared with the profile
+    // editor and the section dialogs.
+    TF_1(Model &model, const StartupOptions &options, ProfileExchange &profileExchange,
+         QWidget *parent = nullptr);
     ~TF_1() override;
 
     void SetForms(const FormRegistry &forms);
@@ -88,7 +92,14 @@ public:
     void LayoutResultsBox();
     // Profile editor alone: the main window stays hidden and inert.
     void FormActivate();
+    // The profile button: an empty profile editor.
     void sb_PClick();
+    // The profile editor over the main window, opening a profile file when
+    // one is named; afterwards the window is back where it was and
+    // calculates again.
+    void RunProfileEditor(const QString &fileToOpen);
+    // The calculate button: the frame's list item or the single beam again.
+    void sb_BClick();
     void AskSaveChanges();
     // The main window's own captions, hints and items in the language
     // (any index other than 1..3 gives English).
@@ -154,9 +165,8 @@ public:
     // Replaces how the program is ended (tests keep their event loop).
     void SetExitHandler(std::function<void(int)> handler);
 
-    // 0 alone, 1 from the main window, 2 from the cross-section dialog and at rest.
-    int ProfileCallerMode = 2;
-    QString ProfileFileToOpen;
+    // Who opened the profile editor, and what it hands the section dialogs.
+    ProfileExchange &SharedProfile() { return profileExchange_; }
 
     // ModelHost.
     PromptResult ask(const QString &text, const QString &caption, PromptButtons buttons) override;
@@ -275,6 +285,7 @@ private:
     bool Unattended() const;
 
     Model &model_;
+    ProfileExchange &profileExchange_;
     StartupOptions options_;
     CommandLine commandLine_;
     FormRegistry forms_;

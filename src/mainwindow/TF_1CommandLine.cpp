@@ -5,7 +5,7 @@
 
 #include "EventGuard.h"
 #include "Model.h"
-#include "TProfil.h"
+#include "ProfileEditorLauncher.h"
 
 void TF_1::TakeCommandLine()
 {
@@ -72,12 +72,14 @@ void TF_1::RequestExit()
 
 void TF_1::FormActivate()
 {
-    if (ProfileCallerMode != 0 || editorAloneStarted_) return;
+    if (profileExchange_.ProfileCallerMode != ProfileCaller::Alone || editorAloneStarted_) return;
     editorAloneStarted_ = true;
     resizeLock_ = true;
     // The main window stays out of sight while the editor runs alone.
     hide();
-    if (forms_.Profil) forms_.Profil->exec();
+    if (forms_.ProfileEditor)
+        forms_.ProfileEditor->LaunchProfileEditor(ProfileCaller::Alone,
+                                                  profileExchange_.ProfileFileToOpen);
     resizeLock_ = false;
     // Closing the editor ends the program.
     terminate();
@@ -85,10 +87,33 @@ void TF_1::FormActivate()
 
 void TF_1::sb_PClick()
 {
-    ProfileCallerMode = 1;
-    ProfileFileToOpen.clear();
+    RunProfileEditor(QString());
+}
+
+void TF_1::RunProfileEditor(const QString &fileToOpen)
+{
+    if (!forms_.ProfileEditor) return;
+    const QPoint position = pos();
+    const QSize size = this->size();
     hide();
-    if (forms_.Profil) forms_.Profil->exec();
-    // The editor's close brings the main window back; make sure it is.
-    if (!isVisible()) show();
+    forms_.ProfileEditor->LaunchProfileEditor(ProfileCaller::MainWindow, fileToOpen);
+    // At rest again, so that the window's own resizes act.
+    profileExchange_.ProfileCallerMode = ProfileCaller::SectionDialog;
+    profileExchange_.ProfileFileToOpen.clear();
+    resize(size);
+    move(position);
+    show();
+    sb_BClick();
+}
+
+void TF_1::sb_BClick()
+{
+    const ModelStore &store = model_.Store;
+    if (store.MemberCount() == 0) return;
+    if (store.FrameMode) {
+        BT_ListClick();
+        return;
+    }
+    FillViewState();
+    model_.Beam.Recalculate();
 }

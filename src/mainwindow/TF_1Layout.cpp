@@ -60,7 +60,7 @@ void TF_1::Realign()
 
 void TF_1::FormResize()
 {
-    if (resizeLock_ || ProfileCallerMode < 2) return;
+    if (resizeLock_ || profileExchange_.ProfileCallerMode != ProfileCaller::SectionDialog) return;
     LayoutResultPanels();
     if (!firstResize_) return;
     firstResize_ = false;

@@ -92,10 +92,10 @@ void TF_1::FormCreate()
     mainFormWidth_ = width();
     mainFormHeight_ = height();
 
-    ProfileCallerMode = 2;
+    profileExchange_.ProfileCallerMode = ProfileCaller::SectionDialog;
     if (commandLine_.ProfileAlone) {
-        ProfileCallerMode = 0;
-        ProfileFileToOpen = commandLine_.ProfileFile;
+        profileExchange_.ProfileCallerMode = ProfileCaller::Alone;
+        profileExchange_.ProfileFileToOpen = commandLine_.ProfileFile;
         model_.State.CurrentFileName = commandLine_.ProfileFile;
         resizeLock_ = true;
     }
@@ -180,7 +180,7 @@ void TF_1::FormShow()
     drawBeamScheme(1.0);
     RunGuarded(*this, [this] { FormResize(); });
 
-    if (ProfileCallerMode == 0)
+    if (profileExchange_.ProfileCallerMode == ProfileCaller::Alone)
         QMetaObject::invokeMethod(this, &TF_1::FormActivate, Qt::QueuedConnection);
 }
 

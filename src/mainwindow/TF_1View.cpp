@@ -6,6 +6,7 @@
 #include "Model.h"
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
+#include "TProfil.h"
 #include "TRadioGroup.h"
 
 #include <QAction>
@@ -73,6 +74,7 @@ void TF_1::ApplyViewState(const ViewState &view)
 
 void TF_1::ApplyLanguage(int lang)
 {
+    if (forms_.Profil) forms_.Profil->SetMessageLanguage(lang);
     const auto text = [lang](int entry) { return LanguageText(lang, entry); };
     const QString blanks = QStringLiteral("  ");
     gB_1->setTitle(blanks + text(1) + blanks);

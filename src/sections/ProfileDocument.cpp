@@ -108,22 +108,34 @@ QString ProfileDocument::ChooseSaveName()
 
 bool ProfileDocument::SaveIfModified()
 {
-    if (Profile.FragmentTable.empty() || !ProfileModified) return true;
+    return AskToKeepChanges() != SaveAnswer::Stopped;
+}
+
+SaveAnswer ProfileDocument::AskToKeepChanges()
+{
+    if (Profile.FragmentTable.empty() || !ProfileModified) return SaveAnswer::NotAsked;
     if (!Host().ConfirmKeepChanges(MessageText(ProfileMessage::TableChangedMessage))) {
         ProfileModified = false;
-        return true;
+        return SaveAnswer::Dropped;
     }
     if (exchange_.ProfileCallerMode == ProfileCaller::SectionDialog) {
         SaveProfileText(false, QStringLiteral("ProfileText"));
         ProfileModified = false;
-        return true;
+        return SaveAnswer::Kept;
     }
     // A profile never saved asks for its name rather than writing nowhere.
     const QString fileName = ProfileFileName.isEmpty() ? ChooseSaveName() : ProfileFileName;
-    if (fileName.isEmpty() || !WriteFile(fileName)) return false;
+    if (fileName.isEmpty() || !WriteFile(fileName)) return SaveAnswer::Stopped;
     ProfileFileName = fileName;
     ProfileModified = false;
-    return true;
+    return SaveAnswer::Kept;
+}
+
+bool ProfileDocument::HoldsProfileOf(const QStringList &text) const
+{
+    ProfileReading reading;
+    if (Stage(text, reading)) return false;
+    return WriteProfileText(reading.Content, Locale) == ProfileTextLines();
 }
 
 void ProfileDocument::ClearProfile()

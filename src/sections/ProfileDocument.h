@@ -19,6 +19,14 @@
 #include <functional>
 #include <optional>
 
+// What the save question came to.
+enum class SaveAnswer {
+    NotAsked, // nothing changed, or no fragments
+    Kept,     // saved where the caller mode says
+    Dropped,  // the changes are not kept
+    Stopped,  // no file name was chosen or the file could not be written
+};
+
 // What leaving a point cell did.
 struct PointCellCommit
 {
@@ -86,6 +94,11 @@ public:
     // mode says. False when the caller must not go on: no file name was
     // chosen or the file could not be written; the profile stays modified.
     bool SaveIfModified();
+    // The same question, telling how it was answered.
+    SaveAnswer AskToKeepChanges();
+    // True when the tables hold the profile of text: reading the text gives
+    // the same profile text as the tables (a placement line aside).
+    bool HoldsProfileOf(const QStringList &text) const;
     // Empties both tables.
     void ClearProfile();
     // Appends a fragment with its start point at the origin; returns its index.

@@ -46,7 +46,8 @@ TEST(StartUp, EmptySettingsGetEveryDefaultWithItsNameAndType)
         EXPECT_EQ(ReadLanguageIndex(store), -1);
     }
     Model model;
-    TF_1 form(model, folder.Options());
+    ProfileExchange profiles;
+    TF_1 form(model, folder.Options(), profiles);
 
     SettingsStore store;
     QStringList expectedNames{"R_Sp", "B_Dir", "t_L"};
@@ -93,7 +94,7 @@ TEST(StartUp, EmptySettingsGetEveryDefaultWithItsNameAndType)
     EXPECT_EQ(form.CurrentOy(), 340);
     EXPECT_EQ(form.CurrentM(), 100);
     EXPECT_EQ(form.DiagramPenWidth(), 1);
-    EXPECT_EQ(form.ProfileCallerMode, 2);
+    EXPECT_EQ(form.SharedProfile().ProfileCallerMode, ProfileCaller::SectionDialog);
     // Every entry field takes the locale's separators.
     EXPECT_EQ(form.eW->Separators(), form.Separators());
     EXPECT_EQ(form.eW->EingabeType(), e_Real);
@@ -114,7 +115,8 @@ TEST(StartUp, StoredValuesAreApplied)
         store.WriteString("eA_0", "1,5");
     }
     Model model;
-    TF_1 form(model, folder.Options());
+    ProfileExchange profiles;
+    TF_1 form(model, folder.Options(), profiles);
     EXPECT_EQ(FontColour(*form.cb_Mb), 0x123456u);
     EXPECT_EQ(FontColour(*form.cb_Wn), 0x00FFFFu);
     EXPECT_EQ(form.DiagramPenWidth(), 2);
@@ -141,7 +143,8 @@ TEST(StartUp, AStoredViewDefaultThatIsNoIntegerFallsBackToItsDefault)
         store.WriteString("t_L", "thick");
     }
     Model model;
-    TF_1 form(model, folder.Options());
+    ProfileExchange profiles;
+    TF_1 form(model, folder.Options(), profiles);
     EXPECT_EQ(form.e_01->text(), QStringLiteral("100"));
     EXPECT_EQ(form.e_02->text(), QStringLiteral("340"));
     EXPECT_EQ(form.e_03->text(), QStringLiteral("100"));
@@ -293,14 +296,18 @@ TEST(StartUp, AProfileArgumentLeavesTheMainWindowInert)
 {
     TempSettings settings;
     TempProgramFolder folder;
+    const QByteArray profile = "&-HxB 100x200;3\nFr-1-M0;0;0;0;5;5;1\n0;S;0;0;-;-\n1;G;60;0;-;-\n"
+                               "2;G;60;100;-;-\nFr-end\n** Pr-end **\n";
+    WriteFile(folder.Path() + "/x.kztp", profile);
     ProgramForms forms(2, folder.Options({"x.kztp"}));
-    EXPECT_EQ(forms.F_1.ProfileCallerMode, 0);
-    EXPECT_EQ(forms.F_1.ProfileFileToOpen, folder.Path() + "/x.kztp");
+    EXPECT_EQ(forms.SharedProfile().ProfileCallerMode, ProfileCaller::Alone);
+    EXPECT_EQ(forms.SharedProfile().ProfileFileToOpen, folder.Path() + "/x.kztp");
     std::vector<int> exitCodes;
     forms.F_1.SetExitHandler([&](int code) { exitCodes.push_back(code); });
     ModalWatcher watcher([&](QWidget &modal) {
         EXPECT_EQ(&modal, &forms.Profil);
         EXPECT_FALSE(forms.F_1.isVisible());
+        EXPECT_EQ(forms.Profil.windowTitle(), "Profil - " + folder.Path() + "/x.kztp");
         modal.close();
     });
     forms.F_1.FormShow();
@@ -310,6 +317,9 @@ TEST(StartUp, AProfileArgumentLeavesTheMainWindowInert)
     EXPECT_EQ(forms.F_1.windowTitle(), caption) << "the command line is not taken";
     QCoreApplication::processEvents();
     EXPECT_EQ(exitCodes, std::vector<int>{0}) << "closing the editor ends the program";
+    QFile file(folder.Path() + "/x.kztp");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), profile) << "an unchanged profile is not written";
 }
 
 class ClosingTheWindow : public testing::Test
@@ -330,7 +340,8 @@ protected:
 TEST_F(ClosingTheWindow, AnUnnamedModifiedFrameAsksToSaveAndStoresTheFolder)
 {
     model.State.LanguageIndex = LanguageEnglish;
-    TF_1 form(model, folder.Options());
+    ProfileExchange profiles;
+    TF_1 form(model, folder.Options(), profiles);
     form.FormShow();
     model.Store.FrameMode = true;
     model.State.Modified = true;
@@ -347,7 +358,8 @@ TEST_F(ClosingTheWindow, AnUnnamedModifiedFrameAsksToSaveAndStoresTheFolder)
 
 TEST_F(ClosingTheWindow, WithoutAModelAsksNothingAndWritesNothing)
 {
-    TF_1 form(model, folder.Options());
+    ProfileExchange profiles;
+    TF_1 form(model, folder.Options(), profiles);
     form.FormShow();
     model.State.WorkDir = "/elsewhere/";
     ModalWatcher watcher(RejectUnexpected);

@@ -27,7 +27,7 @@ class MainWindowLayout : public testing::Test
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TF_1>(model, folder.Options());
+        form = std::make_unique<TF_1>(model, folder.Options(), profiles);
         form->FormShow();
     }
 
@@ -70,6 +70,7 @@ protected:
     TempSettings settings;
     TempProgramFolder folder;
     Model model;
+    ProfileExchange profiles;
     std::unique_ptr<TF_1> form;
 };
 
@@ -244,7 +245,8 @@ TEST(MainWindowComponents, EveryComponentIsFoundByItsName)
     TempSettings settings;
     TempProgramFolder folder;
     Model model;
-    TF_1 form(model, folder.Options());
+    ProfileExchange profiles;
+    TF_1 form(model, folder.Options(), profiles);
     const char *names[] = {"p_2",      "Im",     "gB_1",    "BT_List",  "BT_L",   "p_BT",  "BT_Neu",
                            "BT_Laden", "BT_Del", "BT_Copy", "BT_Paste", "BT_Exp", "GL_L",  "gb_E",
                            "cb_KN",    "cb_Wn",  "cb_Vb",   "cb_Mb",    "cb_Nn",  "cb_Wb", "cb_Vn",

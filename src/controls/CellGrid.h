@@ -1,0 +1,66 @@
+// Rows of cells built at run time in a scroll box, as the forms' tables
+// are: every row is a panel named prefix + row, every cell a widget of its
+// own name placed at a fixed spot in its row, so that a form (and a test)
+// finds each by name. The grid knows each cell's row and column and tells
+// when a cell is entered, left, clicked or gets a key.
+#pragma once
+
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QString>
+#include <vector>
+
+class QFrame;
+
+class CellGrid : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit CellGrid(QWidget *parent = nullptr);
+
+    // Row r lies at top RowPitch * r.
+    int RowPitch() const { return rowPitch_; }
+    void SetRowPitch(int pitch) { rowPitch_ = pitch; }
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    // Appends a row panel of the given name, width and height.
+    QFrame *AddRow(const QString &name, int width, int height);
+    QFrame *Row(int row) const;
+    // Places a widget into a row as the cell of a column (a label may take
+    // column -1) and watches it; the row owns it.
+    void AddCell(int row, int column, QWidget *cell, const QRect &geometry);
+    QWidget *Cell(int row, int column) const;
+
+    // Removes every row with its cells. The widgets go at once from the
+    // grid and from lookups by name; they are destroyed when control returns
+    // to the event loop, so a handler of one of them may run to its end.
+    void Clear();
+
+    // Scrolls so that the row's top is at the top of the box.
+    void ScrollToRow(int row);
+
+    // The row and column of a cell of any grid, -1 for other widgets.
+    static int RowOf(const QObject *cell);
+    static int ColumnOf(const QObject *cell);
+
+signals:
+    // The focus came into or left a cell. Focus moving to a popup menu or
+    // another window neither enters nor leaves.
+    void CellEntered(int row, int column);
+    void CellLeft(int row, int column);
+    // A key pressed in a cell, before the cell acts on it; a handler that
+    // accepts the event keeps it from the cell.
+    void CellKeyPressed(int row, int column, QKeyEvent *event);
+    void CellClicked(int row, int column);
+    void CellContextMenu(int row, int column, QPoint globalPosition);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *content_;
+    int rowPitch_ = 20;
+    std::vector<QFrame *> rows_;
+    std::vector<std::vector<std::pair<int, QWidget *>>> cells_;
+};

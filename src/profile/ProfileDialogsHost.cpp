@@ -1,0 +1,57 @@
+#include "ProfileDialogsHost.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+// The dialog keeps its folder between uses; the request's folder is where it
+// starts the first time.
+QString Choose(QFileDialog &dialog, const ProfileFileRequest &request)
+{
+    dialog.setNameFilter(request.Filter);
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (dialog.directory().path() == QStringLiteral(".") || dialog.directory().path().isEmpty())
+        dialog.setDirectory(request.Folder);
+    if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.front();
+}
+
+} // namespace
+
+ProfileDialogsHost::ProfileDialogsHost(QWidget &parent, QFileDialog &openDialog,
+                                       QFileDialog &saveDialog)
+    : parent_(parent), openDialog_(openDialog), saveDialog_(saveDialog)
+{
+}
+
+bool ProfileDialogsHost::ConfirmKeepChanges(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, parent_.windowTitle(), text,
+                    QMessageBox::No | QMessageBox::Ok, &parent_);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void ProfileDialogsHost::ShowMessage(const QString &text, const QString &caption)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, &parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString ProfileDialogsHost::ChooseProfileToOpen(const ProfileFileRequest &request)
+{
+    openDialog_.setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog_.setFileMode(QFileDialog::ExistingFile);
+    return Choose(openDialog_, request);
+}
+
+QString ProfileDialogsHost::ChooseProfileToSave(const ProfileFileRequest &request)
+{
+    saveDialog_.setAcceptMode(QFileDialog::AcceptSave);
+    saveDialog_.setFileMode(QFileDialog::AnyFile);
+    return Choose(saveDialog_, request);
+}

@@ -1,0 +1,320 @@
+// The point table of the selected fragment: its rows of cells, the cell
+// states by point type, leaving a cell, the keys, and adding, inserting,
+// deleting and restoring points.
+#include "TProfil.h"
+
+#include "CellGrid.h"
+#include "PointCellRules.h"
+#include "TDEingabe.h"
+#include "WidgetColours.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+
+namespace {
+
+constexpr uint32_t ButtonFace = 0xF0F0F0;
+constexpr uint32_t WindowColour = 0xFFFFFF;
+constexpr uint32_t LightGrey = 0xD7D7D7;
+constexpr uint32_t Navy = 0x800000;
+constexpr uint32_t Maroon = 0x000080;
+constexpr uint32_t Red = 0x0000FF;
+constexpr uint32_t Green = 0x008000;
+constexpr uint32_t White = 0xFFFFFF;
+constexpr int RowHeight = 21;
+constexpr int RowWidth = 346;
+
+// Left and width of the type, X, Y, f and t cells.
+constexpr int CellLeft[PointCellCount] = {40, 66, 147, 228, 287};
+constexpr int CellWidth[PointCellCount] = {25, 80, 80, 58, 58};
+
+QFont RowFont()
+{
+    QFont font(QStringLiteral("Courier 10 Pitch"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSize(10);
+    return font;
+}
+
+uint32_t TextColour(PointTextColour colour)
+{
+    switch (colour) {
+    case PointTextColour::Navy:
+        return Navy;
+    case PointTextColour::Green:
+        return Green;
+    case PointTextColour::Red:
+        break;
+    }
+    return Red;
+}
+
+bool ExactlyCtrl(const QKeyEvent &event)
+{
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+} // namespace
+
+TDEingabe *TProfil::PointCell(int row, int column) const
+{
+    return qobject_cast<TDEingabe *>(sb_S->Cell(row, column));
+}
+
+QLabel *TProfil::PointLabel(int row) const
+{
+    return qobject_cast<QLabel *>(sb_S->Cell(row, -1));
+}
+
+void TProfil::FocusCell(QWidget *cell)
+{
+    if (!cell) return;
+    const int row = CellGrid::RowOf(cell);
+    const int column = CellGrid::ColumnOf(cell);
+    const bool had = cell->hasFocus();
+    cell->setFocus(Qt::OtherFocusReason);
+    // When the window is not active no focus event comes: act as if it had.
+    if (!had && cell->hasFocus()) return;
+    if (sb_V->isAncestorOf(cell)) {
+        pvEnter(row);
+        bvEnter(row);
+    } else if (sb_S->isAncestorOf(cell)) {
+        psEnter(row);
+        bsEnter(row, column);
+    }
+}
+
+void TProfil::ShowFragmentPoints(int fragment)
+{
+    sb_S->Clear();
+    const ProfileContent &profile = document_.Profile;
+    if (fragment < 0 || fragment >= static_cast<int>(profile.PointTables.size())) return;
+    const f_VS &points = profile.PointTables[static_cast<size_t>(fragment)];
+    for (int j = 0; j < static_cast<int>(points.size()); ++j)
+        AddPointRow(fragment, j);
+}
+
+void TProfil::AddPointRow(int fragment, int row)
+{
+    const f_VS *points = nullptr;
+    if (fragment >= 0 && fragment < static_cast<int>(document_.Profile.PointTables.size()))
+        points = &document_.Profile.PointTables[static_cast<size_t>(fragment)];
+    if (!points || row >= static_cast<int>(points->size())) return;
+    const std::vector<QString> &point = (*points)[static_cast<size_t>(row)];
+    const bool deleted = IsDeletedEntry(point);
+
+    QFrame *panel = sb_S->AddRow(QStringLiteral("p_s%1").arg(row), RowWidth, RowHeight);
+    SetBackgroundColour(*panel, 0x000000);
+    panel->setToolTip(PointRowCaption);
+
+    auto *label = new QLabel(deleted ? QStringLiteral("x") : QString::number(row));
+    label->setObjectName(QStringLiteral("pe_s%1").arg(row));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(RowFont());
+    SetBackgroundColour(*label, deleted ? Red : ButtonFace);
+    SetFontColour(*label, deleted ? White : row == 0 ? Navy : Maroon);
+    sb_S->AddCell(row, -1, label, QRect(0, 1, 40, 20));
+
+    fillingCells_ = true;
+    for (int k = 0; k < PointCellCount; ++k) {
+        auto *cell = new TDEingabe(k == 0 ? e_String : e_Real, EntrySeparators{});
+        cell->setObjectName(QStringLiteral("eS_%1%2").arg(row).arg(k));
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setFrame(false);
+        cell->setFont(RowFont());
+        if (k == 0) cell->setMaxLength(1);
+        cell->setText(EntryField(point, k + 1));
+        cell->setProperty("HelpContext", k + 1);
+        sb_S->AddCell(row, k, cell, QRect(CellLeft[k], 1, CellWidth[k], 19));
+        if (k == 0)
+            connect(cell, &QLineEdit::textEdited, this,
+                    [this, row] { Guarded([this, row] { bsChange(row, 0); }); });
+    }
+    fillingCells_ = false;
+    ApplyPointTypeToCells(row, EntryField(point, PointTypeField));
+    for (int k = 0; k < PointCellCount; ++k) {
+        TDEingabe *cell = PointCell(row, k);
+        if (deleted) cell->setEnabled(false);
+        cell->setModified(false);
+    }
+    sb_S->setEnabled(true);
+}
+
+void TProfil::ApplyPointTypeToCells(int row, const QString &type)
+{
+    const PointRowCells states = ::ApplyPointTypeToCells(row, type, AUL_3->isChecked());
+    fillingCells_ = true;
+    for (int k = 0; k < PointCellCount; ++k) {
+        TDEingabe *cell = PointCell(row, k);
+        if (!cell) continue;
+        const PointCellState &state = states.Cells[static_cast<size_t>(k)];
+        cell->setEnabled(state.Enabled);
+        SetEditColour(*cell, state.Grey ? LightGrey : WindowColour);
+        SetFontColour(*cell, TextColour(states.TextColour));
+        if (state.Text) {
+            // Shown only; the table takes it when the cell is left modified.
+            const bool modified = cell->isModified();
+            cell->setText(*state.Text);
+            cell->setModified(modified);
+        }
+    }
+    fillingCells_ = false;
+}
+
+void TProfil::psEnter(int row)
+{
+    document_.CurrentPoint = row;
+}
+
+void TProfil::bsEnter(int row, int column)
+{
+    CurrentColumn = column + 1;
+    sb_S->ScrollToRow(row);
+}
+
+void TProfil::bsChange(int row, int column)
+{
+    TDEingabe *cell = PointCell(row, column);
+    if (fillingCells_ || !cell || !cell->isModified() || cell->text().isEmpty()) return;
+    if (column == 0) {
+        const int position = cell->cursorPosition();
+        cell->setText(cell->text().toUpper());
+        cell->setCursorPosition(position);
+        cell->setModified(true);
+    }
+    // A type takes effect while it is typed.
+    ApplyPointTypeToCells(row, cell->text());
+    bsExit(row, column);
+}
+
+void TProfil::bsExit(int row, int column)
+{
+    TDEingabe *cell = PointCell(row, column);
+    if (!cell || fillingCells_) return;
+    if (!cell->isModified() && cell->text() != u"?") return;
+    document_.CurrentPoint = row;
+    const PointCellCommit commit = document_.CommitPointCell(row, column + 1, cell->text());
+
+    fillingCells_ = true;
+    for (int k = 0; k < PointCellCount; ++k) {
+        const auto &text = commit.Cells[static_cast<size_t>(k)];
+        TDEingabe *target = PointCell(row, k);
+        if (!text || !target) continue;
+        target->setText(*text);
+        target->setModified(false);
+    }
+    fillingCells_ = false;
+
+    if (!commit.Accepted) {
+        // A refused type shows "?"; a refused number says why. Either way the
+        // cell keeps the focus until it holds something the table takes.
+        cell->setModified(true);
+        if (!commit.Problem.isEmpty())
+            Message(commit.Problem, MessageText(ProfileMessage::CorrectTableMessage));
+        cell->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    cell->setModified(false);
+    if (column == 0) {
+        const QString type = cell->text();
+        ApplyPointTypeToCells(row, type);
+        SetFontColour(*cell, type == u"O" ? Green : type == u"S" && AUL_3->isChecked() ? Navy : Red);
+    }
+    if (commit.TableChanged) sb_ZClick();
+}
+
+void TProfil::bsKeyDown(int row, int column, QKeyEvent *event)
+{
+    const int last = sb_S->RowCount() - 1;
+    const int key = event->key();
+    if (key == Qt::Key_Down && ExactlyCtrl(*event)) {
+        bsExit(row, column);
+        if (row == last) {
+            const int added = document_.AppendPointCopy();
+            AddPointRow(document_.CurrentFragment, added);
+            FocusCell(PointCell(added, 0));
+        } else {
+            const int inserted = document_.InsertPointRow(row);
+            ShowFragmentPoints(document_.CurrentFragment);
+            FocusCell(PointCell(inserted, 1));
+        }
+        return;
+    }
+    if (key == Qt::Key_F5) {
+        bsExit(row, column);
+        const int added = document_.AppendPointCopy();
+        AddPointRow(document_.CurrentFragment, added);
+        return;
+    }
+    if (key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
+        NavigatePointCells(key, row, column, last);
+}
+
+void TProfil::NavigatePointCells(int key, int row, int column, int lastRow)
+{
+    if (lastRow < 0) return;
+    const auto canTake = [](QWidget *cell) { return cell && cell->isEnabled(); };
+    if (key == Qt::Key_Right) {
+        // From the t column the search starts again at X.
+        const int start = column >= PointCellCount - 1 ? 1 : column + 1;
+        for (int step = 0; step < PointCellCount; ++step) {
+            const int k = (start + step) % PointCellCount;
+            if (canTake(PointCell(row, k))) return FocusCell(PointCell(row, k));
+        }
+        return;
+    }
+    const int direction = key == Qt::Key_Up ? -1 : 1;
+    const int rows = lastRow + 1;
+    for (int step = 1; step <= rows; ++step) {
+        const int r = ((row + direction * step) % rows + rows) % rows;
+        if (canTake(PointCell(r, column))) return FocusCell(PointCell(r, column));
+    }
+}
+
+void TProfil::pSContextPopup(int row, QPoint globalPosition)
+{
+    QLabel *label = PointLabel(row);
+    if (!label) return;
+    document_.CurrentPoint = row;
+    ms1->setEnabled(true);
+    ms3->setEnabled(false);
+    ms2->setEnabled(row != 0);
+    if (label->text() == u"x") {
+        ms2->setEnabled(false);
+        ms3->setEnabled(true);
+    }
+    if (!globalPosition.isNull()) m_S->popup(globalPosition);
+}
+
+void TProfil::ms1Click()
+{
+    const int current = document_.CurrentPoint;
+    const int last = sb_S->RowCount() - 1;
+    const int added = document_.AddPointAfter(current);
+    if (added < 0) return;
+    if (current == last) {
+        AddPointRow(document_.CurrentFragment, added);
+        FocusCell(PointCell(added, 0));
+        return;
+    }
+    ShowFragmentPoints(document_.CurrentFragment);
+    FocusCell(PointCell(added, 1));
+}
+
+void TProfil::ms2Click()
+{
+    if (!document_.DeletePoint(document_.CurrentPoint)) return;
+    ShowFragmentPoints(document_.CurrentFragment);
+    sb_ZClick();
+}
+
+void TProfil::ms3Click()
+{
+    if (!document_.RestorePoint(document_.CurrentPoint)) return;
+    ShowFragmentPoints(document_.CurrentFragment);
+    sb_ZClick();
+}
