@@ -165,20 +165,28 @@ std::vector<std::vector<QPointF>> FragmentContours(const f_VS &points, int symme
                                                    const NumberLocale &locale)
 {
     std::vector<QPointF> contour;
+    // Where each row left the contour, for a return point that names it.
+    std::vector<QPointF> rowEnds(points.size());
     QPointF previous;
     bool started = false;
-    for (const std::vector<QString> &point : points) {
+    for (size_t j = 0; j < points.size(); ++j) {
+        const std::vector<QString> &point = points[j];
         if (IsDeletedEntry(point)) continue;
+        const QString type = EntryField(point, PointTypeField);
+        if (started && type == u"O") {
+            const std::optional<int> target = PointReference(point);
+            if (target && *target >= 0 && static_cast<size_t>(*target) < j)
+                previous = rowEnds[static_cast<size_t>(*target)];
+            rowEnds[j] = previous;
+            continue;
+        }
         const QPointF at(ParseNumber(EntryField(point, PointXField), locale),
                          ValueOrZero(EntryField(point, PointYField), locale));
-        const QString type = EntryField(point, PointTypeField);
         if (!started) {
             started = true;
             contour.push_back(at);
             previous = at;
-            continue;
-        }
-        if (type == u"G") {
+        } else if (type == u"G") {
             contour.push_back(at);
             previous = at;
         } else if (type == u"D" || type == u"S") {
@@ -187,6 +195,7 @@ std::vector<std::vector<QPointF>> FragmentContours(const f_VS &points, int symme
         } else {
             previous = at;
         }
+        rowEnds[j] = previous;
     }
     if (contour.empty()) return {};
 

@@ -360,7 +360,8 @@ void TF_1::BuildViewControls()
     sb_O = NewSpeedButton("sb_O", QStringLiteral("Offnen"), gB_0);
     sb_S = NewSpeedButton("sb_S", QStringLiteral("Speichern"), gB_0);
     sb_P = NewSpeedButton("sb_P", QString(), gB_0);
-    connect(sb_P, &QPushButton::clicked, this, [this] { RunGuarded(*this, [this] { sb_PClick(); }); });
+    connect(sb_P, &QPushButton::clicked, this,
+            [this] { RunGuarded(*this, [this] { sb_PClick(); }); });
     buttons->addWidget(sb_B, 0, 0);
     buttons->addWidget(sb_N, 0, 1);
     buttons->addWidget(sb_O, 0, 2);

@@ -194,9 +194,9 @@ void TProfil::UpdateScale()
     const double sy = (Im->height() - 30) / hMax;
     // An image too small to draw in still gets a scale that divides.
     pixelsPerUnit_ = std::max(sy < sx ? sy : sx, 1e-3);
-    imageOrigin_ = OriginAtPixel(static_cast<int>(std::nearbyint(Im->width() * 0.5)),
-                                 static_cast<int>(std::nearbyint(Im->height() * 0.5)),
-                                 pixelsPerUnit_);
+    imageOrigin_ =
+        OriginAtPixel(static_cast<int>(std::nearbyint(Im->width() * 0.5)),
+                      static_cast<int>(std::nearbyint(Im->height() * 0.5)), pixelsPerUnit_);
     L12->setText(FormatNumberField(QStringLiteral("0.0"), 0, pixelsPerUnit_, document_.Locale) +
                  QStringLiteral(" pixels pro"));
 }

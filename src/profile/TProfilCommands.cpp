@@ -214,10 +214,11 @@ void TProfil::Connect()
     e2->installEventFilter(this);
 
     connect(sb_V, &CellGrid::CellEntered, this, [this](int row, int column) {
-        if (column == 0) Guarded([this, row] {
-            pvEnter(row);
-            bvEnter(row);
-        });
+        if (column == 0)
+            Guarded([this, row] {
+                pvEnter(row);
+                bvEnter(row);
+            });
     });
     connect(sb_V, &CellGrid::CellLeft, this, [this](int row, int column) {
         if (column == 0) Guarded([this, row] { bvExit(row); });

@@ -67,8 +67,8 @@ void TProfil::ComputeThinWalled()
 
 void TProfil::ShowSectionResults(const TJI &result)
 {
-    ShowThinWalledLabels(
-        ThinWalledLabelTexts(result, ProfileUnitText(document_.Profile.UnitIndex), document_.Locale));
+    ShowThinWalledLabels(ThinWalledLabelTexts(result, ProfileUnitText(document_.Profile.UnitIndex),
+                                              document_.Locale));
     resultPixels_ = DrawSectionResults(imCanvas_, result, pixelsPerUnit_, imageOrigin_);
     p_Bw->setEnabled(true);
 }
@@ -120,18 +120,18 @@ bool TProfil::ComputeByPixels()
         rasterRunning_ = false;
         G->SetProgress(0);
     });
-    const RasterOutcome outcome = ::ComputeByPixels(
-        irImage_, raster_, document_.Profile, all, document_.CurrentFragment, document_.Locale,
-        [this](int column, int columns) {
-            if (G->MaxValue() != columns) {
-                G->SetLoading(true);
-                G->SetMaxValue(columns);
-                G->SetLoading(false);
-            }
-            G->SetProgress(column);
-            // Keeps the window painted; closing is refused meanwhile.
-            QCoreApplication::processEvents();
-        });
+    const RasterOutcome outcome =
+        ::ComputeByPixels(irImage_, raster_, document_.Profile, all, document_.CurrentFragment,
+                          document_.Locale, [this](int column, int columns) {
+                              if (G->MaxValue() != columns) {
+                                  G->SetLoading(true);
+                                  G->SetMaxValue(columns);
+                                  G->SetLoading(false);
+                              }
+                              G->SetProgress(column);
+                              // Keeps the window painted; closing is refused meanwhile.
+                              QCoreApplication::processEvents();
+                          });
     if (!outcome.Section.Valid) {
         Message(outcome.Problem, MessageText(ProfileMessage::SectionCalculationCaption));
         return false;
@@ -141,8 +141,8 @@ bool TProfil::ComputeByPixels()
         s, outcome.Pixels, ProfileUnitText(document_.Profile.UnitIndex), document_.Locale);
     ShowRasterLabels(labels);
     g_R->setTitle(labels.Total);
-    resultPixels_.Centroid = ProfilePlacing{pixelsPerUnit_, imageOrigin_, QPointF()}.Pixel(
-        QPointF(s.xM, s.yM));
+    resultPixels_.Centroid =
+        ProfilePlacing{pixelsPerUnit_, imageOrigin_, QPointF()}.Pixel(QPointF(s.xM, s.yM));
     DrawRasterAxes(imCanvas_, resultPixels_.Centroid, s.f);
     Im->update();
     // The torsion value of a raster is the polar moment.

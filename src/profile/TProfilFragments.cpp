@@ -142,8 +142,8 @@ void TProfil::CommitFragmentEdit(int index)
     if (!edit || !label) return;
     document_.CommitFragmentEdit(index);
     PointRowCaption = label->text() + u',' + edit->text();
-    SelectFragment(EntryField(document_.Profile.FragmentTable[static_cast<size_t>(index)],
-                              FragmentCodeField));
+    SelectFragment(
+        EntryField(document_.Profile.FragmentTable[static_cast<size_t>(index)], FragmentCodeField));
     ShowSteps();
     if (document_.ThinWalledMode) sb_S->setEnabled(true);
 }
@@ -206,9 +206,11 @@ void TProfil::bvEnter(int row)
         AAA->setFocus();
         return;
     }
-    if (QLabel *previous = FragmentLabel(document_.CurrentFragment);
-        previous && previous->text() != u"x")
-        SetBackgroundColour(*previous, ButtonFace);
+    const int previous = document_.CurrentFragment;
+    if (QLabel *label = FragmentLabel(previous); label && label->text() != u"x")
+        SetBackgroundColour(*label, ButtonFace);
+    if (TDEingabe *edit = FragmentEdit(previous); edit && previous != row)
+        SetEditColour(*edit, FragmentLabel(previous)->text() == u"x" ? Grey : WindowColour);
     if (IsDeletedEntry(profile.FragmentTable[static_cast<size_t>(row)])) {
         ShowFragmentPoints(-1);
         return;
@@ -226,12 +228,6 @@ void TProfil::bvEnter(int row)
 void TProfil::bvExit(int row)
 {
     TDEingabe *edit = FragmentEdit(row);
-    if (edit && !document_.Profile.FragmentTable.empty() &&
-        row < document_.Profile.FragmentCount()) {
-        const bool deleted =
-            IsDeletedEntry(document_.Profile.FragmentTable[static_cast<size_t>(row)]);
-        SetEditColour(*edit, deleted ? Grey : WindowColour);
-    }
     if (!profileLoading_ && edit && edit->isModified()) document_.ProfileModified = true;
 }
 
@@ -241,9 +237,8 @@ void TProfil::AUL_1Click()
     const QChar letter = AUL_3->isChecked() ? u'L' : AUL_2->isChecked() ? u'u' : u'M';
     document_.ApplyFragmentKind(letter);
     const int current = document_.CurrentFragment;
-    const QString code =
-        EntryField(document_.Profile.FragmentTable[static_cast<size_t>(current)],
-                   FragmentCodeField);
+    const QString code = EntryField(document_.Profile.FragmentTable[static_cast<size_t>(current)],
+                                    FragmentCodeField);
     if (TDEingabe *edit = FragmentEdit(current)) edit->setText(ShownCode(code));
     // The document decides: a kind it refused leaves the buttons as the code says.
     if (code.startsWith(u'L') != AUL_3->isChecked()) {
@@ -342,8 +337,9 @@ void TProfil::N1Click()
     const int current = document_.CurrentFragment;
     if (!document_.RestoreFragment(current)) return;
     if (QLabel *label = FragmentLabel(current))
-        ShowNumber(*label, document_.Profile.FragmentTable[static_cast<size_t>(current)]
-                                                          [FragmentNumberField]);
+        ShowNumber(
+            *label,
+            document_.Profile.FragmentTable[static_cast<size_t>(current)][FragmentNumberField]);
     if (TDEingabe *edit = FragmentEdit(current)) SetEditColour(*edit, WindowColour);
     ShowFragmentPoints(current);
     sb_ZClick();

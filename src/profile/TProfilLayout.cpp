@@ -67,6 +67,22 @@ TDEingabe *NewEdit(const char *name, T_Ein kind, const QString &text, QWidget *p
     return edit;
 }
 
+// The long captions of the two lower groups and the legend fit the command
+// side only in a small type; what the groups hold keeps the usual one.
+void UseSmallCaption(QWidget &widget)
+{
+    QFont usual = widget.font();
+    // Set explicitly, so that the parts do not inherit the small size.
+    usual.setPointSizeF(usual.pointSizeF());
+    QFont small = usual;
+    small.setPointSize(7);
+    widget.setFont(small);
+    for (QObject *child : widget.children())
+        if (auto *part = qobject_cast<QWidget *>(child);
+            part && !part->testAttribute(Qt::WA_SetFont))
+            part->setFont(usual);
+}
+
 QFont ResultFont()
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
@@ -120,9 +136,8 @@ void TProfil::FormCreate()
     BuildGaugePanel();
 
     AAA = NewEdit("AAA", e_String, QStringLiteral(":"), p0, QRect(0, 2, 16, 18));
-    AAA->setFrame(false);
-    SetEditColour(*AAA, 0x000000);
-    SetFontColour(*AAA, 0x000000);
+    // Black on black: it only parks the focus, and shows no cursor.
+    AAA->setStyleSheet(QStringLiteral("#AAA { background: black; color: black; border: none; }"));
 
     Save_Profil = Named(new QFileDialog(this), "Save_Profil");
     Open_Profil = Named(new QFileDialog(this), "Open_Profil");
@@ -169,10 +184,10 @@ void TProfil::BuildProfileGroup()
     cb_1->addItems({QStringLiteral(" m"), QStringLiteral(" dm"), QStringLiteral(" cm"),
                     QStringLiteral(" mm")});
     cb_1->setCurrentIndex(UnitMillimetre);
-    cb_1->setGeometry(8, 76, 62, 24);
-    L12 = NewLabel("L12", QString(), g_Profil, QRect(74, 78, 82, 20));
-    sb_Profil = NewButton("sb_Profil", QStringLiteral("Новый профиль"), g_Profil,
-                          QRect(8, 108, 143, 27));
+    cb_1->setGeometry(8, 76, 58, 24);
+    L12 = NewLabel("L12", QString(), g_Profil, QRect(68, 78, 89, 20));
+    sb_Profil =
+        NewButton("sb_Profil", QStringLiteral("Новый профиль"), g_Profil, QRect(8, 108, 143, 27));
     sb_Open = NewButton("sb_Open", QStringLiteral("Открыть"), g_Profil, QRect(8, 138, 143, 27));
     sb_Save = NewButton("sb_Save", QStringLiteral("Запомнить"), g_Profil, QRect(8, 168, 143, 27));
     sb_OK = NewButton("sb_OK", QStringLiteral("OK"), g_Profil, QRect(8, 198, 143, 27));
@@ -183,8 +198,8 @@ void TProfil::BuildResultsGroup()
     g_R = Named(new QGroupBox(QString(), p_Profil), "g_R");
     g_R->setGeometry(163, 0, 205, ProfileGroupHeight);
     const QFont font = ResultFont();
-    const auto rows = [&](QFrame *panel, std::initializer_list<std::pair<QLabel **, const char *>>
-                                              labels) {
+    const auto rows = [&](QFrame *panel,
+                          std::initializer_list<std::pair<QLabel **, const char *>> labels) {
         int top = 0;
         for (const auto &[label, name] : labels) {
             *label = NewLabel(name, QString(), panel, QRect(4, top, 197, 16));
@@ -239,7 +254,7 @@ void TProfil::BuildFragmentGroup()
     AUL_3->setGeometry(80, 2, 38, 20);
     Label1 = NewLabel("Label1", QStringLiteral(" Nr. Тип"), gb_Fr, QRect(8, 48, 100, 16));
     sb_V = Named(new CellGrid(gb_Fr), "sb_V");
-    sb_V->setGeometry(8, 64, 120, 81);
+    sb_V->setGeometry(8, 64, 100, 81);
     SetBackgroundColour(*sb_V->viewport(), ButtonFace);
 
     P9 = NewPanel("P9", gb_Fr);
@@ -254,12 +269,12 @@ void TProfil::BuildFragmentGroup()
         QFrame *panel = *panels[i] = NewPanel(panelNames[i], P9);
         panel->setGeometry(0, i * 25, 228, 24);
         panel->setProperty("Tag", i + 1);
-        const QString text = i == 0 ? QStringLiteral("Свободный  0")
-                                    : QStringLiteral("Симметрия  %1").arg(i);
+        const QString text =
+            i == 0 ? QStringLiteral("Свободный  0") : QStringLiteral("Симметрия  %1").arg(i);
         QCheckBox *box = *boxes[i] = Named(new QCheckBox(text, panel), boxNames[i]);
         box->setGeometry(4, 2, 180, 20);
-        QLabel *picture = *pictures[i] = NewLabel(pictureNames[i], QString(), panel,
-                                                  QRect(196, 3, 26, 18));
+        QLabel *picture = *pictures[i] =
+            NewLabel(pictureNames[i], QString(), panel, QRect(196, 3, 26, 18));
         picture->setPixmap(SymmetryPicture(i));
     }
 
@@ -271,6 +286,7 @@ void TProfil::BuildFragmentGroup()
     LuM = NewLabel("LuM", QStringLiteral("Чтобы изменить, снимите флажок \"Все\"."), gb_Fr,
                    QRect(8, 180, 354, 28));
     LuM->setWordWrap(true);
+    UseSmallCaption(*gb_Fr);
 }
 
 void TProfil::BuildPointGroup()
@@ -291,6 +307,10 @@ void TProfil::BuildPointGroup()
                     QStringLiteral("   G - Прямая;   D  -Дуга;   X -Удалить точку;   O -Возврат в "
                                    "точку;   "),
                     gb_XY, QRect(2, 0, 364, 16));
+    UseSmallCaption(*gb_XY);
+    QFont small = L_Gr->font();
+    small.setPointSize(7);
+    L_Gr->setFont(small);
 }
 
 void TProfil::BuildMovePanel()

@@ -222,7 +222,9 @@ void TProfil::bsExit(int row, int column)
     if (column == 0) {
         const QString type = cell->text();
         ApplyPointTypeToCells(row, type);
-        SetFontColour(*cell, type == u"O" ? Green : type == u"S" && AUL_3->isChecked() ? Navy : Red);
+        SetFontColour(*cell, type == u"O"                         ? Green
+                             : type == u"S" && AUL_3->isChecked() ? Navy
+                                                                  : Red);
     }
     if (commit.TableChanged) sb_ZClick();
 }

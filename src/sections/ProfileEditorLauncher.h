@@ -8,8 +8,8 @@
 #include <QString>
 
 // The modal results of the editor.
-inline constexpr int ProfileAccepted = 1;    // OK: ProfileText and SectionResult belong together
-inline constexpr int ProfileNotAccepted = 7; // closed without OK in the cross-section mode
+inline constexpr int ProfileAccepted = 1;     // OK: ProfileText and SectionResult belong together
+inline constexpr int ProfileNotAccepted = 7;  // closed without OK in the cross-section mode
 inline constexpr int ProfileEditorClosed = 2; // closed alone or from the main window
 
 class ProfileEditorLauncher
