@@ -252,6 +252,20 @@ TEST(ProfileEditorClosing, HandsBackWhatTheModeAndTheAnswerSay)
     }
 }
 
+TEST(ProfileEditorClosing, ANewProfileKeptWithoutAFileNameKeepsTheEditorOpen)
+{
+    EditorBench bench;
+    bench.Show(ProfileCaller::MainWindow);
+    bench.editor.sb_Profil->click();
+    ASSERT_EQ(bench.Profile().FragmentCount(), 1);
+    bench.host.KeepAnswers = {true};
+    bench.host.SaveNames = {QString()}; // the save dialog is cancelled
+    EXPECT_EQ(bench.Close(), -1);
+    EXPECT_EQ(bench.Profile().FragmentCount(), 1) << "nothing the user wanted kept is lost";
+    bench.host.KeepAnswers = {false};
+    EXPECT_EQ(bench.Close(), 2);
+}
+
 TEST(ProfileEditorClosing, OkOnAMassiveProfileAsksForTheRasterOfAllFragments)
 {
     EditorBench bench;

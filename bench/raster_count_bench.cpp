@@ -1,0 +1,60 @@
+// The raster count of a massive profile of 100 x 200 mm with a round hole of
+// 60 mm: a scratch image of about 1116 x 2216 pixels is drawn at 11 pixels
+// per unit and every pixel read once. Reported: the whole count, and the
+// drawing of the profile alone on an image of that size.
+#include "Canvas.h"
+#include "ProfileContent.h"
+#include "RasterCount.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+ProfileContent PlateWithHole()
+{
+    ProfileContent profile;
+    const auto add = [&profile](const char *code, f_VS points) {
+        profile.FragmentTable.push_back(
+            {QString::number(profile.FragmentCount() + 1), code, "0;0;0;5;5;1"});
+        profile.PointTables.push_back(std::move(points));
+    };
+    add("M0", {{"0", "S", "0", "0", "-", "-"},
+               {"1", "G", "100", "0", "-", "-"},
+               {"2", "G", "100", "200", "-", "-"},
+               {"3", "G", "0", "200", "-", "-"},
+               {"4", "G", "0", "0", "-", "-"}});
+    add("u0", {{"0", "S", "80", "100", "-", "-"}, {"1", "D", "50", "100", "360", "-"}});
+    return profile;
+}
+
+void RasterCount(benchmark::State &state)
+{
+    const ProfileContent profile = PlateWithHole();
+    QImage raster;
+    RasterPlacement placement;
+    RasterOutcome outcome;
+    for (auto _ : state) {
+        outcome = ComputeByPixels(raster, placement, profile, true, 0, NumberLocale{}, {});
+        benchmark::DoNotOptimize(outcome.Section.S);
+    }
+    state.counters["width"] = outcome.Width;
+    state.counters["height"] = outcome.Height;
+    state.counters["pixels"] = static_cast<double>(outcome.Pixels);
+}
+BENCHMARK(RasterCount)->Unit(benchmark::kMillisecond);
+
+void RasterDrawingAlone(benchmark::State &state)
+{
+    const ProfileContent profile = PlateWithHole();
+    QImage image(1116, 2216, QImage::Format_RGB32);
+    Canvas canvas(image);
+    DrawExtents extents;
+    const ProfilePlacing placing{11.0, OriginAtPixel(8, 2208, 11.0), QPointF()};
+    for (auto _ : state) {
+        DrawMassive(canvas, profile, true, 0, placing, false, NumberLocale{}, extents);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(RasterDrawingAlone)->Unit(benchmark::kMillisecond);
+
+} // namespace
