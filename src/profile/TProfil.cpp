@@ -207,6 +207,11 @@ void TProfil::EmptyEditor()
     BuildFragmentList();
     ShowFragmentPoints(-1);
     ClearImage();
+    DisableProfileCommands();
+}
+
+void TProfil::DisableProfileCommands()
+{
     p_AUL->hide();
     sb_S->setEnabled(false);
     gb_Fr->setEnabled(false);

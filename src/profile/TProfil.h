@@ -251,6 +251,10 @@ private:
     // After a profile was read: buttons, box, unit, and its first fragment.
     void ShowOpenedProfile();
     void EmptyEditor();
+    void DisableProfileCommands();
+    void UncheckKindButtons(bool enabled);
+    // After a move or a turn: steps, rows, hint and drawing.
+    void ShowTransformedFragment(bool changed);
     void ShowRasterLabels(const RasterLabels &labels);
     void ShowThinWalledLabels(const ThinWalledLabels &labels);
     void SetSectionResult(const TJI &result, bool valid);

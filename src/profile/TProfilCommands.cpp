@@ -109,12 +109,7 @@ void TProfil::sb_ProfilClick()
     for (QWidget *w :
          std::initializer_list<QWidget *>{g_R, sb_S, sb_Save, B_1, sb_N, sb_D, sb_Z, gb_Fr})
         w->setEnabled(true);
-    for (QRadioButton *button : {AUL_1, AUL_2, AUL_3}) {
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-        button->setEnabled(true);
-    }
+    UncheckKindButtons(true);
     document_.ThinWalledMode = false;
     for (QWidget *w : std::initializer_list<QWidget *>{p_AUL, sb_N, sb_D, cb_Z, LuM})
         w->show();
@@ -151,25 +146,22 @@ void TProfil::MoveClick(int xSign, int ySign)
 {
     document_.MoveStep = e_Bw->text();
     document_.RotationStep = e_Dr->text();
-    const bool moved = document_.MoveByStep(xSign, ySign);
-    ShowSteps();
-    if (!moved) return;
-    ShowFragmentPoints(document_.CurrentFragment);
-    if (TDEingabe *edit = FragmentEdit(document_.CurrentFragment))
-        edit->setToolTip(EntryField(
-            document_.Profile.FragmentTable[static_cast<size_t>(document_.CurrentFragment)],
-            FragmentParameterField));
-    if (RedrawAllowed) sb_ZClick();
+    ShowTransformedFragment(document_.MoveByStep(xSign, ySign));
 }
 
 void TProfil::TurnClick(int sign)
 {
     document_.MoveStep = e_Bw->text();
     document_.RotationStep = e_Dr->text();
-    const bool turned = document_.RotateByStep(sign);
+    ShowTransformedFragment(document_.RotateByStep(sign));
+}
+
+void TProfil::ShowTransformedFragment(bool changed)
+{
     ShowSteps();
-    if (!turned) return;
+    if (!changed) return;
     ShowFragmentPoints(document_.CurrentFragment);
+    // The code edit's hint is the parameter string with the steps used.
     if (TDEingabe *edit = FragmentEdit(document_.CurrentFragment))
         edit->setToolTip(EntryField(
             document_.Profile.FragmentTable[static_cast<size_t>(document_.CurrentFragment)],

@@ -4,6 +4,7 @@
 
 #include "CellGrid.h"
 #include "TDEingabe.h"
+#include "TProfilStyle.h"
 #include "WidgetColours.h"
 
 #include <QAction>
@@ -17,22 +18,7 @@
 
 namespace {
 
-constexpr uint32_t ButtonFace = 0xF0F0F0;
-constexpr uint32_t WindowColour = 0xFFFFFF;
-constexpr uint32_t Maroon = 0x000080;
-constexpr uint32_t Red = 0x0000FF;
-constexpr uint32_t White = 0xFFFFFF;
-constexpr uint32_t Yellow = 0x00FFFF;
-constexpr uint32_t Grey = 0x808080;
-constexpr int RowHeight = 21;
-
-QFont RowFont()
-{
-    QFont font(QStringLiteral("Courier 10 Pitch"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSize(10);
-    return font;
-}
+using namespace profile_style;
 
 void ShowNumber(QLabel &label, const QString &number)
 {
@@ -97,12 +83,7 @@ void TProfil::BuildFragmentList()
 
 void TProfil::SelectFragment(const QString &code)
 {
-    for (QRadioButton *button : {AUL_1, AUL_2, AUL_3}) {
-        button->setEnabled(false);
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
+    UncheckKindButtons(false);
     document_.ThinWalledMode = false;
     P9->setEnabled(true);
     e_Dr->setEnabled(true);
@@ -266,6 +247,17 @@ void TProfil::AUL_1Click()
         B_1->setEnabled(true);
     }
     p_AUL->setEnabled(P9->isEnabled());
+}
+
+void TProfil::UncheckKindButtons(bool enabled)
+{
+    for (QRadioButton *button : {AUL_1, AUL_2, AUL_3}) {
+        // One of a group can only be unchecked outside the group.
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+        button->setEnabled(enabled);
+    }
 }
 
 void TProfil::SetSymmetryBoxes(int digit)

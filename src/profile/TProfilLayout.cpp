@@ -7,6 +7,7 @@
 #include "ImageView.h"
 #include "TDEingabe.h"
 #include "TGauge.h"
+#include "TProfilStyle.h"
 #include "WidgetColours.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr uint32_t ButtonFace = 0xF0F0F0;
+using profile_style::ButtonFace;
 constexpr int ProfileGroupHeight = 234;
 constexpr int FragmentGroupHeight = 213;
 constexpr int MovePanelHeight = 35;
@@ -152,16 +153,8 @@ void TProfil::FormCreate()
     N1 = Named(m_V->addAction(QStringLiteral("Восстановить фрагмент")), "N1");
     N2 = Named(m_V->addAction(QStringLiteral("Удалить фрагмент")), "N2");
 
-    // The states of creation.
-    p_AUL->hide();
-    sb_S->setEnabled(false);
-    gb_Fr->setEnabled(false);
-    sb_N->setEnabled(false);
-    sb_D->setEnabled(false);
-    sb_Z->setEnabled(false);
-    p_KA->hide();
-    p_KL->hide();
-    B_1->setEnabled(false);
+    // Nothing to act on until a profile is there.
+    DisableProfileCommands();
     listsBuilt_ = false;
     SkipNextRedraw = false;
     document_.ProfileModified = false;

@@ -6,6 +6,7 @@
 #include "CellGrid.h"
 #include "PointCellRules.h"
 #include "TDEingabe.h"
+#include "TProfilStyle.h"
 #include "WidgetColours.h"
 
 #include <QAction>
@@ -17,28 +18,13 @@
 
 namespace {
 
-constexpr uint32_t ButtonFace = 0xF0F0F0;
-constexpr uint32_t WindowColour = 0xFFFFFF;
-constexpr uint32_t LightGrey = 0xD7D7D7;
-constexpr uint32_t Navy = 0x800000;
-constexpr uint32_t Maroon = 0x000080;
-constexpr uint32_t Red = 0x0000FF;
-constexpr uint32_t Green = 0x008000;
-constexpr uint32_t White = 0xFFFFFF;
-constexpr int RowHeight = 21;
+using namespace profile_style;
+
 constexpr int RowWidth = 346;
 
 // Left and width of the type, X, Y, f and t cells.
 constexpr int CellLeft[PointCellCount] = {40, 66, 147, 228, 287};
 constexpr int CellWidth[PointCellCount] = {25, 80, 80, 58, 58};
-
-QFont RowFont()
-{
-    QFont font(QStringLiteral("Courier 10 Pitch"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSize(10);
-    return font;
-}
 
 uint32_t TextColour(PointTextColour colour)
 {
