@@ -50,14 +50,6 @@ uint32_t WindowColour()
     return BGRFromColor(QApplication::palette().color(QPalette::Base));
 }
 
-// An edit's own colour is the colour it is filled with.
-void SetEditColour(QWidget &edit, uint32_t bgr)
-{
-    QPalette palette = edit.palette();
-    palette.setColor(QPalette::Base, ColorFromBGR(bgr));
-    edit.setPalette(palette);
-}
-
 // The help texts about the three ways of giving a cross-section.
 const std::array<LanguageTriple, 9> HelpTexts{{
     {u"Um Querschnittseigenschaften zu spezifizieren, ist Folgendes möglich: ",

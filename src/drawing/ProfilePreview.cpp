@@ -6,6 +6,7 @@
 #include "ProfileTextFormat.h"
 #include "SchemeRounding.h"
 #include "SchemeStrokes.h"
+#include "SectionResultDisplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,11 +77,11 @@ void MarkPlacement(Canvas &canvas, const Placement &placement, const ProfileOrig
 
 } // namespace
 
-ProfilePreview DrawProfile(Canvas &canvas, const QStringList &text, PreviewTarget target,
+ProfilePreview DrawProfile(Canvas &canvas, const QStringList &text, ProfileImage target,
                            const NumberLocale &locale)
 {
     ProfilePreview preview;
-    if (target == PreviewTarget::EditorImage || text.size() < 3) return preview;
+    if (target == ProfileImage::Editor || text.size() < 3) return preview;
     ProfileReading reading;
     if (ReadProfileText(text, locale, reading)) return preview;
     const ProfileContent &profile = reading.Content;
@@ -119,10 +120,18 @@ ProfilePreview DrawProfile(Canvas &canvas, const QStringList &text, PreviewTarge
     preview.Scale = scale;
     preview.Origin = origin;
 
-    DrawExtents drawn;
-    DrawMassive(canvas, profile, true, 0, ProfilePlacing{scale, origin, QPointF()}, false, locale,
-                drawn);
-    if (!preview.ThinWalled) MarkPlacement(canvas, placement, origin, scale);
+    if (preview.ThinWalled && !fragments.empty()) {
+        const ProfileCalculation calculation = DrawThinWalledProfile(
+            canvas, profile.PointTables[static_cast<size_t>(fragments.front())], origin, scale,
+            ProfileImage::Other, locale);
+        preview.Fault = calculation.Section.Fault;
+        if (calculation.Section.Result.Valid) preview.Section = calculation.Section.Result;
+    } else {
+        DrawExtents drawn;
+        DrawMassive(canvas, profile, true, 0, ProfilePlacing{scale, origin, QPointF()}, false,
+                    locale, drawn);
+        MarkPlacement(canvas, placement, origin, scale);
+    }
     preview.Drawn = true;
     return preview;
 }

@@ -6,14 +6,13 @@
 
 #include "NumberLocale.h"
 #include "ProfileDrawing.h"
+#include "ProfileWalls.h"
+#include "SectionFault.h"
 #include "TJI.h"
 
 #include <QStringList>
 
 class Canvas;
-
-// The editor's own image is never a preview.
-enum class PreviewTarget { EditorImage, OtherImage };
 
 struct ProfilePreview
 {
@@ -21,13 +20,17 @@ struct ProfilePreview
     // that does not read, or a profile spanning no width or no height.
     bool Drawn = false;
     // The thin-walled values of the profile; Valid false for a massive one,
-    // whose values come from a raster count.
+    // whose values come from a raster count. The callers keep them, with
+    // Section.Valid as the thin-walled torsion constant's validity.
     TJI Section;
     bool ThinWalled = false;
+    // Why a thin-walled profile has no values.
+    SectionFault Fault;
     int UnitIndex = UnitMillimetre;
     double Scale = 0.0;
     ProfileOrigin Origin;
 };
 
-ProfilePreview DrawProfile(Canvas &canvas, const QStringList &text, PreviewTarget target,
+// The editor's own image (target Editor) is never a preview: nothing is drawn.
+ProfilePreview DrawProfile(Canvas &canvas, const QStringList &text, ProfileImage target,
                            const NumberLocale &locale);

@@ -4,13 +4,13 @@
 #include "Colors.h"
 #include "NumberHelpers.h"
 #include "SchemeRounding.h"
+#include "ThinWalledProfile.h"
 
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
 
 namespace {
 
@@ -97,20 +97,10 @@ void PrincipalAxes(TJI &s)
     const double r = std::sqrt(4.0 * s.Jxy * s.Jxy + d * d);
     s.Ju = (sum + r) / 2.0;
     s.Jv = (sum - r) / 2.0;
-    long double f = 0.0L;
-    if (IsSameMagnitude(s.Ju, s.Jv)) {
-        f = 0.0L;
-    } else if (std::fabs(d) < 1e-12) {
-        // Equal moments about x and y: the larger one lies across the
-        // product moment's sign.
-        f = s.Jxy > 0 ? -std::numbers::pi_v<long double> / 4 : std::numbers::pi_v<long double> / 4;
-    } else {
-        f = -std::atan(2.0L * s.Jxy / d) / 2.0L;
-        if (d < 0)
-            f += f < 0 ? std::numbers::pi_v<long double> / 2 : -std::numbers::pi_v<long double> / 2;
-    }
-    if (std::fabs(f) < 0.001L) f = 0.0L;
-    s.f = f;
+    // Equal moments leave every axis principal; a raster has no shear
+    // centre to choose one by.
+    const double f = IsSameMagnitude(s.Ju, s.Jv) ? 0.0 : PrincipalAngle(s.Jx, s.Jy, s.Jxy);
+    s.f = std::fabs(f) < 0.001 ? 0.0L : static_cast<long double>(f);
 }
 
 RasterOutcome ComputeByPixels(QImage &raster, RasterPlacement &placement,

@@ -46,7 +46,7 @@ SectionResultPixels DrawSectionResults(Canvas &canvas, const TJI &result, double
     const QPoint s(origin.Px + Rnd((result.xC + result.xM) * scale),
                    origin.Py - Rnd((result.yC + result.yM) * scale));
 
-    SetPen(canvas, ShearCrossColour, 2);
+    SetPen(canvas, ShearCentreColour, 2);
     Line(canvas, s - QPoint(3, 3), s + QPoint(3, 3));
     Line(canvas, {s.x() - 3, s.y() + 3}, {s.x() + 3, s.y() - 3});
 
@@ -57,7 +57,7 @@ SectionResultPixels DrawSectionResults(Canvas &canvas, const TJI &result, double
     const double a = ShownAngle(result.f);
     const int A = Rnd(15 * std::cos(a));
     const int B = Rnd(15 * std::sin(a));
-    SetPen(canvas, MajorAxisColour, 1);
+    SetPen(canvas, PrincipalAxisColour, 1);
     Line(canvas, {c.x() - A, c.y() + B}, {c.x() + A, c.y() - B});
     const int A2 = Rnd(10 * std::cos(a));
     const int B2 = Rnd(10 * std::sin(a));
@@ -68,12 +68,24 @@ SectionResultPixels DrawSectionResults(Canvas &canvas, const TJI &result, double
     return {c, s};
 }
 
+ProfileCalculation DrawThinWalledProfile(Canvas &canvas, const f_VS &points,
+                                         const ProfileOrigin &origin, double scale,
+                                         ProfileImage target, const NumberLocale &locale)
+{
+    ClearImage(canvas, target == ProfileImage::Editor, origin);
+    ProfileCalculation calculation = ComputeProfileProperties(points, locale, origin.X, origin.Y);
+    DrawThinWalledWalls(canvas, calculation.Walk, {scale, origin.Px, origin.Py}, target);
+    if (calculation.Section.Result.Valid)
+        DrawSectionResults(canvas, calculation.Section.Result, scale, origin);
+    return calculation;
+}
+
 void DrawRasterAxes(Canvas &canvas, QPoint c, long double f)
 {
     const double a = static_cast<double>(f);
     const double cs = std::cos(a);
     const double sn = std::sin(a);
-    SetPen(canvas, MajorAxisColour, 1);
+    SetPen(canvas, PrincipalAxisColour, 1);
     Line(canvas, {c.x() - Rnd(10 * cs), c.y() + Rnd(10 * sn)},
          {c.x() + Rnd(30 * cs), c.y() - Rnd(30 * sn)});
     SetPen(canvas, MinorAxisColour, 1);

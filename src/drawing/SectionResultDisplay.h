@@ -5,16 +5,17 @@
 
 #include "NumberLocale.h"
 #include "ProfileDrawing.h"
+#include "ProfileWalls.h"
 #include "TJI.h"
+#include "ThinWalledProfile.h"
 
 #include <QPoint>
 #include <QString>
 #include <cstdint>
 
+// The axis of Ju in PrincipalAxisColour, the shear centre in ShearCentreColour.
 inline constexpr uint32_t CentroidLineColour = 0xA79A27;
-inline constexpr uint32_t MajorAxisColour = 0x00FF00;
 inline constexpr uint32_t MinorAxisColour = 0x46E8FF;
-inline constexpr uint32_t ShearCrossColour = 0xFFFF00;
 
 // Where the result was drawn.
 struct SectionResultPixels
@@ -30,6 +31,13 @@ double ShownAngle(long double f);
 // axes of a thin-walled result.
 SectionResultPixels DrawSectionResults(Canvas &canvas, const TJI &result, double scale,
                                        const ProfileOrigin &origin);
+
+// A thin-walled profile on a cleared image: its walls as the calculator
+// walks them and, when it has values, the marks of its result. The origin's
+// unit values go to the calculator as its origin, which changes no value.
+ProfileCalculation DrawThinWalledProfile(Canvas &canvas, const f_VS &points,
+                                         const ProfileOrigin &origin, double scale,
+                                         ProfileImage target, const NumberLocale &locale);
 
 // The principal axes of a raster result at the centroid pixel.
 void DrawRasterAxes(Canvas &canvas, QPoint centroid, long double f);

@@ -6,6 +6,7 @@
 #include "ImageView.h"
 #include "TDEingabe.h"
 #include "TGauge.h"
+#include "ThinWalledProfile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,14 +64,30 @@ void TProfil::ComputeThinWalled()
     p_KA->hide();
     p_KL->show();
     ClearImage();
+    const int current = document_.CurrentFragment;
+    const auto &tables = document_.Profile.PointTables;
+    if (current < 0 || current >= static_cast<int>(tables.size())) return;
+    const ProfileCalculation calculation =
+        DrawThinWalledProfile(imCanvas_, tables[static_cast<size_t>(current)], imageOrigin_,
+                              pixelsPerUnit_, ProfileImage::Editor, document_.Locale);
+    p_Bw->setEnabled(true);
+    if (calculation.Section.Fault)
+        Message(SectionFaultText(uiLanguage_, calculation.Section.Fault),
+                MessageText(ProfileMessage::CorrectTableMessage));
+    const TJI &result = calculation.Section.Result;
+    if (!result.Valid) return;
+    SetSectionResult(result, calculation.Section.ThinWalledTorsion);
+    ShowSectionResults(result);
 }
 
 void TProfil::ShowSectionResults(const TJI &result)
 {
     ShowThinWalledLabels(ThinWalledLabelTexts(result, ProfileUnitText(document_.Profile.UnitIndex),
                                               document_.Locale));
-    resultPixels_ = DrawSectionResults(imCanvas_, result, pixelsPerUnit_, imageOrigin_);
-    p_Bw->setEnabled(true);
+    // The marks were drawn with the walls.
+    const ProfilePlacing placing{pixelsPerUnit_, imageOrigin_, QPointF()};
+    resultPixels_ = {placing.Pixel(QPointF(result.xM, result.yM)),
+                     placing.Pixel(QPointF(result.xM + result.xC, result.yM + result.yC))};
 }
 
 void TProfil::DrawMassive(bool all)

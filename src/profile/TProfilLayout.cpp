@@ -139,6 +139,7 @@ void TProfil::FormCreate()
     AAA = NewEdit("AAA", e_String, QStringLiteral(":"), p0, QRect(0, 2, 16, 18));
     // Black on black: it only parks the focus, and shows no cursor.
     AAA->setStyleSheet(QStringLiteral("#AAA { background: black; color: black; border: none; }"));
+    AAA->setReadOnly(true);
 
     Save_Profil = Named(new QFileDialog(this), "Save_Profil");
     Open_Profil = Named(new QFileDialog(this), "Open_Profil");

@@ -52,20 +52,6 @@ FirstMoments SumStrips(const std::vector<WallStrip> &strips, double originX, dou
     return m;
 }
 
-// Direction of the axis of the larger moment, from +x towards +y.
-double PrincipalAngle(double Jx, double Jy, double Jxy)
-{
-    const double d = Jx - Jy;
-    if (std::fabs(d) < 1e-12 * (std::fabs(Jx) + std::fabs(Jy))) {
-        // The moment about the axis at f is (Jx + Jy)/2 - Jxy sin 2f: the
-        // larger one lies at -pi/4 for a positive product moment.
-        return Jxy > 0 ? -Pi / 4 : Pi / 4;
-    }
-    double f = -std::atan(2 * Jxy / d) / 2;
-    if (d < 0) f = f < 0 ? f + Pi / 2 : f - Pi / 2;
-    return f;
-}
-
 // Offsets (xC, yC) of the shear centre from the centroid: a second walk along
 // the nodes integrates the static moment about both principal axes.
 void ShearCentre(const std::vector<WalkNode> &nodes, TJI &r)
@@ -121,6 +107,19 @@ bool AllFinite(const TJI &r)
 }
 
 } // namespace
+
+double PrincipalAngle(double Jx, double Jy, double Jxy)
+{
+    const double d = Jx - Jy;
+    if (std::fabs(d) < 1e-12 * (std::fabs(Jx) + std::fabs(Jy))) {
+        // The moment about the axis at f is (Jx + Jy)/2 - Jxy sin 2f: the
+        // larger one lies at -pi/4 for a positive product moment.
+        return Jxy > 0 ? -Pi / 4 : Pi / 4;
+    }
+    double f = -std::atan(2 * Jxy / d) / 2;
+    if (d < 0) f = f < 0 ? f + Pi / 2 : f - Pi / 2;
+    return f;
+}
 
 double PointLineDistance(double Px, double Py, double Ax, double Ay, double Bx, double By)
 {

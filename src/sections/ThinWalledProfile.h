@@ -25,6 +25,10 @@ struct ProfileCalculation
 ProfileCalculation ComputeProfileProperties(const f_VS &points, const NumberLocale &locale,
                                             double originX = 0.0, double originY = 0.0);
 
+// Direction of the axis of the larger moment, from +x towards +y, from the
+// second moments about the centroid (y upwards).
+double PrincipalAngle(double Jx, double Jy, double Jxy);
+
 // Signed distance of P from the line through A and B; 0 for a point on the
 // line, 1e9 for a line of no length.
 double PointLineDistance(double Px, double Py, double Ax, double Ay, double Bx, double By);

@@ -1,9 +1,11 @@
 // The profile editor alone, started with a profile file on the command line,
 // in a real X server. With STREVIK_SCREENSHOT_DIR set, the editor is saved
-// there as the README shows it: a massive profile after its raster count.
+// there as the README shows it: a massive profile after its raster count, and
+// a thin-walled channel.
 #include "../mainwindow/support/StartupFixture.h"
 #include "Colors.h"
 #include "LanguageTexts.h"
+#include "ProfileWalls.h"
 #include "ProgramForms.h"
 
 #include <QCryptographicHash>
@@ -74,6 +76,34 @@ TEST(ProfileEditorOnX, AloneFromTheCommandLineShowsTheProfileAndEndsWithExitZero
     QTRY_COMPARE_WITH_TIMEOUT(exitCodes, std::vector<int>{0}, 10000);
     EXPECT_FALSE(forms.Profil.isVisible());
     EXPECT_EQ(Bytes(profile), before) << "closing an unchanged profile writes nothing";
+}
+
+TEST(ProfileEditorOnX, AThinWalledChannelShowsItsWallsAndResults)
+{
+    TempSettings settings;
+    TempProgramFolder folder;
+    const QString source = QStringLiteral(STREVIK_TEST_DATA "/../../T_Profile/Channel_200x80.kztp");
+    const QString profile = folder.Path() + "/Channel_200x80.kztp";
+    ASSERT_TRUE(QFile::copy(source, profile));
+
+    ProgramForms forms(LanguageEnglish, folder.Options({profile}));
+    std::vector<int> exitCodes;
+    forms.F_1.SetExitHandler([&](int code) { exitCodes.push_back(code); });
+    bool inspected = false;
+    ModalWatcher watcher([&](QWidget &modal) {
+        if (&modal != &forms.Profil || inspected) return;
+        inspected = true;
+        TProfil &editor = forms.Profil;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        EXPECT_TRUE(editor.Exchange().SectionResult.Valid);
+        EXPECT_GT(CountOf(editor.ImImage(), EditorWallColour), 100);
+        EXPECT_GT(CountOf(editor.ImImage(), ShearCentreColour), 0);
+        SaveScreenshot(editor, "screenshot-profile-channel.png");
+        editor.close();
+    });
+    forms.F_1.FormShow();
+    QTRY_VERIFY_WITH_TIMEOUT(inspected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(exitCodes, std::vector<int>{0}, 10000);
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 
 #include <QRect>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
 constexpr uint32_t Grey = ProfileAxisColour;
+constexpr double Pi = std::numbers::pi;
 
 QRect BoundsOf(const QImage &image, std::initializer_list<uint32_t> colours)
 {
@@ -164,16 +166,42 @@ TEST(ProfileDrawing, SectionResultsMarkTheShearCentreAndTheAxes)
     EXPECT_EQ(ColourAt(image, 170, 90), CentroidLineColour);
     EXPECT_EQ(ColourAt(image, 120, 40), CentroidLineColour);
     // Shear-centre cross, two pixels wide, off the line.
-    EXPECT_EQ(ColourAt(image, 77, 87), ShearCrossColour);
-    EXPECT_EQ(ColourAt(image, 83, 87), ShearCrossColour);
+    EXPECT_EQ(ColourAt(image, 77, 87), ShearCentreColour);
+    EXPECT_EQ(ColourAt(image, 83, 87), ShearCentreColour);
     // Principal axes at the centroid: Ju along x (15 each way), Jv across.
-    EXPECT_EQ(ColourAt(image, 106, 90), MajorAxisColour);
-    EXPECT_EQ(ColourAt(image, 134, 90), MajorAxisColour);
+    EXPECT_EQ(ColourAt(image, 106, 90), PrincipalAxisColour);
+    EXPECT_EQ(ColourAt(image, 134, 90), PrincipalAxisColour);
     EXPECT_EQ(ColourAt(image, 120, 82), MinorAxisColour);
     EXPECT_EQ(ColourAt(image, 120, 99), MinorAxisColour);
 
     EXPECT_EQ(AngleLabelText(0.0004L, NumberLocale{}), QStringLiteral("  f = 0.000 ( 0.0°)"));
     EXPECT_EQ(AngleLabelText(-0.5236L, NumberLocale{}), QStringLiteral("  f =-0.524 (-30.0°)"));
+}
+
+TEST(ProfileDrawing, AThinWalledWallWithItsCentreLineShearCentreAndAxes)
+{
+    // One wall 100 long and 10 thick along x: centroid (50, 0), the shear
+    // centre on it, the axis of Ju across the wall (f = -pi/2).
+    QImage image = BlackImage(300, 200);
+    Canvas canvas(image);
+    const ProfileOrigin origin = OriginAtPixel(50, 100, 2.0);
+    const ProfileContent wall = MakeProfile({{"L0", {"S;0;0;-;-", "G;100;0;-;10"}}});
+    const ProfileCalculation calculation = DrawThinWalledProfile(
+        canvas, wall.PointTables[0], origin, 2.0, ProfileImage::Editor, NumberLocale{});
+    ASSERT_TRUE(calculation.Section.Result.Valid);
+    EXPECT_NEAR(static_cast<double>(calculation.Section.Result.f), -Pi / 2, 1e-12);
+    EXPECT_EQ(ColourAt(image, 70, 100), CentreLineColour) << "the centre line, 3 pixels wide";
+    EXPECT_EQ(ColourAt(image, 70, 101), CentreLineColour);
+    EXPECT_EQ(ColourAt(image, 70, 90), EditorWallColour) << "the wall's outline, t/2 away";
+    EXPECT_EQ(ColourAt(image, 70, 110), EditorWallColour);
+    // Centroid and shear centre at (150, 100).
+    EXPECT_EQ(ColourAt(image, 147, 97), ShearCentreColour);
+    EXPECT_EQ(ColourAt(image, 153, 97), ShearCentreColour);
+    EXPECT_EQ(ColourAt(image, 150, 88), PrincipalAxisColour) << "Ju across the wall";
+    EXPECT_EQ(ColourAt(image, 150, 112), PrincipalAxisColour);
+    EXPECT_EQ(ColourAt(image, 142, 100), MinorAxisColour) << "Jv along it";
+    EXPECT_EQ(ColourAt(image, 150, 70), CentroidLineColour);
+    EXPECT_EQ(ColourAt(image, 50, 5), ProfileAxisColour) << "the image's axes";
 }
 
 TEST(ProfilePreview, FitsAProfileTextIntoTheImageWithItsPlacementMark)
@@ -183,7 +211,7 @@ TEST(ProfilePreview, FitsAProfileTextIntoTheImageWithItsPlacementMark)
     QStringList text{"~30;10;20;0;1", "&-HxB 100x200;3", "Fr-1-M0;0;0;0;5;5;1", "0;S;0;0;-;-",
                      "1;G;60;0;-;-",  "2;G;60;100;-;-",  "3;G;0;100;-;-",       "4;G;0;0;-;-",
                      "Fr-end",        "** Pr-end **"};
-    const ProfilePreview preview = DrawProfile(canvas, text, PreviewTarget::OtherImage, {});
+    const ProfilePreview preview = DrawProfile(canvas, text, ProfileImage::Other, {});
     ASSERT_TRUE(preview.Drawn);
     EXPECT_FALSE(preview.ThinWalled);
     EXPECT_FALSE(preview.Section.Valid);
@@ -208,17 +236,17 @@ TEST(ProfilePreview, DrawsNothingOnTheEditorsImageOrForNoProfile)
     {
         const char *name;
         QStringList text;
-        PreviewTarget target;
+        ProfileImage target;
     };
     const Case cases[] = {
-        {"the editor's image", rectangle, PreviewTarget::EditorImage},
-        {"two lines", {"&-HxB 100x200;3", "Fr-1-M0;0;0;0;5;5;1"}, PreviewTarget::OtherImage},
+        {"the editor's image", rectangle, ProfileImage::Editor},
+        {"two lines", {"&-HxB 100x200;3", "Fr-1-M0;0;0;0;5;5;1"}, ProfileImage::Other},
         {"no width",
          {"&-HxB 100x200;3", "Fr-1-M0;0;0;0;5;5;1", "0;S;0;0;-;-", "1;G;0;100;-;-", "Fr-end"},
-         PreviewTarget::OtherImage},
+         ProfileImage::Other},
         {"a text that does not read",
          {"&-HxB 100x200;3", "Fr-1-M0;0;0;0;5;5;1", "0;S;a;0;-;-", "Fr-end"},
-         PreviewTarget::OtherImage},
+         ProfileImage::Other},
     };
     for (const Case &c : cases) {
         QImage image = BlackImage(165, 210);
@@ -226,6 +254,25 @@ TEST(ProfilePreview, DrawsNothingOnTheEditorsImageOrForNoProfile)
         EXPECT_FALSE(DrawProfile(canvas, c.text, c.target, {}).Drawn) << c.name;
         EXPECT_EQ(CountColour(image, Black), 165 * 210) << c.name;
     }
+}
+
+TEST(ProfilePreview, AThinWalledProfileIsComputedAsWellAsDrawn)
+{
+    QImage image = BlackImage(165, 210);
+    Canvas canvas(image);
+    const QStringList channel{
+        "&-HxB 100x250;3", "Fr-1-L0;0;0;0;5;5;1", "0;S;0;0;-;-", "1;G;0;200;-;6", "2;G;80;200;-;10",
+        "3;O;0;-;-;0",     "4;G;80;0;-;10",       "Fr-end",      "** Pr-end **"};
+    const ProfilePreview preview = DrawProfile(canvas, channel, ProfileImage::Other, {});
+    ASSERT_TRUE(preview.Drawn);
+    EXPECT_TRUE(preview.ThinWalled);
+    ASSERT_TRUE(preview.Section.Valid);
+    // Web 200 x 6 and two flanges 80 x 10.
+    EXPECT_NEAR(preview.Section.S, 2800.0, 1e-9);
+    EXPECT_GT(CountColour(image, OtherWallColour), 100) << "white walls";
+    EXPECT_GT(CountColour(image, PrincipalAxisColour), 0) << "the axis of Ju";
+    EXPECT_GT(CountColour(image, ShearCentreColour), 0) << "the shear centre";
+    EXPECT_EQ(CountColour(image, MassiveFillColour), 0);
 }
 
 TEST(ProfilePreview, AnArcsEndPointBelongsToTheExtents)
@@ -236,7 +283,7 @@ TEST(ProfilePreview, AnArcsEndPointBelongsToTheExtents)
     Canvas canvas(image);
     const QStringList text{"&-HxB 100x200;3", "Fr-1-M0;0;0;0;5;5;1", "0;S;0;0;-;-",
                            "1;G;100;0;-;-",   "2;D;0;0;90;-",        "Fr-end"};
-    const ProfilePreview preview = DrawProfile(canvas, text, PreviewTarget::OtherImage, {});
+    const ProfilePreview preview = DrawProfile(canvas, text, ProfileImage::Other, {});
     ASSERT_TRUE(preview.Drawn);
     EXPECT_DOUBLE_EQ(preview.Scale, 1.25); // (165 - 40) / 100
     const QRect bounds = BoundsOf(image, {MassiveFillColour, ContourColour});

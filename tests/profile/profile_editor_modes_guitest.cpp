@@ -299,6 +299,42 @@ TEST(ProfileEditorClosing, OkOnAMassiveProfileAsksForTheRasterOfAllFragments)
     EXPECT_TRUE(again.host.Messages.empty());
 }
 
+TEST(ProfileEditorClosing, OkOnAThinWalledProfileTakesItsComputedValues)
+{
+    EditorBench bench;
+    bench.exchange.ProfileText = ChannelText();
+    bench.Show(ProfileCaller::SectionDialog);
+    // Web 200 x 6 and two flanges 80 x 10, in mm.
+    EXPECT_TRUE(bench.editor.L_Ss->text().startsWith("  S = 2.80e+3  mm^2"))
+        << bench.editor.L_Ss->text().toStdString();
+    EXPECT_TRUE(bench.editor.p_KL->isVisible());
+    EXPECT_FALSE(bench.editor.B_1->isVisible());
+    bench.editor.sb_OK->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bench.editor.result(), 1);
+    EXPECT_TRUE(bench.host.Messages.empty());
+    EXPECT_TRUE(bench.host.Questions.empty());
+    EXPECT_NEAR(bench.exchange.SectionResult.S, 2800, 1e-9);
+    EXPECT_TRUE(bench.exchange.SectionResultValid) << "a thin-walled torsion constant";
+    EXPECT_EQ(*bench.exchange.ProfileText, ChannelText());
+
+    // Walls of no thickness have no area: no values, and OK stays.
+    EditorBench empty;
+    QStringList noWalls = ChannelText();
+    for (QString &line : noWalls)
+        if (line.endsWith(";6") || line.endsWith(";10"))
+            line = line.left(line.lastIndexOf(u';')) + ";0";
+    empty.exchange.ProfileText = noWalls;
+    empty.Show(ProfileCaller::SectionDialog);
+    empty.editor.sb_OK->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(empty.editor.isVisible());
+    EXPECT_FALSE(empty.exchange.SectionResult.Valid);
+    ASSERT_EQ(empty.host.Messages.size(), 1u);
+    EXPECT_EQ(empty.host.Messages[0].first, "Profile not calculated.");
+    EXPECT_EQ(empty.Close(), 7);
+}
+
 TEST(ProfileEditorClosing, OkWithoutACountableProfileStaysOpen)
 {
     // The new profile's start point encloses nothing: no raster is made.
