@@ -26,6 +26,7 @@ ProgramForms::ProgramForms(int uiLanguage, const StartupOptions &options)
     Profil.SetProgramFolder(options.ProgramFolder);
     Profil.SetUiLanguage(model_.State.LanguageIndex);
     Profil.SetNumberLocale(model_.Locale);
+    Profil.SetSeparators(F_1.Separators());
     Profil.SetHelp(&desktop_);
     F_1.SetForms(Registry());
 }

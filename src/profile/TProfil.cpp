@@ -111,8 +111,11 @@ void TProfil::SetMessageLanguage(int language)
 void TProfil::SetNumberLocale(const NumberLocale &locale)
 {
     document_.Locale = locale;
-    EntrySeparators separators;
-    separators.DecimalSeparatorChar = locale.DecimalSeparator;
+}
+
+void TProfil::SetSeparators(const EntrySeparators &separators)
+{
+    separators_ = separators;
     ApplyEntrySeparators(*this, separators);
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "EntryFilter.h"
 #include "ProfileDialogsHost.h"
 #include "ProfileDocument.h"
 #include "ProfileDrawing.h"
@@ -72,6 +73,8 @@ public:
     // The seven message texts follow the language switch.
     void SetMessageLanguage(int language);
     void SetNumberLocale(const NumberLocale &locale);
+    // The locale's separators for every entry field, the run-time cells too.
+    void SetSeparators(const EntrySeparators &separators);
     void SetHelp(DesktopServices *desktop) { desktop_ = desktop; }
 
     // The pictures the editor draws on: the visible image and the raster.
@@ -275,6 +278,7 @@ private:
     int mainFormWidth_ = DesignWidth + 200;
     int mainFormHeight_ = DesignHeight + 30;
     int uiLanguage_ = 2;
+    EntrySeparators separators_;
 
     QString PointRowCaption;
     double pixelsPerUnit_ = 1.0;

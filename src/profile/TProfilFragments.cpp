@@ -65,7 +65,7 @@ void TProfil::BuildFragmentList()
         ShowNumber(*label, EntryField(fragment, FragmentNumberField));
         sb_V->AddCell(i, -1, label, QRect(1, 1, 37, 20));
 
-        auto *edit = new TDEingabe(e_String, EntrySeparators{});
+        auto *edit = new TDEingabe(e_String, separators_);
         edit->setObjectName(QStringLiteral("eV_%1").arg(i));
         edit->setReadOnly(true);
         edit->setMaxLength(2);

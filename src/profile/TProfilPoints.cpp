@@ -107,7 +107,7 @@ void TProfil::AddPointRow(int fragment, int row)
 
     fillingCells_ = true;
     for (int k = 0; k < PointCellCount; ++k) {
-        auto *cell = new TDEingabe(k == 0 ? e_String : e_Real, EntrySeparators{});
+        auto *cell = new TDEingabe(k == 0 ? e_String : e_Real, separators_);
         cell->setObjectName(QStringLiteral("eS_%1%2").arg(row).arg(k));
         cell->setAlignment(Qt::AlignCenter);
         cell->setFrame(false);
