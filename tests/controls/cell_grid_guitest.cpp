@@ -1,0 +1,101 @@
+// The grid of run-time rows: cells found by name, their place, what they
+// report, and rows that go at once from every lookup.
+#include "CellGrid.h"
+#include "TDEingabe.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Grid
+{
+    QWidget window;
+    CellGrid *grid = new CellGrid(&window);
+
+    Grid()
+    {
+        grid->setObjectName("sb_S");
+        grid->setGeometry(0, 0, 300, 100);
+        for (int row = 0; row < 3; ++row) {
+            grid->AddRow(QStringLiteral("p_s%1").arg(row), 200, 21);
+            auto *label = new QLabel(QString::number(row));
+            label->setObjectName(QStringLiteral("pe_s%1").arg(row));
+            grid->AddCell(row, -1, label, QRect(0, 1, 40, 20));
+            for (int column = 0; column < 2; ++column) {
+                auto *cell = new TDEingabe;
+                cell->setObjectName(QStringLiteral("eS_%1%2").arg(row).arg(column));
+                grid->AddCell(row, column, cell, QRect(40 + 60 * column, 1, 58, 19));
+            }
+        }
+        window.resize(300, 100);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    TDEingabe *Cell(const char *name) { return window.findChild<TDEingabe *>(name); }
+};
+
+TEST(CellGrid, CellsAreFoundByNameAndKnowTheirPlace)
+{
+    Grid g;
+    EXPECT_EQ(g.grid->RowCount(), 3);
+    TDEingabe *cell = g.Cell("eS_21");
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(CellGrid::RowOf(cell), 2);
+    EXPECT_EQ(CellGrid::ColumnOf(cell), 1);
+    EXPECT_EQ(g.grid->Cell(2, 1), cell);
+    EXPECT_EQ(CellGrid::RowOf(g.window.findChild<QLabel *>("pe_s1")), 1);
+    EXPECT_EQ(CellGrid::ColumnOf(g.window.findChild<QLabel *>("pe_s1")), -1);
+    EXPECT_EQ(CellGrid::RowOf(&g.window), -1);
+    EXPECT_EQ(g.grid->Row(1)->y(), 20) << "rows 20 apart";
+    EXPECT_EQ(g.grid->Row(1)->objectName(), "p_s1");
+}
+
+TEST(CellGrid, ReportsEnteringLeavingKeysAndTheContextMenu)
+{
+    Grid g;
+    QSignalSpy entered(g.grid, &CellGrid::CellEntered);
+    QSignalSpy left(g.grid, &CellGrid::CellLeft);
+    QSignalSpy context(g.grid, &CellGrid::CellContextMenu);
+    g.Cell("eS_00")->setFocus();
+    g.Cell("eS_11")->setFocus();
+    ASSERT_EQ(entered.size(), 2);
+    EXPECT_EQ(entered[1], (QList<QVariant>{1, 1}));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0], (QList<QVariant>{0, 0}));
+
+    // A handler that accepts a key keeps it from the cell.
+    QObject::connect(g.grid, &CellGrid::CellKeyPressed, [](int, int, QKeyEvent *key) {
+        if (key->key() == Qt::Key_A) key->accept();
+    });
+    QTest::keyClicks(g.Cell("eS_11"), "ab");
+    EXPECT_EQ(g.Cell("eS_11")->text(), "b");
+
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(20, 30));
+    QCoreApplication::sendEvent(g.window.findChild<QLabel *>("pe_s2"), &menu);
+    ASSERT_EQ(context.size(), 1);
+    EXPECT_EQ(context[0][0].toInt(), 2);
+    EXPECT_EQ(context[0][1].toInt(), -1);
+}
+
+TEST(CellGrid, ClearedRowsLeaveEveryLookupAtOnce)
+{
+    Grid g;
+    QSignalSpy left(g.grid, &CellGrid::CellLeft);
+    g.Cell("eS_10")->setFocus();
+    g.grid->Clear();
+    EXPECT_EQ(g.grid->RowCount(), 0);
+    EXPECT_FALSE(g.Cell("eS_10"));
+    EXPECT_FALSE(g.window.findChild<QFrame *>("p_s0"));
+    EXPECT_TRUE(left.isEmpty()) << "a row that goes is not left";
+    // New rows start at the top again.
+    g.grid->AddRow("p_s0", 200, 21);
+    EXPECT_EQ(g.grid->Row(0)->y(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
