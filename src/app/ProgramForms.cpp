@@ -1,6 +1,9 @@
 #include "ProgramForms.h"
 
+#include "ProgramFolders.h"
 #include "TDEingabe.h"
+
+#include <QDir>
 
 namespace {
 
@@ -24,6 +27,9 @@ ProgramForms::ProgramForms(int uiLanguage, const StartupOptions &options)
     LinkSectionDialogs();
     Profil.SetMainFormSize(F_1.MainFormWidth(), F_1.MainFormHeight());
     Profil.SetProgramFolder(options.ProgramFolder);
+    // The file dialogs start there, even when it cannot be made.
+    if (!IsSharedSystemFolder(options.ProgramFolder))
+        QDir().mkdir(TProfil::ProfileFolderOf(options.ProgramFolder));
     Profil.SetUiLanguage(model_.State.LanguageIndex);
     Profil.SetNumberLocale(model_.Locale);
     Profil.SetSeparators(F_1.Separators());

@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -74,15 +73,17 @@ void TProfil::SetMainFormSize(int width, int height)
     mainFormHeight_ = height;
 }
 
-void TProfil::SetProgramFolder(const QString &folder)
+QString TProfil::ProfileFolderOf(const QString &programFolder)
 {
-    QString base = folder;
+    QString base = programFolder;
     while (base.endsWith(u'/') && base.size() > 1)
         base.chop(1);
-    const QString profiles = base + QStringLiteral("/T_Profile");
-    document_.ProfileFolder = profiles;
-    // One level only; the dialogs start there even when it cannot be made.
-    if (!QDir(profiles).exists()) QDir().mkdir(profiles);
+    return base + QStringLiteral("/T_Profile");
+}
+
+void TProfil::SetProgramFolder(const QString &folder)
+{
+    document_.ProfileFolder = ProfileFolderOf(folder);
 }
 
 void TProfil::SetUiLanguage(int language)

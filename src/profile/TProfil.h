@@ -66,8 +66,9 @@ public:
     // The main window's size at its creation, which the editor's size follows.
     void SetMainFormSize(int width, int height);
     // The folder beside the program whose T_Profile folder the file dialogs
-    // start in; created when missing.
+    // start in; the program creates it.
     void SetProgramFolder(const QString &folder);
+    static QString ProfileFolderOf(const QString &programFolder);
     // At creation: the gauge's label and the messages.
     void SetUiLanguage(int language);
     // The seven message texts follow the language switch.
