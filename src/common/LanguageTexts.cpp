@@ -1,156 +1,419 @@
 #include "LanguageTexts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-using TextTriple = std::array<QString, 3>;
-
-// German, English, Russian; the letters that stand in for umlauts are part
-// of the program's texts and stay as they are. Entries 41, 46 and 68 are
-// not used.
-const std::array<TextTriple, LanguageTextCount> &Table()
+struct Entry
 {
-    static const std::array<TextTriple, LanguageTextCount> table{{
-        {QStringLiteral("Anfangsposition"), QStringLiteral("Start position"),
-         QStringLiteral("Начальная позиция")},                                       // 0
-        {QStringLiteral("Rahmen"), QStringLiteral("Frame"), QStringLiteral("Рама")}, // 1
-        {QStringLiteral("B_Teil"), QStringLiteral("Beam"), QStringLiteral("Балка")}, // 2
-        {QStringLiteral("Alle"), QStringLiteral("All"), QStringLiteral("Все")},      // 3
-        {QStringLiteral("Kommentar"), QStringLiteral("Comment"),
-         QStringLiteral("Комментарий")},                                                    // 4
-        {QStringLiteral("Bearbeiten"), QStringLiteral("Edit"), QStringLiteral("Изменить")}, // 5
-        {QStringLiteral("Zurьck"), QStringLiteral("Back"), QStringLiteral("Назад")},        // 6
-        {QStringLiteral("Berechnen"), QStringLiteral("Calculate"),
-         QStringLiteral("Рассчитать")},                                                     // 7
-        {QStringLiteral("Neu"), QStringLiteral("New"), QStringLiteral("Новый")},            // 8
-        {QStringLiteral("Цffnen"), QStringLiteral("Open"), QStringLiteral("Открыть")},      // 9
-        {QStringLiteral("Speichern"), QStringLiteral("Save"), QStringLiteral("Запомнить")}, // 10
-        {QStringLiteral("Ergebnisse"), QStringLiteral("Results"),
-         QStringLiteral("Результаты")},                                                       // 11
-        {QStringLiteral("Belastung"), QStringLiteral("Load"), QStringLiteral("Нагрузка")},    // 12
-        {QStringLiteral("A und S"), QStringLiteral("A and S"), QStringLiteral(" А и S")},     // 13
-        {QStringLiteral("nur S"), QStringLiteral("only S"), QStringLiteral("только S")},      // 14
-        {QStringLiteral("nur A"), QStringLiteral("only A"), QStringLiteral("только A")},      // 15
-        {QStringLiteral("Frequenz"), QStringLiteral("Frequency"), QStringLiteral("Частота")}, // 16
-        {QStringLiteral("Kreis"), QStringLiteral("Ring"), QStringLiteral("Кольцо")},          // 17
-        {QStringLiteral("Neue erstellen"), QStringLiteral("Create new"),
-         QStringLiteral("Создать новую")}, // 18
-        {QStringLiteral("Von Datei laden"), QStringLiteral("Load from file"),
-         QStringLiteral("Загрузить из файла")},                                             // 19
-        {QStringLiteral("Loschen"), QStringLiteral("Delete"), QStringLiteral("Удалить")},   // 20
-        {QStringLiteral("Kopieren"), QStringLiteral("Copy"), QStringLiteral("Копировать")}, // 21
-        {QStringLiteral("Einfugen"), QStringLiteral("Paste"), QStringLiteral("Внести")},    // 22
-        {QStringLiteral("In Datei speichern"), QStringLiteral("Save to file"),
-         QStringLiteral("Записать в файл")},                                                // 23
-        {QStringLiteral("Abschnitt"), QStringLiteral("Sector"), QStringLiteral("Участок")}, // 24
-        {QStringLiteral("Querschnitt"), QStringLiteral("Cross-section"),
-         QStringLiteral("Поперечное сечение")},                                           // 25
-        {QStringLiteral("Stьtzen"), QStringLiteral("Supports"), QStringLiteral("Опоры")}, // 26
-        {QStringLiteral("Konzentrierte Massen"), QStringLiteral("Concentrated weight"),
-         QStringLiteral("Сосредоточенные массы")}, // 27
-        {QStringLiteral("Dдmpfung"), QStringLiteral("Damping"),
-         QStringLiteral("Демпфирование")}, // 28
-        {QStringLiteral("Eigenschaften"), QStringLiteral("Properties"),
-         QStringLiteral("Свойства")}, // 29
-        {QStringLiteral("Profileeditor"), QStringLiteral("Profile editor"),
-         QStringLiteral("Редактор профиля")},                                                // 30
-        {QStringLiteral("Abbrechen"), QStringLiteral("Cancel"), QStringLiteral("Отменить")}, // 31
-        {QStringLiteral("Veranderlich"), QStringLiteral("Variable"),
-         QStringLiteral("Переменный")},                                                        // 32
-        {QStringLiteral("Lдnge"), QStringLiteral("Length"), QStringLiteral("Длина")},          // 33
-        {QStringLiteral("Wende um"), QStringLiteral("To turn"), QStringLiteral("Повернуть")},  // 34
-        {QStringLiteral("Elemente"), QStringLiteral("Elements"), QStringLiteral("Элементов")}, // 35
-        {QStringLiteral("Radius"), QStringLiteral("Radius"), QStringLiteral("Радиус")},        // 36
-        {QStringLiteral("Kreisbogen"), QStringLiteral("Arc"), QStringLiteral("Дуга")},         // 37
-        {QStringLiteral("Wichte"), QStringLiteral("Density"), QStringLiteral("Плотность")},    // 38
-        {QStringLiteral("Dдmpfung E,D"), QStringLiteral("Decrement E,D"),
-         QStringLiteral("Потери E,D")}, // 39
-        {QStringLiteral("Material Daten"), QStringLiteral("Material data"),
-         QStringLiteral("Материал")}, // 40
-        {},                           // 41
-        {QStringLiteral("Entfernung von Bestandteilsanfang"),
-         QStringLiteral("Distance from start of component"),
-         QStringLiteral("Расстояние от начала участка")}, // 42
-        {QStringLiteral("Einstellungen"), QStringLiteral("Settings"),
-         QStringLiteral("Установки")}, // 43
-        {QStringLiteral("Arbeit - Directory"), QStringLiteral("Work - Directory"),
-         QStringLiteral("Рабочий латалог")},                                           // 44
-        {QStringLiteral("Farben"), QStringLiteral("Colors"), QStringLiteral("Цвета")}, // 45
-        {},                                                                            // 46
-        {QStringLiteral("Дnderungen in "), QStringLiteral("Save changes in "),
-         QStringLiteral("Запомнить изменения в ")},                                   // 47
-        {QStringLiteral(" speichern ?"), QStringLiteral(" ?"), QStringLiteral(" ?")}, // 48
-        {QStringLiteral("Daten sind geдndert"), QStringLiteral("Data changed"),
-         QStringLiteral("Данные изменены")}, // 49
-        {QStringLiteral("Der Balken hat ein Bestandteil ohne Elastisitat"),
-         QStringLiteral("The bar has a part without elasticity"),
-         QStringLiteral("Один из участков не имеет жёсткости")}, // 50
-        {QStringLiteral("Der Balken tragt keine Belastung"), QStringLiteral("Beam has no load "),
-         QStringLiteral("У балки нет нагрузки")}, // 51
-        {QStringLiteral("Der Balken hat nicht genug Stutzen"),
-         QStringLiteral("The Beam supports is not enough"),
-         QStringLiteral("У балки недостаточно опор")}, // 52
-        {QStringLiteral("Bitte prьfen"), QStringLiteral("Please check"),
-         QStringLiteral("Проверьте")}, // 53
-        {QStringLiteral("Der Balken stimmt der begrif \"Ring\" nicht. Korrekturen vornehmen."),
-         QStringLiteral("The bar is not correct, the term \"ring\". To make corrections."),
-         QStringLiteral("Балка не соответствует понятию \"кольцо\". Внести исправления.")}, // 54
-        {QStringLiteral("Ьberprьfen Sie die ьbereinstimmung der Start- und Endpunkte"),
-         QStringLiteral("Check the coincidence of the start and end points"),
-         QStringLiteral("Проверьте совпадение начальной и конечной точек")},           // 55
-        {QStringLiteral("Gelenk"), QStringLiteral("Joint"), QStringLiteral("Шарнир")}, // 56
-        {QStringLiteral("   entfernen"), QStringLiteral("   delete"),
-         QStringLiteral("   удалить")}, // 57
-        {QStringLiteral("   kopieren"), QStringLiteral("   copy"),
-         QStringLiteral("   копировать")}, // 58
-        {QStringLiteral("   in eine separate Datei kopieren"),
-         QStringLiteral("   to a separate file copy"),
-         QStringLiteral("   в отдельный файл копировать")}, // 59
-        {QStringLiteral(" Keine kopierten Daten."), QStringLiteral(" No copied data."),
-         QStringLiteral(" Нет скопированных данных.")}, // 60
-        {QStringLiteral(" Scharnierdaten konnen verloren gehen."),
-         QStringLiteral(" Hinge data may be lost."),
-         QStringLiteral(" Данные шарниров могут быть утеряны.")}, // 61
-        {QStringLiteral(" Kein Taskname und/oder de Berechnung noch nicht durchgefuhrt."),
-         QStringLiteral(" No Taskname and/or Calculation not yet performed."),
-         QStringLiteral(" Нет имени задачи и/или расчёт ещё не проведён.")}, // 62
-        {QStringLiteral("Die Verwendung von negativen Werten fur die Langen von Teilen der "
-                        "Konstruktion ist nicht zulassig und kann zu Fehlern fuhren. Eine mogliche "
-                        "Korrektur wird durchgefuhrt."),
-         QStringLiteral(
-             "The use of negative values for the lengths of parts of the construct is not allowed "
-             "and may lead to errors. A possible correction will be performed."),
-         QStringLiteral(
-             "Использование отрицательных величин для длин УЧАСТКОВ конструкции недопустимо и "
-             "может привести к ошибкам. Будет проведена ВОЗМОЖНАЯ коррекция задания.")}, // 63
-        {QStringLiteral(" Die verwendete Dateiversion (*.kztr) ist zu veraltet. Sie mussen alle GL "
-                        "aktualisieren."),
-         QStringLiteral(
-             " The file version used (*.kztr) is too outdated.  You will have to update all GL."),
-         QStringLiteral(" Используемая версия файла (*.kztr) слишком устарела. Вам придётся "
-                        "обновить все GL")}, // 64
-        {QStringLiteral(" GL erstallen."), QStringLiteral(" Create GL."),
-         QStringLiteral(" Создать GL.")}, // 65
-        {QStringLiteral("Bearbeiten."), QStringLiteral(" Edit."),
-         QStringLiteral(" Редактировать")},                                                    // 66
-        {QStringLiteral(" Delete."), QStringLiteral(" Remove."), QStringLiteral(" Удалить.")}, // 67
-        {},                                                                                    // 68
-        {QStringLiteral(" Korrigieren."), QStringLiteral(" Сorrect ."),
-         QStringLiteral(" Поправить.")}, // 69
-        {QStringLiteral("Balkenabschnitt"), QStringLiteral("Beam section"),
-         QStringLiteral("Участок")}, // 70
-    }};
+    TextId Id;
+    std::array<QString, 3> Texts; // German, English, Russian
+};
+
+// In the order of their numbers. German and English are written in Latin
+// letters with the German umlauts; some English texts keep the program's own
+// wording.
+const std::vector<Entry> &Table()
+{
+    static const std::vector<Entry> table{
+        {TextId::StartPosition,
+         {QStringLiteral("Anfangsposition"), QStringLiteral("Start position"),
+          QStringLiteral("Начальная позиция")}},
+        {TextId::MemberListTitle,
+         {QStringLiteral("Rahmen"), QStringLiteral("Frame"), QStringLiteral("Рама")}},
+        {TextId::MemberPrefix,
+         {QStringLiteral("B_Teil"), QStringLiteral("Beam"), QStringLiteral("Балка")}},
+        {TextId::AllMembers,
+         {QStringLiteral("Alle"), QStringLiteral("All"), QStringLiteral("Все")}},
+        {TextId::Comment,
+         {QStringLiteral("Kommentar"), QStringLiteral("Comment"), QStringLiteral("Комментарий")}},
+        {TextId::EditSections,
+         {QStringLiteral("Bearbeiten"), QStringLiteral("Edit"), QStringLiteral("Изменить")}},
+        {TextId::Back, {QStringLiteral("Zurück"), QStringLiteral("Back"), QStringLiteral("Назад")}},
+        {TextId::Calculate,
+         {QStringLiteral("Berechnen"), QStringLiteral("Calculate"), QStringLiteral("Рассчитать")}},
+        {TextId::NewProject,
+         {QStringLiteral("Neu"), QStringLiteral("New"), QStringLiteral("Новый")}},
+        {TextId::Open,
+         {QStringLiteral("Öffnen"), QStringLiteral("Open"), QStringLiteral("Открыть")}},
+        {TextId::Save,
+         {QStringLiteral("Speichern"), QStringLiteral("Save"), QStringLiteral("Запомнить")}},
+        {TextId::Results,
+         {QStringLiteral("Ergebnisse"), QStringLiteral("Results"), QStringLiteral("Результаты")}},
+        {TextId::Load,
+         {QStringLiteral("Belastung"), QStringLiteral("Load"), QStringLiteral("Нагрузка")}},
+        {TextId::StaticAndHarmonic,
+         {QStringLiteral("A und S"), QStringLiteral("A and S"), QStringLiteral(" А и S")}},
+        {TextId::StaticOnly,
+         {QStringLiteral("nur S"), QStringLiteral("only S"), QStringLiteral("только S")}},
+        {TextId::HarmonicOnly,
+         {QStringLiteral("nur A"), QStringLiteral("only A"), QStringLiteral("только A")}},
+        {TextId::Frequency,
+         {QStringLiteral("Frequenz"), QStringLiteral("Frequency"), QStringLiteral("Частота")}},
+        {TextId::Ring, {QStringLiteral("Kreis"), QStringLiteral("Ring"), QStringLiteral("Кольцо")}},
+        {TextId::CreateMember,
+         {QStringLiteral("Neue erstellen"), QStringLiteral("Create new"),
+          QStringLiteral("Создать новую")}},
+        {TextId::LoadMembersFromFile,
+         {QStringLiteral("Von Datei laden"), QStringLiteral("Load from file"),
+          QStringLiteral("Загрузить из файла")}},
+        {TextId::Delete,
+         {QStringLiteral("Löschen"), QStringLiteral("Delete"), QStringLiteral("Удалить")}},
+        {TextId::Copy,
+         {QStringLiteral("Kopieren"), QStringLiteral("Copy"), QStringLiteral("Копировать")}},
+        {TextId::Paste,
+         {QStringLiteral("Einfügen"), QStringLiteral("Paste"), QStringLiteral("Внести")}},
+        {TextId::SaveToFile,
+         {QStringLiteral("In Datei speichern"), QStringLiteral("Save to file"),
+          QStringLiteral("Записать в файл")}},
+        {TextId::Sector,
+         {QStringLiteral("Abschnitt"), QStringLiteral("Sector"), QStringLiteral("Участок")}},
+        {TextId::CrossSection,
+         {QStringLiteral("Querschnitt"), QStringLiteral("Cross-section"),
+          QStringLiteral("Поперечное сечение")}},
+        {TextId::Supports,
+         {QStringLiteral("Stützen"), QStringLiteral("Supports"), QStringLiteral("Опоры")}},
+        {TextId::ConcentratedMasses,
+         {QStringLiteral("Konzentrierte Massen"), QStringLiteral("Concentrated weight"),
+          QStringLiteral("Сосредоточенные массы")}},
+        {TextId::Damping,
+         {QStringLiteral("Dämpfung"), QStringLiteral("Damping"), QStringLiteral("Демпфирование")}},
+        {TextId::Properties,
+         {QStringLiteral("Eigenschaften"), QStringLiteral("Properties"),
+          QStringLiteral("Свойства")}},
+        {TextId::ProfileEditor,
+         {QStringLiteral("Profileeditor"), QStringLiteral("Profile editor"),
+          QStringLiteral("Редактор профиля")}},
+        {TextId::Cancel,
+         {QStringLiteral("Abbrechen"), QStringLiteral("Cancel"), QStringLiteral("Отменить")}},
+        {TextId::Variable,
+         {QStringLiteral("Veränderlich"), QStringLiteral("Variable"),
+          QStringLiteral("Переменный")}},
+        {TextId::Length,
+         {QStringLiteral("Länge"), QStringLiteral("Length"), QStringLiteral("Длина")}},
+        {TextId::Turn,
+         {QStringLiteral("Wende um"), QStringLiteral("To turn"), QStringLiteral("Повернуть")}},
+        {TextId::Elements,
+         {QStringLiteral("Elemente"), QStringLiteral("Elements"), QStringLiteral("Элементов")}},
+        {TextId::Radius,
+         {QStringLiteral("Radius"), QStringLiteral("Radius"), QStringLiteral("Радиус")}},
+        {TextId::Arc,
+         {QStringLiteral("Kreisbogen"), QStringLiteral("Arc"), QStringLiteral("Дуга")}},
+        {TextId::Density,
+         {QStringLiteral("Wichte"), QStringLiteral("Density"), QStringLiteral("Плотность")}},
+        {TextId::DampingDecrement,
+         {QStringLiteral("Dämpfung E,D"), QStringLiteral("Decrement E,D"),
+          QStringLiteral("Потери E,D")}},
+        {TextId::MaterialData,
+         {QStringLiteral("Material Daten"), QStringLiteral("Material data"),
+          QStringLiteral("Материал")}},
+        {TextId::DistanceFromSectionStart,
+         {QStringLiteral("Entfernung von Bestandteilsanfang"),
+          QStringLiteral("Distance from start of component"),
+          QStringLiteral("Расстояние от начала участка")}},
+        {TextId::Settings,
+         {QStringLiteral("Einstellungen"), QStringLiteral("Settings"),
+          QStringLiteral("Установки")}},
+        {TextId::WorkDirectory,
+         {QStringLiteral("Arbeit - Directory"), QStringLiteral("Work - Directory"),
+          QStringLiteral("Рабочий латалог")}},
+        {TextId::Colours,
+         {QStringLiteral("Farben"), QStringLiteral("Colors"), QStringLiteral("Цвета")}},
+        {TextId::SaveChangesIn,
+         {QStringLiteral("Änderungen in "), QStringLiteral("Save changes in "),
+          QStringLiteral("Запомнить изменения в ")}},
+        {TextId::SaveChangesEnd,
+         {QStringLiteral(" speichern ?"), QStringLiteral(" ?"), QStringLiteral(" ?")}},
+        {TextId::DataChanged,
+         {QStringLiteral("Daten sind geändert"), QStringLiteral("Data changed"),
+          QStringLiteral("Данные изменены")}},
+        {TextId::SectionWithoutElasticity,
+         {QStringLiteral("Der Balken hat ein Bestandteil ohne Elastisität"),
+          QStringLiteral("The bar has a part without elasticity"),
+          QStringLiteral("Один из участков не имеет жёсткости")}},
+        {TextId::MemberWithoutLoad,
+         {QStringLiteral("Der Balken trägt keine Belastung"), QStringLiteral("Beam has no load "),
+          QStringLiteral("У балки нет нагрузки")}},
+        {TextId::NotEnoughSupports,
+         {QStringLiteral("Der Balken hat nicht genug Stützen"),
+          QStringLiteral("The Beam supports is not enough"),
+          QStringLiteral("У балки недостаточно опор")}},
+        {TextId::PleaseCheck,
+         {QStringLiteral("Bitte prüfen"), QStringLiteral("Please check"),
+          QStringLiteral("Проверьте")}},
+        {TextId::NotARing,
+         {QStringLiteral("Der Balken stimmt der begrif \"Ring\" nicht. Korrekturen vornehmen."),
+          QStringLiteral("The bar is not correct, the term \"ring\". To make corrections."),
+          QStringLiteral("Балка не соответствует понятию \"кольцо\". Внести исправления.")}},
+        {TextId::CheckRingEnds,
+         {QStringLiteral("Überprüfen Sie die übereinstimmung der Start- und Endpunkte"),
+          QStringLiteral("Check the coincidence of the start and end points"),
+          QStringLiteral("Проверьте совпадение начальной и конечной точек")}},
+        {TextId::Joint,
+         {QStringLiteral("Gelenk"), QStringLiteral("Joint"), QStringLiteral("Шарнир")}},
+        {TextId::DeleteMemberCaption,
+         {QStringLiteral("   entfernen"), QStringLiteral("   delete"),
+          QStringLiteral("   удалить")}},
+        {TextId::CopyMemberCaption,
+         {QStringLiteral("   kopieren"), QStringLiteral("   copy"),
+          QStringLiteral("   копировать")}},
+        {TextId::ExportMemberCaption,
+         {QStringLiteral("   in eine separate Datei kopieren"),
+          QStringLiteral("   to a separate file copy"),
+          QStringLiteral("   в отдельный файл копировать")}},
+        {TextId::NoCopiedData,
+         {QStringLiteral(" Keine kopierten Daten."), QStringLiteral(" No copied data."),
+          QStringLiteral(" Нет скопированных данных.")}},
+        {TextId::JointDataMayBeLost,
+         {QStringLiteral(" Scharnierdaten können verloren gehen."),
+          QStringLiteral(" Hinge data may be lost."),
+          QStringLiteral(" Данные шарниров могут быть утеряны.")}},
+        {TextId::NoTaskOrCalculation,
+         {QStringLiteral(" Kein Taskname und/oder de Berechnung noch nicht durchgeführt."),
+          QStringLiteral(" No Taskname and/or Calculation not yet performed."),
+          QStringLiteral(" Нет имени задачи и/или расчёт ещё не проведён.")}},
+        {TextId::NegativeLengthsCorrected,
+         {QStringLiteral("Die Verwendung von negativen Werten für die Längen von Teilen der "
+                         "Konstruktion ist nicht zulässig und kann zu Fehlern führen. Eine "
+                         "mögliche Korrektur wird durchgeführt."),
+          QStringLiteral(
+              "The use of negative values for the lengths of parts of the construct is not allowed "
+              "and may lead to errors. A possible correction will be performed."),
+          QStringLiteral(
+              "Использование отрицательных величин для длин УЧАСТКОВ конструкции недопустимо и "
+              "может привести к ошибкам. Будет проведена ВОЗМОЖНАЯ коррекция задания.")}},
+        {TextId::OutdatedJointLines,
+         {QStringLiteral(" Die verwendete Dateiversion (*.kztr) ist zu veraltet. Sie müssen alle "
+                         "GL aktualisieren."),
+          QStringLiteral(
+              " The file version used (*.kztr) is too outdated.  You will have to update all GL."),
+          QStringLiteral(" Используемая версия файла (*.kztr) слишком устарела. Вам придётся "
+                         "обновить все GL")}},
+        {TextId::CreateJoint,
+         {QStringLiteral(" GL erstallen."), QStringLiteral(" Create GL."),
+          QStringLiteral(" Создать GL.")}},
+        {TextId::EditJoint,
+         {QStringLiteral("Bearbeiten."), QStringLiteral(" Edit."),
+          QStringLiteral(" Редактировать")}},
+        {TextId::DeleteJoint,
+         {QStringLiteral(" Delete."), QStringLiteral(" Remove."), QStringLiteral(" Удалить.")}},
+        {TextId::CorrectJoint,
+         {QStringLiteral(" Korrigieren."), QStringLiteral(" Correct ."),
+          QStringLiteral(" Поправить.")}},
+        {TextId::BeamSection,
+         {QStringLiteral("Balkenabschnitt"), QStringLiteral("Beam section"),
+          QStringLiteral("Участок")}},
+        {TextId::InvalidFrequency,
+         {QStringLiteral("\"%1\" ist keine gültige Frequenz"),
+          QStringLiteral("\"%1\" is not a valid frequency"),
+          QStringLiteral("\"%1\" не является допустимой частотой")}},
+        {TextId::MissingGeometry,
+         {QStringLiteral("Bestandteil %1 des Balkens %2 hat keine Geometrie"),
+          QStringLiteral("Section %1 of member %2 has no geometry record"),
+          QStringLiteral("Участок %1 балки %2 не имеет геометрии")}},
+        {TextId::ElementCount,
+         {QStringLiteral(
+              "Bestandteil %1 des Balkens %2: die Anzahl der Elemente muss mindestens 1 sein"),
+          QStringLiteral("Section %1 of member %2: the number of elements must be at least 1"),
+          QStringLiteral("Участок %1 балки %2: число элементов должно быть не меньше 1")}},
+        {TextId::NegativeLength,
+         {QStringLiteral("Bestandteil %1 des Balkens %2: die Länge darf nicht negativ sein"),
+          QStringLiteral("Section %1 of member %2: the length must not be negative"),
+          QStringLiteral("Участок %1 балки %2: длина не может быть отрицательной")}},
+        {TextId::StandardShape,
+         {QStringLiteral("Bestandteil %1 des Balkens %2: die Werte des Standardquerschnitts können "
+                         "nicht berechnet werden"),
+          QStringLiteral("Section %1 of member %2: the values of its standard cross-section cannot "
+                         "be computed"),
+          QStringLiteral(
+              "Участок %1 балки %2: характеристики стандартного сечения не могут быть вычислены")}},
+        {TextId::NegativeMass,
+         {QStringLiteral("Die Masse des Balkens ist negativ: bitte die Dichte prüfen"),
+          QStringLiteral("The mass of the member is negative: please check the density"),
+          QStringLiteral("Масса балки отрицательна: проверьте плотность")}},
+        {TextId::JointOffMember,
+         {QStringLiteral("Das Gelenk bei %1 m liegt auf keinem Bestandteil des Balkens %2"),
+          QStringLiteral("The joint at %1 m lies on no section of member %2"),
+          QStringLiteral("Шарнир в точке %1 м не лежит ни на одном участке балки %2")}},
+        {TextId::FrameError,
+         {QStringLiteral("Ein Fehler getroffen"), QStringLiteral("Ein Fehler getroffen"),
+          QStringLiteral("Ein Fehler getroffen")}},
+        {TextId::FrameErrorCaption,
+         {QStringLiteral("Application - Terminate"), QStringLiteral("Application - Terminate"),
+          QStringLiteral("Application - Terminate")}},
+        {TextId::FaultRowNotANumber,
+         {QStringLiteral("Zeile %2 der Punkttabelle: \"%3\" ist keine Zahl"),
+          QStringLiteral("Row %2 of the point table: \"%3\" is not a number"),
+          QStringLiteral("Строка %2 таблицы точек: \"%3\" не является числом")}},
+        {TextId::FaultArcBeyondFullTurn,
+         {QStringLiteral("Zeile %2 der Punkttabelle: der Bogenwinkel %3 ist größer als 360 Grad"),
+          QStringLiteral("Row %2 of the point table: the arc angle %3 is more than 360 degrees"),
+          QStringLiteral("Строка %2 таблицы точек: угол дуги %3 больше 360 градусов")}},
+        {TextId::FaultUnknownShape,
+         {QStringLiteral("Querschnittsform %1 gibt es nicht"),
+          QStringLiteral("There is no cross-section shape %1"),
+          QStringLiteral("Формы сечения %1 не существует")}},
+        {TextId::FaultNegativeDimension,
+         {QStringLiteral("Querschnittsform %1: das Maß %2 darf nicht negativ sein"),
+          QStringLiteral("Cross-section shape %1: the dimension %2 must not be negative"),
+          QStringLiteral("Форма сечения %1: размер %2 не может быть отрицательным")}},
+        {TextId::FaultZeroDimension,
+         {QStringLiteral("Querschnittsform %1: das Maß %2 muss größer als 0 sein"),
+          QStringLiteral("Cross-section shape %1: the dimension %2 must be greater than 0"),
+          QStringLiteral("Форма сечения %1: размер %2 должен быть больше 0")}},
+        {TextId::FaultHoleTooWide,
+         {QStringLiteral("Querschnittsform %1: das Loch %2 ist breiter als das Rechteck"),
+          QStringLiteral("Cross-section shape %1: the hole %2 is wider than the rectangle"),
+          QStringLiteral("Форма сечения %1: отверстие %2 шире прямоугольника")}},
+        {TextId::FaultBoreTooWide,
+         {QStringLiteral("Querschnittsform %1: der Innendurchmesser %2 muss kleiner als der "
+                         "Außendurchmesser sein"),
+          QStringLiteral("Cross-section shape %1: the inner diameter %2 must be smaller than the "
+                         "outer diameter"),
+          QStringLiteral("Форма сечения %1: внутренний диаметр %2 должен быть меньше наружного")}},
+        {TextId::FaultSlotTooShort,
+         {QStringLiteral(
+              "Querschnittsform %1: die Länge %2 darf nicht kleiner als die Breite sein"),
+          QStringLiteral(
+              "Cross-section shape %1: the length %2 must not be smaller than the width"),
+          QStringLiteral("Форма сечения %1: длина %2 не может быть меньше ширины")}},
+        {TextId::FaultFlatsTooFarApart,
+         {QStringLiteral("Querschnittsform %1: der Abstand %2 der Abflachungen ist größer als der "
+                         "Durchmesser"),
+          QStringLiteral(
+              "Cross-section shape %1: the distance %2 of the flats is larger than the diameter"),
+          QStringLiteral("Форма сечения %1: расстояние %2 между лысками больше диаметра")}},
+        {TextId::FaultNoArea,
+         {QStringLiteral("Querschnittsform %1: diese Maße ergeben keine Fläche"),
+          QStringLiteral("Cross-section shape %1: these dimensions give no area"),
+          QStringLiteral("Форма сечения %1: эти размеры не дают площади")}},
+        {TextId::FaultNoStiffness,
+         {QStringLiteral("Querschnittsform %1: diese Maße ergeben kein positives Trägheitsmoment"),
+          QStringLiteral(
+              "Cross-section shape %1: these dimensions give no positive moment of inertia"),
+          QStringLiteral("Форма сечения %1: эти размеры не дают положительного момента инерции")}},
+        {TextId::FaultNotFinite,
+         {QStringLiteral("Querschnittsform %1: diese Maße ergeben keine endlichen Werte"),
+          QStringLiteral("Cross-section shape %1: these dimensions give no finite values"),
+          QStringLiteral("Форма сечения %1: эти размеры не дают конечных значений")}},
+        {TextId::FaultProfileNotFinite,
+         {QStringLiteral("Die Werte des Profils sind nicht endlich"),
+          QStringLiteral("The values of the profile are not finite"),
+          QStringLiteral("Характеристики профиля не конечны")}},
+        {TextId::SectionCalculationCaption,
+         {QStringLiteral("Querschnittsberechnung."), QStringLiteral("Cross-section calculation."),
+          QStringLiteral("Рассяёт сечения.")}},
+        {TextId::ProfileNotCalculatedMessage,
+         {QStringLiteral("Profil nicht berechnet."), QStringLiteral("Profile not calculated."),
+          QStringLiteral("Профиль не посчитвн.")}},
+        {TextId::CorrectTableMessage,
+         {QStringLiteral("Tabelle korrigieren."), QStringLiteral("Correcting the table."),
+          QStringLiteral("Откорректируйте таблицу.")}},
+        {TextId::ReturnPointMessage,
+         {QStringLiteral("Der Rückgabepunkt kann nicht entfernt werden."),
+          QStringLiteral("The return point cannot be removed."),
+          QStringLiteral("Точка возврата не удаляется.")}},
+        {TextId::TableChangedMessage,
+         {QStringLiteral("Datentabelle geändert. Die Änderungen übernehmen?"),
+          QStringLiteral("Data table changed. remember the changes?"),
+          QStringLiteral("Изменена таблица данных профиля. Сохранить?")}},
+        {TextId::TypeNotRecommendedMessage,
+         {QStringLiteral("Typ wird nicht empfohlen."),
+          QStringLiteral("This type is not recommended."),
+          QStringLiteral("Тип не рекомендуется.")}},
+        {TextId::ClosedAreasMessage,
+         {QStringLiteral("Das Vorhandensein geschlossener Bereiche deaktiviert die Bestimmung des "
+                         "Torsionszentrums."),
+          QStringLiteral(
+              "The presence of closed areas turns off the definition of the Torsion Center"),
+          QStringLiteral("Наличие замкнутых областей выключает определение ЦИ.")}},
+        {TextId::SectionHelpIntro,
+         {QStringLiteral("Um Querschnittseigenschaften zu spezifizieren, ist Folgendes möglich: "),
+          QStringLiteral("Cross-sectional characteristics can be specified using:"),
+          QStringLiteral(
+              "При задании  характеристик поперечного сечения  участка предусмотрено:")}},
+        {TextId::SectionHelpDirect,
+         {QStringLiteral(" 1 - Direkte Dateneingabe."), QStringLiteral(" 1 - Direct data entry."),
+          QStringLiteral(" 1 - Прямой ввод данных.")}},
+        {TextId::SectionHelpPrismatic,
+         {QStringLiteral("Abschnitt ist prismatisch"), QStringLiteral("The section is prismatic."),
+          QStringLiteral("Участок - призматический.")}},
+        {TextId::SectionHelpPalette,
+         {QStringLiteral(" 2 - Auswahl aus einer Palette           im Profileditor."),
+          QStringLiteral(
+              " 2 - The  profile  list  in  the               pofile  editor   (choice)."),
+          QStringLiteral(" 2 - Выбор профиля из списка.")}},
+        {TextId::SectionHelpNonPrismatic,
+         {QStringLiteral("Abschnitt kann unprismatisch sein."),
+          QStringLiteral("The section can be  non-prismatic."),
+          QStringLiteral("Данные сечений могут меняться по длине участка по правилу трапеции.")}},
+        {TextId::SectionHelpEditor,
+         {QStringLiteral(" 3 - Direkte Verwendung des                 Profileditor."),
+          QStringLiteral(
+              " 3 - Designing a profile in the               profile editor   (manually)."),
+          QStringLiteral(" 3 - Создание   профиля    с                  помощью    встроенного     "
+                         "           редактора.")}},
+        {TextId::SectionHelpSwitch,
+         {QStringLiteral("Verwenden Sie DblClick, um zwischen Start und Ende zu wechseln"),
+          QStringLiteral("Use DblClick to switch between start and end."),
+          QStringLiteral("Для переключения  между началом и концом используйте DblClick")}},
+        {TextId::SectionHelpSupports,
+         {QStringLiteral(
+              " Stützen   und   Lasten   werden   in   den   Schwerpunkt   der Querschnittsflächen "
+              "   gesetzt.    Eine    mögliche Nichtübereinstimmung   dieser  Linie   mit   der   "
+              "Linie  der   Torsionszentren wird automatisch behoben."),
+          QStringLiteral(" Supports and loads are set at the center of gravity of the "
+                         "cross-sectional areas. Possible misalignment of this linewith the line "
+                         "of torsion centers is taken into account automatically."),
+          QStringLiteral(" Опоры  и  нагрузка  задаются  по  линии   центров   тяжести  площадей  "
+                         "поперечных сечений  участка.  Учёт  возможного  несовпадения с ней "
+                         "линиии центров кручения выполняется  внутрипрограммно.")}},
+        {TextId::ProfileChoiceButton,
+         {QStringLiteral("Profileditor"), QStringLiteral("Profile editor"),
+          QStringLiteral("Выбор профиля")}},
+        {TextId::PositionDistance,
+         {QStringLiteral("Entfernung von Bestandteilsanfang"),
+          QStringLiteral("The distance from the start of the section"),
+          QStringLiteral("Растояние от начала участка")}},
+        {TextId::SupportDialogCaption,
+         {QStringLiteral("Stütze"), QStringLiteral("Support"), QStringLiteral("Опора")}},
+        {TextId::LoadVariable,
+         {QStringLiteral("Veränderlich"), QStringLiteral("Variable"),
+          QStringLiteral("Переменная")}},
+        {TextId::LoadEndName,
+         {QStringLiteral("%1 (Ende)"), QStringLiteral("%1 (end)"), QStringLiteral("%1 (конец)")}},
+        {TextId::FieldNotANumber,
+         {QStringLiteral("%1: \"%2\" ist keine gültige Zahl."),
+          QStringLiteral("%1: \"%2\" is not a valid number."),
+          QStringLiteral("%1: \"%2\" не является допустимым числом.")}},
+    };
     return table;
 }
 
 } // namespace
 
-const QString &LanguageText(int uiLanguage, int entry)
+const std::vector<TextId> &AllTextIds()
+{
+    static const std::vector<TextId> ids = [] {
+        std::vector<TextId> all;
+        for (const Entry &entry : Table())
+            all.push_back(entry.Id);
+        return all;
+    }();
+    return ids;
+}
+
+const QString &LanguageText(int uiLanguage, TextId id)
 {
     static const QString none;
-    if (entry < 0 || entry >= LanguageTextCount) return none;
+    const std::vector<Entry> &table = Table();
+    const auto entry =
+        std::lower_bound(table.begin(), table.end(), id, [](const Entry &e, TextId wanted) {
+            return static_cast<int>(e.Id) < static_cast<int>(wanted);
+        });
+    if (entry == table.end() || entry->Id != id) return none;
     const bool known = uiLanguage >= LanguageGerman && uiLanguage <= LanguageRussian;
     const int column = (known ? uiLanguage : LanguageEnglish) - 1;
-    return Table()[static_cast<size_t>(entry)][static_cast<size_t>(column)];
+    return entry->Texts[static_cast<size_t>(column)];
 }

@@ -34,6 +34,14 @@ void ReadOrWriteInteger(SettingsStore &store, const QString &name, int32_t &valu
 
 } // namespace
 
+ViewDefaultTexts DefaultViewTexts()
+{
+    ViewDefaultTexts texts;
+    for (int i = 0; i < ViewDefaultCount; ++i)
+        texts[static_cast<size_t>(i)] = QLatin1String(ViewDefaultValues[static_cast<size_t>(i)]);
+    return texts;
+}
+
 int32_t ReadLanguageIndex(SettingsStore &store)
 {
     const QString name = QLatin1String(LanguageValueName);

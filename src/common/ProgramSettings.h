@@ -24,6 +24,9 @@ inline constexpr std::array<const char *, ViewDefaultCount> ViewDefaultValues{
     "0", "0", "0", "100", "340", "100", "90"};
 // From eA_3 on the view defaults are read as integers.
 inline constexpr int FirstIntegerViewDefault = 3;
+using ViewDefaultTexts = std::array<QString, ViewDefaultCount>;
+// The values above as texts, as the view edits show them.
+ViewDefaultTexts DefaultViewTexts();
 
 // One colour per result quantity, named like its check box, in check-box
 // order; values $BBGGRR.
@@ -31,9 +34,10 @@ inline constexpr int ResultQuantityCount = 12;
 inline constexpr std::array<const char *, ResultQuantityCount> ResultColourNames{
     "cb_Wn", "cb_Vb", "cb_Mb", "cb_Nn", "cb_Wb", "cb_Vn",
     "cb_Mn", "cb_Nb", "cb_Vk", "cb_Mk", "cb_Wk", "cb_Nk"};
-inline constexpr std::array<uint32_t, ResultQuantityCount> DefaultResultColours{
-    0x00FFFF, 0x3737FF, 0xFE9770, 0x00FF00, 0x9DD5FD, 0x0080FF,
-    0xFEDC81, 0x88C6B9, 0x1D67E2, 0xFF55AA, 0xB9FFFF, 0xCEF172};
+using ResultColourSet = std::array<uint32_t, ResultQuantityCount>;
+inline constexpr ResultColourSet DefaultResultColours{0x00FFFF, 0x3737FF, 0xFE9770, 0x00FF00,
+                                                      0x9DD5FD, 0x0080FF, 0xFEDC81, 0x88C6B9,
+                                                      0x1D67E2, 0xFF55AA, 0xB9FFFF, 0xCEF172};
 
 inline constexpr int DefaultDiagramPenWidth = 1;
 
@@ -42,8 +46,8 @@ inline constexpr int DefaultDiagramPenWidth = 1;
 struct StartupSettings
 {
     QString WorkDir;
-    std::array<QString, ViewDefaultCount> ViewDefaults;
-    std::array<uint32_t, ResultQuantityCount> ResultColours = DefaultResultColours;
+    ViewDefaultTexts ViewDefaults = DefaultViewTexts();
+    ResultColourSet ResultColours = DefaultResultColours;
     int32_t DiagramPenWidth = DefaultDiagramPenWidth;
 };
 

@@ -6,7 +6,7 @@ namespace {
 
 std::string RangeMessage(std::int64_t lowest, std::int64_t highest)
 {
-    return QStringLiteral("Wert muЯ zwischen %1 und %2 liegen")
+    return QStringLiteral("Wert muß zwischen %1 und %2 liegen")
         .arg(lowest)
         .arg(highest)
         .toStdString();

@@ -12,3 +12,18 @@ PromptResult PromptResultOf(QMessageBox::StandardButton pressed, PromptButtons b
 
 PromptResult AskWithMessageBox(QWidget *parent, const QString &text, const QString &caption,
                                PromptButtons buttons);
+
+// A form's own questions, in boxes over the form.
+class MessageBoxPrompt : public Prompt
+{
+public:
+    explicit MessageBoxPrompt(QWidget *parent) : parent_(parent) {}
+
+    PromptResult ask(const QString &text, const QString &caption, PromptButtons buttons) override
+    {
+        return AskWithMessageBox(parent_, text, caption, buttons);
+    }
+
+private:
+    QWidget *parent_;
+};

@@ -1,6 +1,6 @@
 #include "PositionDialog.h"
 
-#include "LanguageTriple.h"
+#include "LanguageTexts.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "TDEingabe.h"
@@ -16,11 +16,6 @@ namespace {
 constexpr int ButtonWidth = 80;
 constexpr int ButtonHeight = 26;
 constexpr int UnitLeft = 176;
-
-const LanguageTriple CancelText{u"Abbrechen", u"Cancel", u"Отменить"};
-const LanguageTriple DistanceText{u"Entfernung von Bestandteilsanfang",
-                                  u"The distance from the start of the section",
-                                  u"Растояние от начала участка"};
 
 } // namespace
 
@@ -131,8 +126,8 @@ void PositionDialog::FormShow()
 {
     const int language = links_.Language();
     if (!IsUiLanguage(language)) return;
-    b2->setText(InLanguage(language, CancelText));
-    a_1->setText(InLanguage(language, DistanceText));
+    b2->setText(LanguageText(language, TextId::Cancel));
+    a_1->setText(LanguageText(language, TextId::PositionDistance));
 }
 
 void PositionDialog::keyPressEvent(QKeyEvent *event)

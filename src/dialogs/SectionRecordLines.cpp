@@ -1,6 +1,6 @@
 #include "SectionRecordLines.h"
 
-#include "LanguageTriple.h"
+#include "LanguageTexts.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 
@@ -148,8 +148,5 @@ bool IsNumberText(const QString &text, const NumberLocale &locale)
 
 QString NotANumberMessage(int uiLanguage, const QString &fieldName, const QString &text)
 {
-    const LanguageTriple message{u"%1: \"%2\" ist keine gültige Zahl.",
-                                 u"%1: \"%2\" is not a valid number.",
-                                 u"%1: \"%2\" не является допустимым числом."};
-    return InLanguage(uiLanguage, message).arg(fieldName, text);
+    return LanguageText(uiLanguage, TextId::FieldNotANumber).arg(fieldName, text);
 }

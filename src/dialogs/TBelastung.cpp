@@ -1,6 +1,6 @@
 #include "TBelastung.h"
 
-#include "LanguageTriple.h"
+#include "LanguageTexts.h"
 #include "TDEingabe.h"
 
 #include <QCheckBox>
@@ -10,10 +10,6 @@
 #include <QToolButton>
 
 namespace {
-
-const LanguageTriple VariableText{u"Veränderlich", u"Variable", u"Переменная"};
-// The end value of a component, named for the message of a refused OK.
-const LanguageTriple EndName{u"%1 (Ende)", u"%1 (end)", u"%1 (конец)"};
 
 struct KindTexts
 {
@@ -159,9 +155,8 @@ void TBelastung::b1Click()
     }
     if (button_ == LoadButton::Distributed) {
         for (int row = 0; row < 6; ++row)
-            fields.push_back(
-                {EndValues[row],
-                 InLanguage(Links().Language(), EndName).arg(FieldName(Names[row]->text()))});
+            fields.push_back({EndValues[row], LanguageText(Links().Language(), TextId::LoadEndName)
+                                                  .arg(FieldName(Names[row]->text()))});
     }
     Confirm(fields);
 }
@@ -170,7 +165,7 @@ void TBelastung::FormShow()
 {
     PositionDialog::FormShow();
     const int language = Links().Language();
-    if (IsUiLanguage(language)) cb_2->setText(InLanguage(language, VariableText));
+    if (IsUiLanguage(language)) cb_2->setText(LanguageText(language, TextId::LoadVariable));
 }
 
 bool TBelastung::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,6 @@
 #include "Colors.h"
 #include "DialogGlyphs.h"
 #include "LanguageTexts.h"
-#include "LanguageTriple.h"
 #include "Model.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
@@ -51,43 +50,16 @@ uint32_t WindowColour()
 }
 
 // The help texts about the three ways of giving a cross-section.
-const std::array<LanguageTriple, 9> HelpTexts{{
-    {u"Um Querschnittseigenschaften zu spezifizieren, ist Folgendes möglich: ",
-     u"Cross-sectional characteristics can be specified using:",
-     u"При задании  характеристик поперечного сечения  участка предусмотрено:"},
-    {u" 1 - Direkte Dateneingabe.", u" 1 - Direct data entry.", u" 1 - Прямой ввод данных."},
-    {u"Abschnitt ist prismatisch", u"The section is prismatic.", u"Участок - призматический."},
-    {u" 2 - Auswahl aus einer Palette           im Profileditor.",
-     u" 2 - The  profile  list  in  the               pofile  editor   (choice).",
-     u" 2 - Выбор профиля из списка."},
-    {u"Abschnitt kann unprismatisch sein.", u"The section can be  non-prismatic.",
-     u"Данные сечений могут меняться по длине участка по правилу трапеции."},
-    {u" 3 - Direkte Verwendung des                 Profileditor.",
-     u" 3 - Designing a profile in the               profile editor   (manually).",
-     u" 3 - Создание   профиля    с                  помощью    встроенного                "
-     u"редактора."},
-    {u"Abschnitt ist prismatisch", u"The section is prismatic.", u"Участок - призматический."},
-    {u"Verwenden Sie DblClick, um zwischen Start und Ende zu wechseln",
-     u"Use DblClick to switch between start and end.",
-     u"Для переключения  между началом и концом используйте DblClick"},
-    {u" Stützen   und   Lasten   werden   in   den   Schwerpunkt   der Querschnittsflächen    "
-     u"gesetzt.    Eine    mögliche Nichtübereinstimmung   dieser  Linie   mit   der   Linie  "
-     u"der   Torsionszentren wird automatisch behoben.",
-     u" Supports and loads are set at the center of gravity of the cross-sectional areas. "
-     u"Possible misalignment of this linewith the line of torsion centers is taken into "
-     u"account automatically.",
-     u" Опоры  и  нагрузка  задаются  по  линии   центров   тяжести  площадей  поперечных "
-     u"сечений  участка.  Учёт  возможного  несовпадения с ней линиии центров кручения "
-     u"выполняется  внутрипрограммно."},
-}};
-
-const LanguageTriple ProfileButtonText{u"Profileditor", u"Profile editor", u"Выбор профиля"};
+const std::array<TextId, 9> HelpTexts{
+    TextId::SectionHelpIntro,     TextId::SectionHelpDirect,       TextId::SectionHelpPrismatic,
+    TextId::SectionHelpPalette,   TextId::SectionHelpNonPrismatic, TextId::SectionHelpEditor,
+    TextId::SectionHelpPrismatic, TextId::SectionHelpSwitch,       TextId::SectionHelpSupports};
 
 // Labels show the help texts with their runs of blanks closed up: the
 // blanks placed words in the fixed lines of an earlier layout.
 QString HelpLine(int lang, int index)
 {
-    return InLanguage(lang, HelpTexts[index]).simplified();
+    return LanguageText(lang, HelpTexts[static_cast<size_t>(index)]).simplified();
 }
 
 QString GroupCaption(const QString &text)
@@ -696,26 +668,26 @@ void TBestandteil_G::RefreshLists()
 void TBestandteil_G::ApplyLanguage(int lang)
 {
     if (!IsUiLanguage(lang)) return;
-    const auto entry = [lang](int n) { return LanguageText(lang, n); };
-    L_03->setText(entry(33));
-    L_04->setText(entry(34));
-    L_05->setText(entry(35));
-    L_11->setText(entry(36));
-    L_12->setText(entry(34));
-    L_13->setText(entry(37));
-    L_14->setText(entry(35));
-    L15->setText(entry(38));
-    gb_0->setTitle(GroupCaption(entry(70)));
-    L18->setText(entry(39));
-    gB_M->setTitle(GroupCaption(entry(40)));
-    gB_S->setTitle(GroupCaption(entry(25)));
-    gB_2->setTitle(GroupCaption(entry(26)));
-    gB_3->setTitle(GroupCaption(entry(12)));
-    b2->setText(entry(31));
+    const auto entry = [lang](TextId id) { return LanguageText(lang, id); };
+    L_03->setText(entry(TextId::Length));
+    L_04->setText(entry(TextId::Turn));
+    L_05->setText(entry(TextId::Elements));
+    L_11->setText(entry(TextId::Radius));
+    L_12->setText(entry(TextId::Turn));
+    L_13->setText(entry(TextId::Arc));
+    L_14->setText(entry(TextId::Elements));
+    L15->setText(entry(TextId::Density));
+    gb_0->setTitle(GroupCaption(entry(TextId::BeamSection)));
+    L18->setText(entry(TextId::DampingDecrement));
+    gB_M->setTitle(GroupCaption(entry(TextId::MaterialData)));
+    gB_S->setTitle(GroupCaption(entry(TextId::CrossSection)));
+    gB_2->setTitle(GroupCaption(entry(TextId::Supports)));
+    gB_3->setTitle(GroupCaption(entry(TextId::Load)));
+    b2->setText(entry(TextId::Cancel));
     const std::array<QLabel *, 9> help{Lb_0, Lb_1, Lb_2, Lb_3, Lb_4, Lb_5, Lb_6, Lb_7, Lb_8};
     for (int i = 0; i < 9; ++i)
         help[i]->setText(HelpLine(lang, i));
-    sb_W->setText(InLanguage(lang, ProfileButtonText));
+    sb_W->setText(LanguageText(lang, TextId::ProfileChoiceButton));
 }
 
 void TBestandteil_G::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #include "TLanguage.h"
 
+#include "EventGuard.h"
 #include "HelpPage.h"
 #include "LanguageTexts.h"
 #include "TRadioGroup.h"
@@ -50,7 +51,9 @@ void TLanguage::SetHelp(DesktopServices *desktop, int uiLanguage)
 void TLanguage::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        if (desktop_) OpenHelpPage(helpLanguage_, *desktop_);
+        RunGuarded(boxes_, [this] {
+            if (desktop_) OpenHelpPage(helpLanguage_, *desktop_);
+        });
         event->accept();
         return;
     }

@@ -2,6 +2,8 @@
 // languages and confirms with the button.
 #pragma once
 
+#include "MessageBoxPrompt.h"
+
 #include <QDialog>
 
 class DesktopServices;
@@ -33,4 +35,5 @@ protected:
 private:
     DesktopServices *desktop_ = nullptr;
     int helpLanguage_ = -1;
+    MessageBoxPrompt boxes_{this};
 };

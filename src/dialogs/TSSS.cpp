@@ -1,5 +1,6 @@
 #include "TSSS.h"
 
+#include "EventGuard.h"
 #include "HelpPage.h"
 #include "Model.h"
 #include "ProjectFileText.h"
@@ -9,13 +10,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -63,20 +62,15 @@ TSSS::TSSS(QWidget *parent)
     sb_S->setObjectName(QStringLiteral("sb_S"));
     sb_S->setText(QStringLiteral("Speichern"));
     sb_S->setAutoDefault(false);
-    connect(sb_S, &QPushButton::clicked, this, [this] {
-        // Nothing may escape into the event loop.
-        try {
-            sb_SClick();
-        } catch (const std::exception &error) {
-            ReportSaveError(QString::fromUtf8(error.what()));
-        }
-    });
+    connect(sb_S, &QPushButton::clicked, this,
+            [this] { RunGuarded(Messages(), [this] { sb_SClick(); }); });
 
     sb_D->setObjectName(QStringLiteral("sb_D"));
     sb_D->setText(QStringLiteral("Drucken"));
     sb_D->setAutoDefault(false);
     sb_D->setVisible(false);
-    connect(sb_D, &QPushButton::clicked, this, &TSSS::sb_DClick);
+    connect(sb_D, &QPushButton::clicked, this,
+            [this] { RunGuarded(Messages(), [this] { sb_DClick(); }); });
 
     sD->setObjectName(QStringLiteral("sD"));
     sD->setAcceptMode(QFileDialog::AcceptSave);
@@ -140,11 +134,13 @@ void TSSS::sb_SClick()
 
 void TSSS::ReportSaveError(const QString &message)
 {
-    if (model_) {
-        model_->Host().ask(message, windowTitle(), PromptButtons::Ok);
-        return;
-    }
-    QMessageBox::warning(this, windowTitle(), message);
+    Messages().ask(message, windowTitle(), PromptButtons::Ok);
+}
+
+Prompt &TSSS::Messages()
+{
+    if (model_) return model_->Host();
+    return boxes_;
 }
 
 bool TSSS::FormKeyDown(int key)
@@ -176,7 +172,9 @@ void TSSS::FormResize()
 
 void TSSS::keyPressEvent(QKeyEvent *event)
 {
-    if (FormKeyDown(event->key())) {
+    bool handled = false;
+    RunGuarded(Messages(), [&] { handled = FormKeyDown(event->key()); });
+    if (handled) {
         event->accept();
         return;
     }
@@ -191,7 +189,8 @@ void TSSS::resizeEvent(QResizeEvent *event)
 
 bool TSSS::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent *>(event)->key()))
-        return true;
-    return QDialog::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    bool handled = false;
+    RunGuarded(Messages(), [&] { handled = FormKeyDown(static_cast<QKeyEvent *>(event)->key()); });
+    return handled || QDialog::eventFilter(watched, event);
 }

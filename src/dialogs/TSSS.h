@@ -2,6 +2,8 @@
 // one row per element record, and a button that saves it as text.
 #pragma once
 
+#include "MessageBoxPrompt.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -63,8 +65,12 @@ private:
     bool FormKeyDown(int key);
     void FormResize();
     void ReportSaveError(const QString &message);
+    // Where the window's messages and errors go: the model's screen, or boxes
+    // over the window while it has no model.
+    Prompt &Messages();
 
     Model *model_ = nullptr;
     DesktopServices *desktop_ = nullptr;
     SaveFileChooser chooseFile_;
+    MessageBoxPrompt boxes_{this};
 };

@@ -1,17 +1,11 @@
 #include "TStutze.h"
 
-#include "LanguageTriple.h"
+#include "LanguageTexts.h"
 #include "TDEingabe.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace {
-
-const LanguageTriple SupportCaption{u"Stütze", u"Support", u"Опора"};
-
-} // namespace
 
 TStutze::TStutze(QWidget *parent) : PositionDialog(parent, eS_0, QStringLiteral("eS_0"))
 {
@@ -86,5 +80,6 @@ void TStutze::FormShow()
 {
     PositionDialog::FormShow();
     const int language = Links().Language();
-    if (IsUiLanguage(language)) setWindowTitle(InLanguage(language, SupportCaption));
+    if (IsUiLanguage(language))
+        setWindowTitle(LanguageText(language, TextId::SupportDialogCaption));
 }

@@ -44,6 +44,12 @@ double Value(const TQTR &row, int j)
     return static_cast<double>(row[static_cast<size_t>(j)]);
 }
 
+bool ShowsDisplayPoint(const std::vector<TPix_2> &points, QPoint p)
+{
+    return std::any_of(points.begin(), points.end(),
+                       [p](const TPix_2 &d) { return d.X == p.x() && d.Y == p.y(); });
+}
+
 bool AnyNonZero(const std::array<double, 6> &values)
 {
     return std::any_of(values.begin(), values.end(), [](double v) { return v != 0.0; });
@@ -53,13 +59,14 @@ class BeamSchemePainter
 {
 public:
     BeamSchemePainter(Canvas &canvas, const Model &model, const ViewState &view, SchemeView &scheme,
-                      double factor, std::vector<TQij> &candidates)
+                      double factor, const std::vector<TQij> &candidates)
         : canvas_(canvas), model_(model), view_(view), scheme_(scheme), factor_(factor),
           candidates_(candidates), records_(model.Records)
     {
     }
 
     void Draw();
+    SchemeJointUpdates TakeUpdates() { return std::move(updates_); }
 
 private:
     double Length(int i) const { return records_[static_cast<size_t>(i)].Length; }
@@ -97,7 +104,8 @@ private:
     const ViewState &view_;
     SchemeView &scheme_;
     double factor_;
-    std::vector<TQij> &candidates_;
+    const std::vector<TQij> &candidates_;
+    SchemeJointUpdates updates_;
     const ElementRecords &records_;
     const std::vector<TXYF> *snapshots_ = nullptr;
 
@@ -233,13 +241,10 @@ void BeamSchemePainter::DrawPolyline()
             LineTo(canvas_, mid);
         }
         const QPoint p = NodePoint(i);
-        if (r.Length == JointPositionLength) {
-            auto &points = scheme_.JointDisplayPoints;
-            const bool known = std::any_of(points.begin(), points.end(), [p](const TPix_2 &d) {
-                return d.X == p.x() && d.Y == p.y();
-            });
-            if (!known) points.push_back({p.x(), p.y(), JointNodeCode, r.Node.Point, G_Punkt{}});
-        }
+        if (r.Length == JointPositionLength && !ShowsDisplayPoint(scheme_.JointDisplayPoints, p) &&
+            !ShowsDisplayPoint(updates_.DisplayPoints, p))
+            updates_.DisplayPoints.push_back(
+                {p.x(), p.y(), JointNodeCode, r.Node.Point, G_Punkt{}});
         if (EndOrMoved(i, p, PolylineGap)) {
             LineTo(canvas_, p);
             last_ = p;
@@ -405,11 +410,11 @@ void BeamSchemePainter::DrawBeamJoints(int member)
     for (size_t index = 0; index < joints.size(); ++index) {
         const TGL &joint = joints[index];
         if (!joint.Active || joint.Name.startsWith(MirrorJointName)) continue;
-        for (TQij &candidate : candidates_) {
+        for (size_t c = 0; c < candidates_.size(); ++c) {
+            const TQij &candidate = candidates_[c];
             if (candidate.Label != joint.Name && !isSameJoint(joint, candidate)) continue;
-            candidate.Active = joint.Active;
-            candidate.CompliancesE = joint.CompliancesE;
-            candidate.CompliancesU = joint.CompliancesU;
+            updates_.Candidates.push_back(
+                {c, joint.Active, joint.CompliancesE, joint.CompliancesU});
             MarkJointPoint(canvas_, scheme_, model_.State.MemberEditMode, joints,
                            static_cast<int>(index), candidate.PixelX, candidate.PixelY);
         }
@@ -456,9 +461,27 @@ void DrawFrameAxes(Canvas &canvas, int Ox, int Oy)
     canvas.textOut(W - 30, Oy - 17, QStringLiteral("x"));
 }
 
-void DrawBeamScheme(Canvas &canvas, const Model &model, const ViewState &view, SchemeView &scheme,
-                    double Factor, std::vector<TQij> &JointCandidates)
+SchemeJointUpdates DrawBeamScheme(Canvas &canvas, const Model &model, const ViewState &view,
+                                  SchemeView &scheme, double Factor,
+                                  const std::vector<TQij> &JointCandidates)
 {
-    if (!SchemeIsDrawn(model)) return;
-    BeamSchemePainter(canvas, model, view, scheme, Factor, JointCandidates).Draw();
+    if (!SchemeIsDrawn(model)) return {};
+    BeamSchemePainter painter(canvas, model, view, scheme, Factor, JointCandidates);
+    painter.Draw();
+    return painter.TakeUpdates();
+}
+
+void ApplyJointUpdates(const SchemeJointUpdates &updates, std::vector<TQij> &JointCandidates,
+                       SchemeView &scheme)
+{
+    for (const JointCandidateUpdate &update : updates.Candidates) {
+        if (update.Index >= JointCandidates.size()) continue;
+        TQij &candidate = JointCandidates[update.Index];
+        candidate.Active = update.Active;
+        candidate.CompliancesE = update.CompliancesE;
+        candidate.CompliancesU = update.CompliancesU;
+    }
+    for (const TPix_2 &point : updates.DisplayPoints)
+        if (!ShowsDisplayPoint(scheme.JointDisplayPoints, {point.X, point.Y}))
+            scheme.JointDisplayPoints.push_back(point);
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "NumberLocale.h"
+#include "SchemeView.h"
+#include "TGL.h"
 
 #include <QString>
 #include <array>
@@ -13,9 +15,27 @@
 
 class Canvas;
 class Model;
-class SchemeView;
 struct TQij;
 struct ViewState;
+
+// A drawn joint's state for the joint candidate at Index of the list the
+// drawing was handed.
+struct JointCandidateUpdate
+{
+    size_t Index = 0;
+    bool Active = false;
+    mR CompliancesE{};
+    mR CompliancesU{};
+};
+
+// What the joint pass of a scheme drawing found, for its caller to apply:
+// the candidates' updates in drawing order (a later one wins) and the joint
+// nodes drawn at a pixel that shows none yet.
+struct SchemeJointUpdates
+{
+    std::vector<JointCandidateUpdate> Candidates;
+    std::vector<TPix_2> DisplayPoints;
+};
 
 // X0, Y0 and W0 of a member view record (its fields 1 to 3); missing or
 // empty fields read 0. A field that is not a number raises NumberFormatError.
@@ -29,14 +49,21 @@ bool SchemeIsDrawn(const Model &model);
 // it keeps in the scheme view with the member's origin for the result
 // diagrams. Unless all members of a frame are being redrawn, the scheme is
 // cleared first. Factor scales the load symbols (1 for a still picture, the
-// cosine of the phase in the oscillation player). The joint pass hands the
-// joints' state to the matching candidates of JointCandidates (the model's
-// own list) and marks them.
+// cosine of the phase in the oscillation player). The joint pass marks the
+// candidates of JointCandidates that a drawn joint matches and returns the
+// joints' state for them, with the joint nodes drawn; ApplyJointUpdates
+// hands them over.
 //
 // A view edit that is not a number raises NumberFormatError; what was drawn
 // so far stays. A scale m of 0 or a member without elements draws no member.
-void DrawBeamScheme(Canvas &canvas, const Model &model, const ViewState &view, SchemeView &scheme,
-                    double Factor, std::vector<TQij> &JointCandidates);
+SchemeJointUpdates DrawBeamScheme(Canvas &canvas, const Model &model, const ViewState &view,
+                                  SchemeView &scheme, double Factor,
+                                  const std::vector<TQij> &JointCandidates);
+
+// Each updated candidate takes its joint's active flag and compliances;
+// each display point not shown yet joins the scheme view's list.
+void ApplyJointUpdates(const SchemeJointUpdates &updates, std::vector<TQij> &JointCandidates,
+                       SchemeView &scheme);
 
 // The x, y and z axes of a frame at the screen origin.
 void DrawFrameAxes(Canvas &canvas, int Ox, int Oy);

@@ -44,8 +44,6 @@ constexpr int GaugeWidth = 48;
 constexpr int GaugeHeight = 99;
 constexpr uint32_t GaugeBarColour = 0xFF0000;
 
-constexpr int ViewPanelWidth = 790;
-
 QFrame *NewPanel(const char *name, QWidget *parent)
 {
     auto *panel = new QFrame(parent);
@@ -82,11 +80,12 @@ QLabel *NewLabel(const char *name, const QString &caption, QWidget *parent)
     return label;
 }
 
+// Three edits one above the other fit the bar's height.
 TDEingabe *NewEdit(const char *name, T_Ein kind, QWidget *parent)
 {
     auto *edit = new TDEingabe(kind, EntrySeparators{}, parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setFixedWidth(56);
+    edit->setFixedSize(56, 22);
     return edit;
 }
 
@@ -122,7 +121,7 @@ TF_1::TF_1(Model &model, const StartupOptions &options, ProfileExchange &profile
     BuildJointMenu();
     Realign();
 
-    model_.SetHost(this);
+    model_.SetHost(&host_);
     FormCreate();
 }
 
@@ -156,6 +155,10 @@ void TF_1::BuildMemberList()
     gB_1->setObjectName(QStringLiteral("gB_1"));
     gB_1->setToolTip(QStringLiteral("B_Teil"));
     gB_1->resize(MemberListWidth, gB_1->height());
+    // The title and the hint below the list lie on the black drawing area.
+    QPalette captions = gB_1->palette();
+    captions.setColor(QPalette::WindowText, Qt::white);
+    gB_1->setPalette(captions);
     auto *column = new QVBoxLayout(gB_1);
     column->setContentsMargins(2, 2, 2, 2);
 
@@ -165,6 +168,8 @@ void TF_1::BuildMemberList()
     column->addWidget(BT_List, 1);
 
     BT_L = NewLabel("BT_L", QStringLiteral("Edit - DblClick (Ctr+K)"), gB_1);
+    // The hint is wider than the list: it takes two lines.
+    BT_L->setWordWrap(true);
     column->addWidget(BT_L);
 
     p_BT = NewPanel("p_BT", gB_1);
@@ -173,11 +178,11 @@ void TF_1::BuildMemberList()
     buttons->setSpacing(1);
     BT_Neu = NewButton("BT_Neu", QStringLiteral("Neue erstellen"), p_BT);
     BT_Laden = NewButton("BT_Laden", QStringLiteral("Von Datei laden"), p_BT);
-    BT_Del = NewButton("BT_Del", QStringLiteral("Loschen"), p_BT);
+    BT_Del = NewButton("BT_Del", QStringLiteral("Löschen"), p_BT);
     BT_Copy = NewButton("BT_Copy", QStringLiteral("Kopieren"), p_BT);
-    BT_Paste = NewButton("BT_Paste", QStringLiteral("Einfugen"), p_BT);
+    BT_Paste = NewButton("BT_Paste", QStringLiteral("Einfügen"), p_BT);
     BT_Exp = NewButton("BT_Exp", QStringLiteral("In Datei speichern"), p_BT);
-    GL_L = NewButton("GL_L", QStringLiteral("GL- Loschen"), p_BT);
+    GL_L = NewButton("GL_L", QStringLiteral("GL- Löschen"), p_BT);
     for (QPushButton *button : {BT_Neu, BT_Laden, BT_Del, BT_Copy, BT_Paste, BT_Exp, GL_L})
         buttons->addWidget(button);
     column->addWidget(p_BT);
@@ -209,12 +214,13 @@ void TF_1::BuildResultsBox()
         QCheckBox *box = NewCheckBox(ResultColourNames[i], hint, gb_E);
         box->setToolTip(hint);
         box->setFont(quantityFont);
-        SetFontColour(*box, DefaultResultColours[i]);
         box->setGeometry(QuantityLeft, FirstQuantityTop + i * QuantityRowHeight,
                          NarrowQuantityWidth, QuantityRowHeight);
         *quantities[i] = box;
         ResultCheckBoxes[i + 1] = box;
     }
+
+    SetResultColours(resultColours_);
 
     L_Bild = NewLabel("L_Bild", QStringLiteral("Belastung:"), gb_E);
     L_Bild->setGeometry(QuantityLeft, LoadRowTop + 4, LoadGroupLeft - QuantityLeft, 20);
@@ -276,16 +282,18 @@ void TF_1::BuildBottomBar()
     BuildViewControls();
 }
 
+// The model controls in one row of columns, each no higher than the bar.
 void TF_1::BuildModelControls()
 {
     auto *row = new QHBoxLayout(gB_2);
-    row->setContentsMargins(4, 2, 4, 2);
+    row->setContentsMargins(4, 1, 4, 1);
 
     rg_P = new TRadioGroup(gB_2);
     rg_P->setObjectName(QStringLiteral("rg_P"));
     rg_P->SetItems({QStringLiteral("Oxy"), QStringLiteral("Oxz"), QStringLiteral("Oyz")});
     rg_P->SetItemIndex(0);
     rg_P->setEnabled(false);
+    rg_P->layout()->setSpacing(0);
     row->addWidget(rg_P);
 
     auto *boxes = new QVBoxLayout;
@@ -298,29 +306,32 @@ void TF_1::BuildModelControls()
     p_XYZ = NewPanel("p_XYZ", gB_2);
     auto *start = new QGridLayout(p_XYZ);
     start->setContentsMargins(2, 0, 2, 0);
+    start->setVerticalSpacing(1);
     e_0x = NewEdit("e_0x", e_Real, p_XYZ);
     e_0y = NewEdit("e_0y", e_Real, p_XYZ);
     e_0z = NewEdit("e_0z", e_Real, p_XYZ);
     AddEditRow(*start, 0, 0, QStringLiteral("Xo ="), e_0x, QStringLiteral("m"));
     AddEditRow(*start, 1, 0, QStringLiteral("Yo ="), e_0y, QStringLiteral("m"));
-    AddEditRow(*start, 0, 3, QStringLiteral("Wo ="), e_0z, QStringLiteral("Grad"));
+    AddEditRow(*start, 2, 0, QStringLiteral("Wo ="), e_0z, QStringLiteral("Grad"));
     row->addWidget(p_XYZ);
 
+    // The two section buttons and the ring box above the edit and back buttons.
     p_Edit = NewPanel("p_Edit", gB_2);
-    auto *edit = new QHBoxLayout(p_Edit);
+    auto *edit = new QGridLayout(p_Edit);
     edit->setContentsMargins(2, 0, 2, 0);
+    edit->setVerticalSpacing(2);
     sB_1 = NewSpeedButton("sB_1", QString(), p_Edit);
     sB_2 = NewSpeedButton("sB_2", QString(), p_Edit);
     cbR = NewCheckBox("cbR", QStringLiteral("Ring"), p_Edit);
     sB_3 = NewSpeedButton("sB_3", QStringLiteral("Bearbeiten"), p_Edit);
-    sb_Z = NewSpeedButton("sb_Z", QStringLiteral("Zuruck"), p_Edit);
+    sb_Z = NewSpeedButton("sb_Z", QStringLiteral("Zurück"), p_Edit);
     for (QPushButton *button : {sB_1, sB_2})
         button->setFixedSize(34, 34);
-    edit->addWidget(sB_1);
-    edit->addWidget(sB_2);
-    edit->addWidget(cbR);
-    edit->addWidget(sB_3);
-    edit->addWidget(sb_Z);
+    edit->addWidget(sB_1, 0, 0);
+    edit->addWidget(sB_2, 0, 1);
+    edit->addWidget(cbR, 0, 2);
+    edit->addWidget(sB_3, 1, 0, 1, 2);
+    edit->addWidget(sb_Z, 1, 2);
     row->addWidget(p_Edit);
     row->addStretch(1);
 }
@@ -328,7 +339,7 @@ void TF_1::BuildModelControls()
 void TF_1::BuildViewControls()
 {
     auto *row = new QHBoxLayout(gB_0);
-    row->setContentsMargins(4, 2, 4, 2);
+    row->setContentsMargins(4, 1, 4, 1);
 
     p_Ew = NewPanel("p_Ew", gB_0);
     auto *grid = new QGridLayout(p_Ew);
@@ -357,11 +368,11 @@ void TF_1::BuildViewControls()
     buttons->setVerticalSpacing(2);
     sb_B = NewSpeedButton("sb_B", QStringLiteral("Berechnen"), gB_0);
     sb_N = NewSpeedButton("sb_N", QStringLiteral("Neu"), gB_0);
-    sb_O = NewSpeedButton("sb_O", QStringLiteral("Offnen"), gB_0);
+    sb_O = NewSpeedButton("sb_O", QStringLiteral("Öffnen"), gB_0);
     sb_S = NewSpeedButton("sb_S", QStringLiteral("Speichern"), gB_0);
     sb_P = NewSpeedButton("sb_P", QString(), gB_0);
     connect(sb_P, &QPushButton::clicked, this,
-            [this] { RunGuarded(*this, [this] { sb_PClick(); }); });
+            [this] { RunGuarded(host_, [this] { sb_PClick(); }); });
     buttons->addWidget(sb_B, 0, 0);
     buttons->addWidget(sb_N, 0, 1);
     buttons->addWidget(sb_O, 0, 2);

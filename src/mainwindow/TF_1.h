@@ -1,14 +1,16 @@
 // The main window: the black drawing area with the scheme, the member list
 // of a frame and the results box, the comment strip and the bottom bar with
-// the model and view controls. It is the screen the model's runs talk to.
+// the model and view controls. It is the screen the model's runs talk to,
+// through its MainWindowHost.
 #pragma once
 
 #include "Canvas.h"
 #include "CommandLine.h"
 #include "EntryFilter.h"
 #include "FormRegistry.h"
-#include "ModelHost.h"
+#include "MainWindowHost.h"
 #include "ProfileExchange.h"
+#include "ProgramSettings.h"
 #include "SchemeView.h"
 #include "StartupOptions.h"
 #include "StreamPrompt.h"
@@ -50,7 +52,7 @@ struct ProjectRunResult
     bool Shown = false;
 };
 
-class TF_1 : public QWidget, public ModelHost
+class TF_1 : public QWidget
 {
     Q_OBJECT
 
@@ -59,6 +61,8 @@ public:
     static constexpr int DesignWidth = 1366;
     static constexpr int DesignHeight = 676;
     static constexpr int BottomBarHeight = 75;
+    // The view panel at the bar's right.
+    static constexpr int ViewPanelWidth = 790;
     static constexpr int HiddenCommentHeight = 1;
     static constexpr int MemberListWidth = 136;
     static constexpr int ResultsBoxInset = 4;
@@ -122,6 +126,17 @@ public:
     // the phase image of the wide results box emptied.
     void ClearScheme(bool DropPicture);
     void SetMemberColours(bool Highlight);
+    // The current member's scheme, unless nothing may be drawn; a single
+    // member on a fresh picture, the members of a frame overview over each
+    // other. Factor scales the load symbols.
+    void DrawBeamScheme(double Factor);
+    // The result diagrams and maxima over the scheme, and the maxima in the
+    // captions of the result boxes.
+    void DrawResults(bool Animate, double Phase);
+    // The colours of the twelve result quantities, as the settings hold
+    // them: the result boxes' captions and the diagrams are drawn in them.
+    const ResultColourSet &ResultColours() const { return resultColours_; }
+    void SetResultColours(const ResultColourSet &colours);
     void ClearPhaseImage();
     SchemeView &Scheme() { return schemeView_; }
 
@@ -139,8 +154,14 @@ public:
     void FillMemberList();
 
     // The toolkit's part of a resize: bars at the bottom, the drawing area
-    // above them, the member list at its left and the image beside it.
+    // above them, the member list at its left and the image beside it. The
+    // bar holds the model controls and the view panel side by side while the
+    // window is wide enough for both, else one above the other.
     void Realign();
+    int BottomBarRows() const { return bottomBarRows_; }
+    // The smallest window that shows every control of the bar and the
+    // panels without overlap, for the panels shown now.
+    QSize SmallestLayout() const;
 
     const CommandLine &StartCommandLine() const { return commandLine_; }
     const EntrySeparators &Separators() const { return separators_; }
@@ -164,27 +185,25 @@ public:
     int ExitCode() const { return exitCode_; }
     // Replaces how the program is ended (tests keep their event loop).
     void SetExitHandler(std::function<void(int)> handler);
+    // Ends the program with the exit code once control returns to the event
+    // loop.
+    void RequestExit();
+
+    // A question in a message box, or on standard error with its default
+    // answer when nobody is there (batch mode).
+    PromptResult Ask(const QString &text, const QString &caption, PromptButtons buttons);
+    // The gauge of a frame calculation in place of the scheme, stepped, and
+    // gone again.
+    void StartProgress(int maximum, uint32_t barColour);
+    void StepProgress();
+    void EndProgress();
+    // The member list and eW once a frame calculation has ended.
+    void EnableFrameControls();
+    // What the model asks of the screen goes through here.
+    ModelHost &Host() { return host_; }
 
     // Who opened the profile editor, and what it hands the section dialogs.
     ProfileExchange &SharedProfile() { return profileExchange_; }
-
-    // ModelHost.
-    PromptResult ask(const QString &text, const QString &caption, PromptButtons buttons) override;
-    void layoutResultsBox() override;
-    void clearScheme() override;
-    void drawBeamScheme(double deflectionFactor) override;
-    void drawResults(bool animate, double phase) override;
-    void setMemberColours(bool highlight) override;
-    void redrawAllMembers() override;
-    void enableFrameControls() override;
-    void setMainWindowEnabled(bool enabled) override;
-    void processEvents() override;
-    void repaintMainWindow() override;
-    void setFrequencyEditEnabled(bool enabled) override;
-    void startProgress(int maximum, uint32_t barColour) override;
-    void stepProgress() override;
-    void endProgress() override;
-    void terminate() override;
 
     // Components, named as in the form.
     QFrame *p_2;
@@ -264,7 +283,7 @@ private:
     // and runs provide.
     ProjectRunResult OpenAndCalculateProject(const QString &fileName);
     // What the window does after a whole project was read.
-    void ShowReadProject();
+    void ShowReadProject(const ViewState &view);
     bool CalculateOpenedProject();
     ProjectRunResult RunOutcome(bool calculated, const QString &failure) const;
     void ShowComments(const QStringList &lines);
@@ -274,7 +293,6 @@ private:
     void RecordListChecks();
     bool ItemTicked(int item) const;
     void FinishBatch(bool resultWritten, const QString &subject, const QString &message);
-    void RequestExit();
 
     // Until the comment memo, saving and the element array come with their
     // own work, these keep the save prompt's order of steps.
@@ -286,6 +304,7 @@ private:
 
     Model &model_;
     ProfileExchange &profileExchange_;
+    MainWindowHost host_{*this};
     StartupOptions options_;
     CommandLine commandLine_;
     FormRegistry forms_;
@@ -296,12 +315,18 @@ private:
     EntrySeparators separators_;
     QString iconDir_;
     int diagramPenWidth_ = 1;
+    ResultColourSet resultColours_ = DefaultResultColours;
     int mainFormWidth_ = DesignWidth;
     int mainFormHeight_ = DesignHeight;
     int currentOx_ = 0;
     int currentOy_ = 0;
     int currentM_ = 0;
 
+    int ModelControlsWidth() const;
+    int ViewControlsWidth() const;
+    void UpdateMinimumSize();
+
+    int bottomBarRows_ = 1;
     // Set while the program sizes the window itself: resizes then do not act.
     bool resizeLock_ = true;
     bool firstResize_ = true;

@@ -6,6 +6,7 @@
 #include "EventGuard.h"
 #include "Model.h"
 #include "ProfileEditorLauncher.h"
+#include "ScopedValue.h"
 
 void TF_1::TakeCommandLine()
 {
@@ -33,7 +34,7 @@ void TF_1::TakeCommandLine()
     state.WorkDir = line.WorkDir;
 
     ProjectRunResult result;
-    const bool ran = RunGuarded(*this, [&] { result = OpenAndCalculateProject(line.FileName); });
+    const bool ran = RunGuarded(host_, [&] { result = OpenAndCalculateProject(line.FileName); });
     setWindowTitle(line.CaptionFolder + QStringLiteral(" - ") + line.FileName + captionSuffix_);
 
     if (line.IsBatch()) {
@@ -42,7 +43,7 @@ void TF_1::TakeCommandLine()
         return;
     }
     if (!result.Ok && !result.Message.isEmpty() && !result.Shown)
-        ask(result.Message, line.FileName, PromptButtons::Ok);
+        Ask(result.Message, line.FileName, PromptButtons::Ok);
 }
 
 void TF_1::FinishBatch(bool resultWritten, const QString &subject, const QString &message)
@@ -52,11 +53,6 @@ void TF_1::FinishBatch(bool resultWritten, const QString &subject, const QString
         unattendedPrompt_.ask(why, subject, PromptButtons::Ok);
     }
     exitCode_ = resultWritten ? 0 : 1;
-    RequestExit();
-}
-
-void TF_1::terminate()
-{
     RequestExit();
 }
 
@@ -74,15 +70,16 @@ void TF_1::FormActivate()
 {
     if (profileExchange_.ProfileCallerMode != ProfileCaller::Alone || editorAloneStarted_) return;
     editorAloneStarted_ = true;
-    resizeLock_ = true;
-    // The main window stays out of sight while the editor runs alone.
-    hide();
-    if (forms_.ProfileEditor)
-        forms_.ProfileEditor->LaunchProfileEditor(ProfileCaller::Alone,
-                                                  profileExchange_.ProfileFileToOpen);
-    resizeLock_ = false;
+    {
+        const ScopedValue locked(resizeLock_, true);
+        // The main window stays out of sight while the editor runs alone.
+        hide();
+        if (forms_.ProfileEditor)
+            forms_.ProfileEditor->LaunchProfileEditor(ProfileCaller::Alone,
+                                                      profileExchange_.ProfileFileToOpen);
+    }
     // Closing the editor ends the program.
-    terminate();
+    RequestExit();
 }
 
 void TF_1::sb_PClick()

@@ -15,11 +15,6 @@
 #include <QFrame>
 #include <QListWidget>
 
-void TF_1::clearScheme()
-{
-    ClearScheme(true);
-}
-
 void TF_1::ClearScheme(bool DropPicture)
 {
     if (DropPicture) ResetSchemeImage();
@@ -32,21 +27,17 @@ void TF_1::SetMemberColours(bool Highlight)
     schemeView_.SetMemberColours(Highlight);
 }
 
-void TF_1::setMemberColours(bool highlight)
-{
-    SetMemberColours(highlight);
-}
-
 // The controls' values come from the model's view state, which every
 // handler fills before it calls into the model or draws.
-void TF_1::drawBeamScheme(double deflectionFactor)
+void TF_1::DrawBeamScheme(double Factor)
 {
     if (!SchemeIsDrawn(model_)) return;
     // A single member is drawn on a fresh picture; the members of a frame
     // overview are drawn over each other.
     if (!model_.State.RedrawingAllMembers) ResetSchemeImage();
-    DrawBeamScheme(schemeCanvas_, model_, model_.View, schemeView_, deflectionFactor,
-                   model_.Store.JointCandidates);
+    const SchemeJointUpdates updates = ::DrawBeamScheme(
+        schemeCanvas_, model_, model_.View, schemeView_, Factor, model_.Store.JointCandidates);
+    ApplyJointUpdates(updates, model_.Store.JointCandidates, schemeView_);
     Im->update();
 }
 
@@ -64,11 +55,20 @@ void TF_1::TakeResultBoxes()
 {
     for (int i = 0; i < ResultQuantityCount; ++i) {
         const QCheckBox *box = ResultCheckBoxes[static_cast<size_t>(i) + 1];
-        schemeView_.QuantityColours[static_cast<size_t>(i)] = FontColour(*box);
         schemeView_.QuantityHints[static_cast<size_t>(i)] = box->toolTip();
         schemeView_.PhaseRowTops[static_cast<size_t>(i)] = box->y() - pm_R->y();
     }
+    schemeView_.QuantityColours = resultColours_;
     schemeView_.DiagramPenWidth = diagramPenWidth_;
+}
+
+void TF_1::SetResultColours(const ResultColourSet &colours)
+{
+    resultColours_ = colours;
+    // The caption of each box shows its quantity's colour.
+    for (int i = 0; i < ResultQuantityCount; ++i)
+        SetFontColour(*ResultCheckBoxes[static_cast<size_t>(i) + 1],
+                      resultColours_[static_cast<size_t>(i)]);
 }
 
 void TF_1::ApplyResultCaptions()
@@ -78,7 +78,7 @@ void TF_1::ApplyResultCaptions()
             schemeView_.Captions[static_cast<size_t>(i)]);
 }
 
-void TF_1::drawResults(bool animate, double phase)
+void TF_1::DrawResults(bool Animate, double Phase)
 {
     ModelState &state = model_.State;
     if (state.RunMode > 1) return;
@@ -96,7 +96,7 @@ void TF_1::drawResults(bool animate, double phase)
         im_R->hide();
     }
 
-    DrawResults(schemeCanvas_, phaseCanvas, model_, model_.View, schemeView_, animate, phase);
+    ::DrawResults(schemeCanvas_, phaseCanvas, model_, model_.View, schemeView_, Animate, Phase);
     ApplyResultCaptions();
     if (state.StaticLoadsPresent && pm_R->isVisibleTo(this)) rG_R->show();
 

@@ -4,6 +4,7 @@
 #include "TF_1.h"
 
 #include "Model.h"
+#include "ScopedValue.h"
 #include "TDEingabe.h"
 #include "TRadioGroup.h"
 
@@ -79,8 +80,9 @@ void TF_1::BT_ListClick()
     }
 
     state.MemberEditMode = false;
-    state.RedrawingAllMembers = true;
-    schemeView_.DrawingFrameMember = true;
+    // Every member is drawn over the others until the click has been handled.
+    const ScopedValue redrawing(state.RedrawingAllMembers, true);
+    const ScopedValue drawingFrameMember(schemeView_.DrawingFrameMember, true);
     store.CurrentMember = std::max(i, 0);
     LayoutResultsBox();
     if (i < 0) {
@@ -103,8 +105,6 @@ void TF_1::BT_ListClick()
     FillViewState();
     const auto finish = [&] {
         sb_B->show();
-        schemeView_.DrawingFrameMember = false;
-        state.RedrawingAllMembers = false;
         p_Edit->setEnabled(false);
         eW->setEnabled(true);
     };
@@ -140,37 +140,26 @@ void TF_1::RedrawAllMembers()
 {
     ModelState &state = model_.State;
     ModelStore &store = model_.Store;
-    const int rememberedMember = store.CurrentMember;
-    const bool calculated = state.Calculated;
-    const bool viewRecordStored = store.ViewRecordStored;
-    const bool drawingFrameMember = schemeView_.DrawingFrameMember;
-    const auto restore = [&] {
-        state.Calculated = calculated;
-        store.ViewRecordStored = viewRecordStored;
-        schemeView_.DrawingFrameMember = drawingFrameMember;
-        store.CurrentMember = rememberedMember;
-    };
-    state.RedrawingAllMembers = true;
-    state.Calculated = true;
-    store.ViewRecordStored = true;
+    // The flags and the current member are back as they were when the
+    // members are drawn, or a drawing failed.
+    const ScopedValue currentMember(store.CurrentMember, store.CurrentMember);
+    const ScopedValue redrawing(state.RedrawingAllMembers, true);
+    const ScopedValue calculated(state.Calculated, true);
+    const ScopedValue viewRecordStored(store.ViewRecordStored, true);
+    const ScopedValue drawingFrameMember(schemeView_.DrawingFrameMember,
+                                         schemeView_.DrawingFrameMember);
     ClearScheme(true);
 
     const int selected = BT_List->currentRow();
     model_.View.BT_ListIndex = std::max(0, selected);
-    try {
-        for (int k = 0; k < store.MemberCount(); ++k) {
-            if (!FrameRun::IsListedMember(store.MemberViewRecords(k))) continue;
-            store.CurrentMember = k;
-            SetMemberColours(selected == 0 || selected == k + 1);
-            // The build draws the member over the ones before it.
-            schemeView_.DrawingFrameMember = true;
-            model_.Builder.BuildBeamModel(1, true);
-            if (ItemTicked(0) || ItemTicked(k + 1)) drawResults(false, 0.0);
-        }
-    } catch (...) {
-        restore();
-        throw;
+    for (int k = 0; k < store.MemberCount(); ++k) {
+        if (!FrameRun::IsListedMember(store.MemberViewRecords(k))) continue;
+        store.CurrentMember = k;
+        SetMemberColours(selected == 0 || selected == k + 1);
+        // The build draws the member over the ones before it.
+        schemeView_.DrawingFrameMember = true;
+        model_.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+        if (ItemTicked(0) || ItemTicked(k + 1)) DrawResults(false, 0.0);
     }
-    restore();
     RecordListChecks();
 }

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <algorithm>
@@ -21,16 +22,19 @@ void TF_1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Realign();
-    RunGuarded(*this, [this] { FormResize(); });
+    RunGuarded(host_, [this] { FormResize(); });
 }
 
 void TF_1::Realign()
 {
     const int formWidth = width();
+    const int viewWidth = ViewControlsWidth();
+    bottomBarRows_ = formWidth >= ModelControlsWidth() + viewWidth ? 1 : 2;
+    const int barHeight = bottomBarRows_ * BottomBarHeight;
     int bottom = height();
     if (p_1->isVisibleTo(this)) {
-        bottom -= p_1->height();
-        p_1->setGeometry(0, bottom, formWidth, p_1->height());
+        bottom -= barHeight;
+        p_1->setGeometry(0, bottom, formWidth, barHeight);
     }
     if (p_K->isVisibleTo(this)) {
         bottom -= p_K->height();
@@ -38,10 +42,14 @@ void TF_1::Realign()
     }
     p_2->setGeometry(0, 0, formWidth, std::max(0, bottom));
 
-    const int barWidth = p_1->width();
-    const int viewWidth = std::min(gB_0->width(), barWidth);
-    gB_0->setGeometry(barWidth - viewWidth, 0, viewWidth, p_1->height());
-    gB_2->setGeometry(0, 0, barWidth - viewWidth, p_1->height());
+    if (bottomBarRows_ == 1) {
+        gB_0->setGeometry(formWidth - viewWidth, 0, viewWidth, BottomBarHeight);
+        gB_2->setGeometry(0, 0, formWidth - viewWidth, BottomBarHeight);
+    } else {
+        gB_2->setGeometry(0, 0, formWidth, BottomBarHeight);
+        const int narrowed = std::min(viewWidth, formWidth);
+        gB_0->setGeometry(formWidth - narrowed, BottomBarHeight, narrowed, BottomBarHeight);
+    }
 
     int imageLeft = 0;
     if (gB_1->isVisibleTo(this)) {
@@ -56,6 +64,46 @@ void TF_1::Realign()
         pG->setGeometry(rect());
         G->setGeometry(pG->contentsRect());
     }
+}
+
+int TF_1::ModelControlsWidth() const
+{
+    return gB_2->layout()->minimumSize().width();
+}
+
+int TF_1::ViewControlsWidth() const
+{
+    return std::max(ViewPanelWidth, gB_0->layout()->minimumSize().width());
+}
+
+QSize TF_1::SmallestLayout() const
+{
+    // The bar in two rows; the model controls counted with the start point
+    // and the ring box, which a frame member shows.
+    const bool startShown = !p_XYZ->isHidden();
+    const bool ringShown = !cbR->isHidden();
+    p_XYZ->setVisible(true);
+    cbR->setVisible(true);
+    gB_2->layout()->invalidate();
+    const int modelWidth = ModelControlsWidth();
+    p_XYZ->setVisible(startShown);
+    cbR->setVisible(ringShown);
+    gB_2->layout()->invalidate();
+
+    // The drawing area holds the member list and the results box side by
+    // side, the wide results box alone, and each at its full height.
+    const int listAndBox = gB_1->width() + NarrowResultsWidth + 3 * ResultsBoxInset;
+    const int wideBox = WideResultsWidth + 2 * ResultsBoxInset;
+    const int areaHeight =
+        std::max(gb_E->height() + 2 * ResultsBoxInset, gB_1->layout()->minimumSize().height());
+    const int width = std::max({modelWidth, ViewControlsWidth(), listAndBox, wideBox});
+    const int comment = p_K->isHidden() ? 0 : p_K->height();
+    return {width, 2 * BottomBarHeight + comment + areaHeight};
+}
+
+void TF_1::UpdateMinimumSize()
+{
+    setMinimumSize(SmallestLayout());
 }
 
 void TF_1::FormResize()
@@ -136,6 +184,8 @@ void TF_1::EnterBatchLayout()
     p_1->hide();
     p_2->hide();
     gaugeFillsForm_ = true;
+    // The window shrinks to the gauge.
+    setMinimumSize(0, 0);
     resize(G->width() + 2, G->height() + 2);
     Realign();
     pG->show();

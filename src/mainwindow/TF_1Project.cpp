@@ -20,7 +20,8 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
     FillViewState();
     model_.Store.ResetModel(true);
     listCheckStates_.clear();
-    const ProjectLoadResult read = model_.Files.LoadProject(fileName, true, true, -3);
+    const ProjectLoadResult read =
+        model_.Files.LoadProject(fileName, LoadScope::WholeProject, FileFrequency::Apply);
     if (!read.Read) {
         const QString why = read.Error ? read.Error->Message()
                                        : fileName + QStringLiteral(": the file cannot be read");
@@ -30,7 +31,7 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
     bool calculated = false;
     QString failure;
     try {
-        ShowReadProject();
+        ShowReadProject(read.View);
         calculated = CalculateOpenedProject();
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
@@ -38,7 +39,7 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
     return RunOutcome(calculated, failure);
 }
 
-void TF_1::ShowReadProject()
+void TF_1::ShowReadProject(const ViewState &view)
 {
     ModelStore &store = model_.Store;
     ClearPhaseImage();
@@ -47,7 +48,9 @@ void TF_1::ShowReadProject()
     for (size_t i = 1; i < ResultCheckBoxes.size(); ++i)
         ResultCheckBoxes[i]->setText(ResultCheckBoxes[i]->toolTip());
     FillMemberList();
-    ApplyViewState(model_.View);
+    // The controls as the read left them, and the model reads them back.
+    ApplyViewState(view);
+    FillViewState();
     // A frame shows its own comments; a member click shows a member's.
     if (store.FrameMode)
         ShowComments(store.ProjectComments);
@@ -71,7 +74,7 @@ void TF_1::ShowReadProject()
     p_XYZ->hide();
     p_Edit->setEnabled(true);
     FillViewState();
-    model_.Builder.BuildBeamModel(1, true);
+    model_.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
 }
 
 bool TF_1::CalculateOpenedProject()

@@ -15,6 +15,7 @@
 #include "TLanguage.h"
 #include "TRadioGroup.h"
 #include "WidgetColours.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,8 +23,10 @@
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QLocale>
+#include <QScreen>
 #include <QTime>
 
 namespace {
@@ -51,8 +54,7 @@ void TF_1::FormCreate()
     model_.State.RunMode = RunInteractive;
     model_.State.ResultFileState = 0;
 
-    for (int i = 0; i < ViewDefaultCount; ++i)
-        model_.State.ViewDefaults[i] = QLatin1String(ViewDefaultValues[i]);
+    model_.State.ViewDefaults = DefaultViewTexts();
 
     SetBackgroundColour(*p_2, 0x000000);
 
@@ -89,6 +91,7 @@ void TF_1::FormCreate()
     ResetModelState();
     PlaceGaugePanel();
 
+    UpdateMinimumSize();
     mainFormWidth_ = width();
     mainFormHeight_ = height();
 
@@ -125,8 +128,7 @@ void TF_1::ReadSettings()
     StartupSettings settings;
     settings.WorkDir = model_.State.WorkDir;
     settings.ViewDefaults = model_.State.ViewDefaults;
-    for (int i = 0; i < ResultQuantityCount; ++i)
-        settings.ResultColours[i] = FontColour(*ResultCheckBoxes[i + 1]);
+    settings.ResultColours = resultColours_;
     settings.DiagramPenWidth = diagramPenWidth_;
 
     SettingsStore store;
@@ -134,8 +136,7 @@ void TF_1::ReadSettings()
 
     model_.State.WorkDir = settings.WorkDir;
     model_.State.ViewDefaults = settings.ViewDefaults;
-    for (int i = 0; i < ResultQuantityCount; ++i)
-        SetFontColour(*ResultCheckBoxes[i + 1], settings.ResultColours[i]);
+    SetResultColours(settings.ResultColours);
     diagramPenWidth_ = settings.DiagramPenWidth;
 }
 
@@ -164,8 +165,14 @@ void TF_1::FormShow()
 {
     resizeLock_ = true;
     setWindowState(Qt::WindowNoState);
-    resize(mainFormWidth_ - 20, mainFormHeight_ - 20);
-    move(5, 5);
+    // 20 pixels smaller than designed, near the top left, and within the
+    // screen.
+    const QRect wanted(QPoint(5, 5), QSize(mainFormWidth_ - 20, mainFormHeight_ - 20));
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect placed =
+        screen ? FitWindowToScreen(wanted, minimumSize(), screen->availableGeometry()) : wanted;
+    resize(placed.size());
+    move(placed.topLeft());
     show();
     update();
     resizeLock_ = false;
@@ -177,8 +184,8 @@ void TF_1::FormShow()
     Realign();
     // The empty scheme, with the legend of the axes.
     FillViewState();
-    drawBeamScheme(1.0);
-    RunGuarded(*this, [this] { FormResize(); });
+    DrawBeamScheme(1.0);
+    RunGuarded(host_, [this] { FormResize(); });
 
     if (profileExchange_.ProfileCallerMode == ProfileCaller::Alone)
         QMetaObject::invokeMethod(this, &TF_1::FormActivate, Qt::QueuedConnection);
@@ -186,7 +193,7 @@ void TF_1::FormShow()
 
 void TF_1::ShowAtStart()
 {
-    if (RunGuarded(*this, [this] { FormShow(); }) || !Unattended()) return;
+    if (RunGuarded(host_, [this] { FormShow(); }) || !Unattended()) return;
     exitCode_ = 1;
     RequestExit();
 }
@@ -205,7 +212,7 @@ void TF_1::AskLanguage()
 
 void TF_1::closeEvent(QCloseEvent *event)
 {
-    RunGuarded(*this, [this] { FormClose(); });
+    RunGuarded(host_, [this] { FormClose(); });
     // Closing is never refused.
     event->accept();
 }
@@ -236,17 +243,19 @@ void TF_1::AskSaveChanges()
         const QString extension =
             model_.Store.FrameMode ? QStringLiteral("*.kztr") : QStringLiteral("*.kzt");
         if (state.CurrentFileName.isEmpty()) state.CurrentFileName = QStringLiteral("Neu_New");
-        const QString text =
-            LanguageText(lang, 47) + state.CurrentFileName + extension + LanguageText(lang, 48);
-        if (ask(text, LanguageText(lang, 49), PromptButtons::YesNo) == PromptResult::Yes)
+        const QString text = LanguageText(lang, TextId::SaveChangesIn) + state.CurrentFileName +
+                             extension + LanguageText(lang, TextId::SaveChangesEnd);
+        if (Ask(text, LanguageText(lang, TextId::DataChanged), PromptButtons::YesNo) ==
+            PromptResult::Yes)
             sb_SClick();
         state.Modified = false;
     }
     if (!HasBuiltModel()) return;
     if (state.Modified && !state.CurrentFileName.isEmpty()) {
-        const QString text =
-            LanguageText(lang, 47) + state.CurrentFileName + LanguageText(lang, 48);
-        if (ask(text, LanguageText(lang, 49), PromptButtons::YesNo) == PromptResult::Yes)
+        const QString text = LanguageText(lang, TextId::SaveChangesIn) + state.CurrentFileName +
+                             LanguageText(lang, TextId::SaveChangesEnd);
+        if (Ask(text, LanguageText(lang, TextId::DataChanged), PromptButtons::YesNo) ==
+            PromptResult::Yes)
             SaveProject(-1, state.CurrentFileName);
     }
     state.Modified = false;

@@ -4,6 +4,7 @@
 #include "ImageView.h"
 #include "LanguageTexts.h"
 #include "Model.h"
+#include "ScopedValue.h"
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
 #include "TProfil.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
@@ -50,8 +52,7 @@ void TF_1::FillViewState()
 void TF_1::ApplyViewState(const ViewState &view)
 {
     // Setting the controls is not a user's click.
-    const bool lock = eventLock_;
-    eventLock_ = false;
+    const ScopedValue unlocked(eventLock_, false);
     eW->setText(view.eW);
     D_eW->setText(view.D_eW);
     e_01->setText(view.e_01);
@@ -69,38 +70,49 @@ void TF_1::ApplyViewState(const ViewState &view)
     for (size_t i = 0; i < ResultCheckBoxes.size(); ++i)
         ResultCheckBoxes[i]->setChecked(view.ResultCheckBoxes[i]);
     if (view.BT_ListIndex < BT_List->count()) BT_List->setCurrentRow(view.BT_ListIndex);
-    eventLock_ = lock;
 }
 
 void TF_1::ApplyLanguage(int lang)
 {
     if (forms_.Profil) forms_.Profil->SetMessageLanguage(lang);
-    const auto text = [lang](int entry) { return LanguageText(lang, entry); };
+    const auto text = [lang](TextId id) { return LanguageText(lang, id); };
     const QString blanks = QStringLiteral("  ");
-    gB_1->setTitle(blanks + text(1) + blanks);
-    gB_1->setToolTip(text(2));
-    BT_List->setToolTip(text(3));
-    cb_K->setText(text(4));
-    sB_3->setText(text(5));
-    sb_Z->setText(text(6));
-    sb_B->setText(text(7));
-    sb_N->setText(text(8));
-    sb_O->setText(text(9));
-    sb_S->setText(text(10));
-    gb_E->setTitle(QStringLiteral("    ") + text(11) + QStringLiteral("  (max)   "));
-    L_Bild->setText(text(12) + u':');
-    for (int i = 0; i < 3; ++i)
-        rG_R->SetItemText(i, text(13 + i));
-    L2->setText(text(16));
-    cbR->setText(text(17));
-    QPushButton *const memberButtons[6] = {BT_Neu, BT_Laden, BT_Del, BT_Copy, BT_Paste, BT_Exp};
-    for (int i = 0; i < 6; ++i)
-        memberButtons[i]->setText(text(18 + i));
-    GL_L->setText(QStringLiteral("GL- ") + text(20));
-    mq1->setText(text(65));
-    mq2->setText(text(66));
-    mq3->setText(text(67));
-    mq4->setText(text(69));
+    gB_1->setTitle(blanks + text(TextId::MemberListTitle) + blanks);
+    gB_1->setToolTip(text(TextId::MemberPrefix));
+    BT_List->setToolTip(text(TextId::AllMembers));
+    cb_K->setText(text(TextId::Comment));
+    sB_3->setText(text(TextId::EditSections));
+    sb_Z->setText(text(TextId::Back));
+    sb_B->setText(text(TextId::Calculate));
+    sb_N->setText(text(TextId::NewProject));
+    sb_O->setText(text(TextId::Open));
+    sb_S->setText(text(TextId::Save));
+    gb_E->setTitle(QStringLiteral("    ") + text(TextId::Results) + QStringLiteral("  (max)   "));
+    L_Bild->setText(text(TextId::Load) + u':');
+    rG_R->SetItemText(0, text(TextId::StaticAndHarmonic));
+    rG_R->SetItemText(1, text(TextId::StaticOnly));
+    rG_R->SetItemText(2, text(TextId::HarmonicOnly));
+    L2->setText(text(TextId::Frequency));
+    cbR->setText(text(TextId::Ring));
+    BT_Neu->setText(text(TextId::CreateMember));
+    BT_Laden->setText(text(TextId::LoadMembersFromFile));
+    BT_Del->setText(text(TextId::Delete));
+    BT_Copy->setText(text(TextId::Copy));
+    BT_Paste->setText(text(TextId::Paste));
+    BT_Exp->setText(text(TextId::SaveToFile));
+    GL_L->setText(QStringLiteral("GL- ") + text(TextId::Delete));
+    mq1->setText(text(TextId::CreateJoint));
+    mq2->setText(text(TextId::EditJoint));
+    mq3->setText(text(TextId::DeleteJoint));
+    mq4->setText(text(TextId::CorrectJoint));
+    // The member list is as wide as its buttons' captions need, and captions
+    // of another length need another smallest window.
+    for (QWidget *part : {static_cast<QWidget *>(p_BT), static_cast<QWidget *>(BT_L)})
+        part->updateGeometry();
+    gB_1->layout()->invalidate();
+    gB_1->resize(std::max(MemberListWidth, gB_1->minimumSizeHint().width()), gB_1->height());
+    Realign();
+    UpdateMinimumSize();
     if (forms_.Bestandteil_G) forms_.Bestandteil_G->ApplyLanguage(lang);
 }
 

@@ -3,25 +3,17 @@
 #include "FloatFormat.h"
 #include "LanguageTexts.h"
 #include "Model.h"
-#include "ModelMessages.h"
 #include "NumberHelpers.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Caption of the beam checks: "Bitte prьfen", "Please check", ...
-constexpr int CheckCaption = 53;
-
-} // namespace
 
 bool BeamRun::Recalculate()
 {
     Model &m = m_;
     if (m.Store.FrameMode && m.State.RecalculationBlocked) return false;
     m.Host().setMainWindowEnabled(false);
-    if (m.View.viewEditsChangedByUser) m.State.Modified = true;
+    if (m.View.viewEditsChangedByUser) m.MarkModified();
     bool calculated = false;
     try {
         calculated = m.Store.FrameMode ? m.Frame.CalculateFrame() : CalculateBeam(true, true);
@@ -35,39 +27,47 @@ bool BeamRun::Recalculate()
     return calculated;
 }
 
-bool BeamRun::IncreaseFrequency()
+std::optional<QString> BeamRun::IncreasedFrequency()
 {
-    return StepFrequency(+1);
+    return SteppedFrequency(+1);
 }
 
-bool BeamRun::DecreaseFrequency()
+std::optional<QString> BeamRun::DecreasedFrequency()
 {
-    return StepFrequency(-1);
+    return SteppedFrequency(-1);
 }
 
-bool BeamRun::StepFrequency(int sign)
+std::optional<QString> BeamRun::SteppedFrequency(int sign)
 {
     Model &m = m_;
-    if (!IsValidNumberText(m.View.eW, m.Locale)) return RefuseFrequency(m.View.eW);
-    if (!IsValidNumberText(m.View.D_eW, m.Locale)) return RefuseFrequency(m.View.D_eW);
+    for (const QString &text : {m.View.eW, m.View.D_eW}) {
+        if (IsValidNumberText(text, m.Locale)) continue;
+        RefuseFrequency(text);
+        return std::nullopt;
+    }
     const double step = std::fabs(ParseNumber(m.View.D_eW, m.Locale));
     double frequency = ParseNumber(m.View.eW, m.Locale) + sign * step;
     if (sign < 0 && frequency < 0) frequency = 0.0;
-    m.View.eW = FormatGeneral(frequency, m.Locale);
+    return FormatGeneral(frequency, m.Locale);
+}
+
+bool BeamRun::CalculateAtNewFrequency()
+{
+    Model &m = m_;
     if (m.Store.FrameMode) {
         m.State.FrameResultsValid = false;
         m.Store.RevertModel();
     }
     const bool calculated = Recalculate();
-    m.State.Modified = true;
+    m.MarkModified();
     return calculated;
 }
 
 bool BeamRun::RefuseFrequency(const QString &text)
 {
     Model &m = m_;
-    m.Host().ask(ModelMessageText(m.State.LanguageIndex, ModelMessage::InvalidFrequency).arg(text),
-                 LanguageText(m.State.LanguageIndex, CheckCaption), PromptButtons::Ok);
+    m.Host().ask(LanguageText(m.State.LanguageIndex, TextId::InvalidFrequency).arg(text),
+                 LanguageText(m.State.LanguageIndex, TextId::PleaseCheck), PromptButtons::Ok);
     return false;
 }
 
@@ -75,8 +75,8 @@ bool BeamRun::RefuseNegativeMass()
 {
     Model &m = m_;
     if (!m.Store.FrameMode)
-        m.Host().ask(ModelMessageText(m.State.LanguageIndex, ModelMessage::NegativeMass),
-                     LanguageText(m.State.LanguageIndex, CheckCaption), PromptButtons::Ok);
+        m.Host().ask(LanguageText(m.State.LanguageIndex, TextId::NegativeMass),
+                     LanguageText(m.State.LanguageIndex, TextId::PleaseCheck), PromptButtons::Ok);
     return false;
 }
 
@@ -107,17 +107,17 @@ bool BeamRun::CalculateBeam(bool Reuse, bool Show)
         if (m.Store.FrameMode) m.State.StaticLoadsPresent = false;
         if (!m.State.StaticLoadsPresent) {
             calculated = RunBeamSolver(omega);
-            if (calculated) m.Results.CopyResultSnapshot(2);
+            if (calculated) m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
         } else if (m.View.rG_R != 1) {
             // "A und S" and "nur A": the response about the static position
             // and on the undeformed member, each at the new frequency.
-            m.Results.CopyResultSnapshot(3);
+            m.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromResultSnapshot);
             calculated = RunBeamSolver(omega);
             if (calculated) {
-                m.Results.CopyResultSnapshot(1);
-                m.Results.CopyResultSnapshot(4);
+                m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToResultSnapshot);
+                m.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromMemberRow);
                 calculated = RunBeamSolver(omega);
-                if (calculated) m.Results.CopyResultSnapshot(2);
+                if (calculated) m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
             }
         } else {
             calculated = true; // "nur S" shows the static pass, which stays
@@ -158,7 +158,7 @@ bool BeamRun::CalculateFull(double omega)
     m.Results.AllocateResultArrays(0);
     if (m.State.StaticLoadsPresent) return CalculateStaticThenDynamic(omega);
 
-    m.Builder.BuildBeamModel(1, false);
+    m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
     if (!RunBeamSolver(omega)) return RefuseNegativeMass();
     ResultSnapshots &results = m.Results;
@@ -168,7 +168,7 @@ bool BeamRun::CalculateFull(double omega)
              {&results.StaticForceRotationResults, &results.StaticMomentDisplacementResults,
               &results.StaticNodeLoads, &results.StaticSpanLoads})
             std::fill(rows->begin(), rows->end(), TQTR{});
-        results.CopyResultSnapshot(2);
+        results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
     }
     const int mode = m.State.RunMode;
     if (mode == RunFrameFile || mode == RunBatch || mode == RunBeamFile)
@@ -183,20 +183,20 @@ bool BeamRun::CalculateStaticThenDynamic(double omega)
     const int mode = m.State.RunMode;
     const bool writesFile = mode == RunBatch || mode == RunBeamFile;
 
-    m.Builder.BuildBeamModel(0, false);
+    m.Builder.BuildBeamModel(LoadPass::Static, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
     if (!RunBeamSolver(0.0)) return RefuseNegativeMass();
     if (writesFile) m.ResultFile.WriteResultTextFile(m.State.ResultFileState);
     KeepStaticPass();
 
-    m.Builder.BuildBeamModel(1, false);
+    m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
     if (!RunBeamSolver(omega)) return RefuseNegativeMass();
-    m.Results.CopyResultSnapshot(2);
+    m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
     m.Results.ShiftGeometryByStaticDeformation();
     RunBeamSolver(omega);
     if (writesFile) m.ResultFile.WriteResultTextFile(m.State.ResultFileState);
-    m.Results.CopyResultSnapshot(1);
+    m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToResultSnapshot);
     m.State.Calculated = true;
     return true;
 }

@@ -18,6 +18,7 @@
 #include "NumberLocale.h"
 
 #include <QString>
+#include <optional>
 
 class Model;
 
@@ -32,12 +33,16 @@ public:
     // through the frame calculation) and enables it again, whatever happened.
     bool Recalculate();
 
-    // The frequency steps of the keyboard: eW +/- |D_eW| (not below 0 when
-    // decreasing), then Recalculate. The caller checks that eW is enabled and
-    // sent the key. A step or frequency that is not a number is refused with
-    // a message.
-    bool IncreaseFrequency();
-    bool DecreaseFrequency();
+    // The frequency steps of the keyboard: the text of eW +/- |D_eW| (not
+    // below 0 when decreasing), which the window shows in eW before it calls
+    // CalculateAtNewFrequency. The caller checks that eW is enabled and sent
+    // the key. A step or frequency that is not a number is refused with a
+    // message: none.
+    std::optional<QString> IncreasedFrequency();
+    std::optional<QString> DecreasedFrequency();
+    // A frame goes back to its master copy; then Recalculate. The project is
+    // modified.
+    bool CalculateAtNewFrequency();
 
     // Reuse false builds the member again; Reuse true with the calculated
     // flag set only solves again. Show draws the result diagrams.
@@ -62,7 +67,7 @@ public:
     void RotateElementVectors(bool Back);
 
 private:
-    bool StepFrequency(int sign);
+    std::optional<QString> SteppedFrequency(int sign);
     bool CalculateFull(double omega);
     bool CalculateStaticThenDynamic(double omega);
     void KeepStaticPass();

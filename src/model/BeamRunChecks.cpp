@@ -11,14 +11,6 @@
 
 namespace {
 
-// Entries of the language table.
-constexpr int NoElasticity = 50;
-constexpr int NoLoad = 51;
-constexpr int NotEnoughSupports = 52;
-constexpr int CheckCaption = 53;
-constexpr int RingNotClosed = 54;
-constexpr int RingCaption = 55;
-
 bool IsSeparator(QChar c)
 {
     return c == u'.' || c == u',';
@@ -128,15 +120,19 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
 
     if (!m.Store.FrameMode) {
         const int language = m.State.LanguageIndex;
-        const QString caption = LanguageText(language, CheckCaption);
+        const QString caption = LanguageText(language, TextId::PleaseCheck);
         if (!elastic) {
-            m.Host().ask(LanguageText(language, NoElasticity), caption, PromptButtons::Ok);
+            m.Host().ask(LanguageText(language, TextId::SectionWithoutElasticity), caption,
+                         PromptButtons::Ok);
             return false;
         }
         if (!kinematic) {
-            if (!loaded) m.Host().ask(LanguageText(language, NoLoad), caption, PromptButtons::Ok);
-            if (!supported && m.Host().ask(LanguageText(language, NotEnoughSupports), caption,
-                                           PromptButtons::OkCancel) == PromptResult::Cancel)
+            if (!loaded)
+                m.Host().ask(LanguageText(language, TextId::MemberWithoutLoad), caption,
+                             PromptButtons::Ok);
+            if (!supported &&
+                m.Host().ask(LanguageText(language, TextId::NotEnoughSupports), caption,
+                             PromptButtons::OkCancel) == PromptResult::Cancel)
                 return false;
         }
     }
@@ -146,8 +142,8 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
         if (!AppendRingClosingElement()) {
             const int language = m.State.LanguageIndex;
             // Cancel keeps the ring, whose ends do not meet: nothing to solve.
-            if (m.Host().ask(LanguageText(language, RingNotClosed),
-                             LanguageText(language, RingCaption),
+            if (m.Host().ask(LanguageText(language, TextId::NotARing),
+                             LanguageText(language, TextId::CheckRingEnds),
                              PromptButtons::OkCancel) != PromptResult::Ok)
                 return false;
             m.Store.RingFlags(member) = 0;

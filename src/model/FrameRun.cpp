@@ -1,12 +1,11 @@
 #include "FrameRun.h"
 
-#include "FrameRunMessages.h"
 #include "FrameRunRefusal.h"
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "ModelBuildError.h"
-#include "ModelMessages.h"
 #include "NumberHelpers.h"
+#include "ScopedValue.h"
 
 #include <exception>
 
@@ -14,8 +13,14 @@ namespace {
 
 // Blue bars ($BBGGRR).
 constexpr uint32_t ProgressColour = 0xFF0000;
-// Caption of the refusals: "Bitte prьfen", "Please check", ...
-constexpr int CheckCaption = 53;
+
+// An error that ends the calculation.
+void ShowFrameError(Model &m)
+{
+    const int language = m.State.LanguageIndex;
+    m.Host().ask(LanguageText(language, TextId::FrameError),
+                 LanguageText(language, TextId::FrameErrorCaption), PromptButtons::Ok);
+}
 
 } // namespace
 
@@ -45,7 +50,7 @@ bool FrameRun::CalculateFrame()
     m.Solver.JointUnknowns.clear();
     m.Solver.JointFlexibilityMatrices.clear();
     const int nMembers = ListedMemberCount();
-    state.RedrawingAllMembers = true;
+    const ScopedValue redrawing(state.RedrawingAllMembers, true);
 
     bool calculated = true;
     if (state.FrameResultsValid) {
@@ -58,7 +63,6 @@ bool FrameRun::CalculateFrame()
 
     m.Host().setMainWindowEnabled(true);
     m.Host().enableFrameControls();
-    state.RedrawingAllMembers = false;
     m.Host().repaintMainWindow();
     return calculated;
 }
@@ -76,8 +80,7 @@ bool FrameRun::RunCalculation(int nMembers)
     try {
         // A frequency that is no number stops the run before anything changes.
         if (!BeamRun::IsValidNumberText(m.View.eW, m.Locale))
-            throw FrameRunRefusal(
-                ModelMessageText(language, ModelMessage::InvalidFrequency).arg(m.View.eW));
+            throw FrameRunRefusal(LanguageText(language, TextId::InvalidFrequency).arg(m.View.eW));
         const double omega = ParseNumber(m.View.eW, m.Locale);
 
         m.Host().setMainWindowEnabled(false);
@@ -113,16 +116,16 @@ bool FrameRun::RunCalculation(int nMembers)
         return true;
     } catch (const FrameRunRefusal &refusal) {
         lastError_ = refusal.message();
-        m.Host().ask(lastError_, LanguageText(language, CheckCaption), PromptButtons::Ok);
+        m.Host().ask(lastError_, LanguageText(language, TextId::PleaseCheck), PromptButtons::Ok);
     } catch (const ModelBuildError &error) {
         lastError_ = error.message();
-        m.Host().ask(FrameErrorText, FrameErrorCaption, PromptButtons::Ok);
+        ShowFrameError(m);
     } catch (const std::exception &error) {
         lastError_ = QString::fromUtf8(error.what());
-        m.Host().ask(FrameErrorText, FrameErrorCaption, PromptButtons::Ok);
+        ShowFrameError(m);
     } catch (...) {
-        lastError_ = FrameErrorText;
-        m.Host().ask(FrameErrorText, FrameErrorCaption, PromptButtons::Ok);
+        lastError_ = LanguageText(language, TextId::FrameError);
+        ShowFrameError(m);
     }
     AbortCalculation();
     return false;
@@ -139,7 +142,7 @@ void FrameRun::SolveMembersWithJoints(int nAll, double omega)
         if (columns == 0) continue;
         m.Solver.JointFlexibilityMatrices[static_cast<size_t>(member)].assign(
             columns, std::vector<TComplex>(columns + 1, TComplex{}));
-        m.Builder.BuildBeamModel(1, false);
+        m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
         CheckJointsPlaced(member);
         // The same axes as the member's own solve in the last pass.
         if (m.State.TurnPending) {
@@ -176,7 +179,7 @@ void FrameRun::CalculateListedMembers()
         if (!IsListedMember(m.Store.MemberViewRecords(member))) continue;
         m.Store.CurrentMember = member;
         m.Host().setMemberColours(true);
-        m.Builder.BuildBeamModel(1, true);
+        m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
         m.Beam.CalculateBeam(false, false);
         DropRingJointNodes(member);
         m.Host().stepProgress();

@@ -9,7 +9,7 @@
 //   only redraws) and false when nothing was calculated: not a frame, member
 //   edit mode, calculation not allowed, a refused frequency text or joint, or
 //   an error. A refusal shows its own message; an error shows the box
-//   FrameErrorText / FrameErrorCaption. Either way the calculation stops, the
+//   TextId::FrameError / FrameErrorCaption. Either way the calculation stops, the
 //   working copy is restored from the master copy, the main window is
 //   enabled again and LastError() tells why.
 // - In batch mode and on F11 the result text file is completed at the end

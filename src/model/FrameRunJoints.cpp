@@ -2,8 +2,8 @@
 // joint has its node, and the solved actions handed to the joint entries.
 #include "FloatFormat.h"
 #include "FrameRun.h"
-#include "FrameRunMessages.h"
 #include "FrameRunRefusal.h"
+#include "LanguageTexts.h"
 #include "Model.h"
 #include "NumberHelpers.h"
 #include "SolverError.h"
@@ -86,10 +86,9 @@ void FrameRun::CheckJointsPlaced(int member) const
                      (record.Node.IsJoint && record.Node.JointIndex == joint.PointA.Partner - 1);
         // Without its node the joint would take the actions of another one.
         if (!placed)
-            throw FrameRunRefusal(
-                FrameMessageText(m.State.LanguageIndex, FrameMessage::JointOffMember)
-                    .arg(FormatGeneral(joint.PointA.Position, m.Locale))
-                    .arg(member));
+            throw FrameRunRefusal(LanguageText(m.State.LanguageIndex, TextId::JointOffMember)
+                                      .arg(FormatGeneral(joint.PointA.Position, m.Locale))
+                                      .arg(member));
     }
 }
 

@@ -39,7 +39,7 @@ void FrameRun::SplitRingMember(int i)
     Model &m = m_;
     ModelStore &store = m.Store;
     store.CurrentMember = i;
-    m.Builder.BuildBeamModel(1, false);
+    m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     const double length = m.Records.empty() ? 0.0 : m.Records.back().Station;
     const std::vector<std::vector<XuY>> &nodes = m.Builder.NodeRecords;
     const auto own = static_cast<size_t>(i);
@@ -123,7 +123,7 @@ void FrameRun::DropRingJointNodes(int member)
     EraseRows(results.StaticMomentDisplacementResults, rows);
     EraseRows(results.StaticNodeLoads, rows);
     EraseRows(results.StaticSpanLoads, rows);
-    results.CopyResultSnapshot(2);
+    results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
     const auto own = static_cast<size_t>(member);
     if (own < m.Builder.NodeRecords.size()) {
         std::vector<XuY> &nodes = m.Builder.NodeRecords[own];

@@ -19,7 +19,10 @@
 #include "ResultSnapshots.h"
 #include "ResultTextFile.h"
 #include "SectionPropertiesProvider.h"
+#include "StandardShapeSections.h"
 #include "ViewState.h"
+
+#include <memory>
 
 // Answers every question with its default and draws nothing.
 class SilentModelHost : public ModelHost
@@ -51,10 +54,10 @@ public:
     int LastElement = 0;
 
     // The standard-shape formulas of the "z" sections; the window, the batch
-    // mode and every test calculate with the same ones unless a test attaches
-    // others. Without any a "z" section is refused.
-    StandardShapeSections StandardShapes;
-    SectionPropertiesProvider *SectionProperties = &StandardShapes;
+    // mode and every test calculate with the same ones.
+    const SectionPropertiesProvider &SectionProperties() const { return *sectionProperties_; }
+    // Replaces them (tests); nullptr restores the model's own.
+    void SetSectionProperties(std::unique_ptr<SectionPropertiesProvider> provider);
 
     ModelBuilder Builder{*this};
     JointModel Joints{*this};
@@ -64,6 +67,12 @@ public:
     ResultTextFile ResultFile{*this};
     ProjectFile Files{*this};
 
+    // The project differs from what was last read or saved.
+    void MarkModified() { State.Modified = true; }
+    // An empty new project, a single beam or a frame: no members, no file
+    // name, nothing built or calculated; modified and new until saved.
+    void NewProject(bool frame);
+
     ModelHost &Host() { return *host_; }
     // The host must outlive its use; nullptr restores the silent one.
     void SetHost(ModelHost *host) { host_ = host ? host : &silentHost_; }
@@ -71,6 +80,8 @@ public:
 private:
     void ResetDerivedData(bool all) override;
 
+    std::unique_ptr<SectionPropertiesProvider> sectionProperties_ =
+        std::make_unique<StandardShapeSections>();
     SilentModelHost silentHost_;
     ModelHost *host_ = &silentHost_;
 };

@@ -1,5 +1,6 @@
 #include "ModelBuilder.h"
 
+#include "LanguageTexts.h"
 #include "Model.h"
 #include "ModelBuildError.h"
 #include "NumberHelpers.h"
@@ -22,7 +23,7 @@ std::vector<double> PaddedTo18(std::vector<double> values)
 
 } // namespace
 
-void ModelBuilder::BuildBeamModel(int Mode, bool Redraw)
+void ModelBuilder::BuildBeamModel(LoadPass pass, AfterBuild after)
 {
     Model &m = m_;
     m.LastElement = 0;
@@ -39,7 +40,7 @@ void ModelBuilder::BuildBeamModel(int Mode, bool Redraw)
     MemberStation = 0.0;
     RunningDirection = 0.0;
     placedJoints_.clear();
-    buildMode_ = Mode;
+    buildMode_ = static_cast<int>(pass);
 
     try {
         const int lastSection = CollectBeamSections();
@@ -54,7 +55,7 @@ void ModelBuilder::BuildBeamModel(int Mode, bool Redraw)
                     record = record.left(record.size() - withoutIndex.size()) + completed;
                 SectionBuffer.append(completed);
             }
-            DiscretizeSection(Mode);
+            DiscretizeSection(pass);
             SectionBuffer.clear();
         }
         HalveLastElementMass();
@@ -70,7 +71,7 @@ void ModelBuilder::BuildBeamModel(int Mode, bool Redraw)
 
     if (m.Records.size() > 1) {
         FillLoadRows();
-        if (Redraw) m.Host().drawBeamScheme(1.0);
+        if (after == AfterBuild::DrawScheme) m.Host().drawBeamScheme(1.0);
     } else if (!m.Store.FrameMode || m.State.MemberEditMode) {
         if (m.State.RedrawingAllMembers) m.Host().clearScheme();
         m.Host().drawBeamScheme(1.0);
@@ -89,7 +90,7 @@ int ModelBuilder::CollectBeamSections()
             if (!record.endsWith(u';')) record.append(u';');
             while (RecordFieldCount(record) < 9)
                 record.append(QStringLiteral("0;"));
-            m.State.Modified = true;
+            m.MarkModified();
         }
     }
     WorkSectionRecords = sections;
@@ -143,9 +144,9 @@ void ModelBuilder::ParseSectionBuffer()
     }
 }
 
-void ModelBuilder::Refuse(ModelMessage message, const QString &reason) const
+void ModelBuilder::Refuse(TextId message, const QString &reason) const
 {
-    QString text = ModelMessageText(m_.State.LanguageIndex, message)
+    QString text = LanguageText(m_.State.LanguageIndex, message)
                        .arg(section_.Index)
                        .arg(m_.Store.CurrentMember);
     if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
@@ -156,20 +157,20 @@ double ModelBuilder::CheckedElementCount() const
 {
     // A count below 1 would cut nothing or never reach the section's end.
     const double count = RoundHalfEven(RecordValueAt(section_.Geometry, 6) + 0.01);
-    if (!(count >= 1 && count <= static_cast<double>(INT_MAX))) Refuse(ModelMessage::ElementCount);
+    if (!(count >= 1 && count <= static_cast<double>(INT_MAX))) Refuse(TextId::ElementCount);
     return count;
 }
 
-void ModelBuilder::DiscretizeSection(int Mode)
+void ModelBuilder::DiscretizeSection(LoadPass pass)
 {
     Model &m = m_;
-    buildMode_ = Mode;
+    buildMode_ = static_cast<int>(pass);
     ParseSectionBuffer();
     Ez.push_back(
         {m.LastElement, static_cast<int32_t>(WorkSectionRecords.size()), RunningDirection, 0.0});
 
     const std::vector<double> &g = section_.Geometry;
-    if (g.empty()) Refuse(ModelMessage::MissingGeometry);
+    if (g.empty()) Refuse(TextId::MissingGeometry);
     const double n = CheckedElementCount();
     const double W = NormalizeTurnAngle(RecordValueAt(g, 2));
     const bool straight = RecordValueAt(g, 0) == 0.0;
@@ -180,7 +181,7 @@ void ModelBuilder::DiscretizeSection(int Mode)
     section_.Factor = 1.0;
     if (straight) {
         L = RecordValueAt(g, 1);
-        if (L < 0) Refuse(ModelMessage::NegativeLength);
+        if (L < 0) Refuse(TextId::NegativeLength);
         h = L / n;
     } else {
         const double R = RecordValueAt(g, 1);

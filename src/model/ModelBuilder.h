@@ -5,9 +5,9 @@
 
 #include "BuilderRecords.h"
 #include "ElementRecord.h"
-#include "ModelMessages.h"
 #include "ResultRecords.h"
 #include "TJI.h"
+#include "TextId.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +16,12 @@
 #include <vector>
 
 class Model;
+
+// Which loads a build takes: those of the static pass ("S", "/") or of the
+// harmonic pass ("A").
+enum class LoadPass : int { Static = 0, Harmonic = 1 };
+// Whether the build draws the scheme of the member when it has elements.
+enum class AfterBuild : int { KeepScheme = 0, DrawScheme = 1 };
 
 // The length of the auxiliary closing member of a ring: a section this long
 // holds its two joint nodes and nothing else.
@@ -28,19 +34,18 @@ public:
     ModelBuilder(const ModelBuilder &) = delete;
     ModelBuilder &operator=(const ModelBuilder &) = delete;
 
-    // Builds the element records of Store.CurrentMember: Mode 1 takes the loads
-    // of the harmonic pass ("A"), 0 those of the static pass ("S", "/").
-    // Redraw draws the scheme afterwards. A field that is not a number raises
+    // Builds the element records of Store.CurrentMember with the loads of
+    // the pass. A field that is not a number raises
     // NumberFormatError, a record of no known shape RecordFormatError and a
     // section that cannot be cut ModelBuildError; the element records are then
     // left empty.
-    void BuildBeamModel(int Mode, bool Redraw);
+    void BuildBeamModel(LoadPass pass, AfterBuild after);
 
     // Copies the current member's sections into WorkSectionRecords; returns the
     // index of the last section (-1 when there is none).
     int CollectBeamSections();
     // Appends the elements of the section held in SectionBuffer.
-    void DiscretizeSection(int Mode);
+    void DiscretizeSection(LoadPass pass);
 
     // Element record i of a section whose first record is `first`; h is the
     // element length, delta the turn of an arc element. Returns i + 1.
@@ -121,7 +126,7 @@ private:
     double CheckedElementCount() const;
     // Throws ModelBuildError naming the section and the member, followed by
     // the reason when there is one.
-    [[noreturn]] void Refuse(ModelMessage message, const QString &reason = {}) const;
+    [[noreturn]] void Refuse(TextId message, const QString &reason = {}) const;
     int SplitElementAtJoint(int i, int first, bool straight, double t, double h, double delta,
                             const SectionJoint &joint);
     ElementSection ComputeElementSection(int i, int first, double h);

@@ -183,16 +183,15 @@ ModelBuilder::ElementSection ModelBuilder::ComputeElementSection(int i, int firs
         return result;
     }
 
-    SectionPropertiesProvider *provider = m_.SectionProperties;
-    if (!provider) Refuse(ModelMessage::StandardShape);
+    const SectionPropertiesProvider &provider = m_.SectionProperties();
     const std::vector<double> &z = section_.Standard;
     double torsionFactor = RecordValueAt(z, 23);
     if (torsionFactor < 1e-5) torsionFactor = 1.0;
     const auto compute = [&](SectionDimensions mode, double x) {
         const SectionCalculation calculation =
-            provider->ComputeSectionProperties(mode, z, section_.Length, x);
+            provider.ComputeSectionProperties(mode, z, section_.Length, x);
         if (!calculation.Result.Valid)
-            Refuse(ModelMessage::StandardShape,
+            Refuse(TextId::StandardShape,
                    SectionFaultText(m_.State.LanguageIndex, calculation.Fault));
         return calculation.Result;
     };

@@ -2,6 +2,8 @@
 // the project files share. Owned by the Model; the main window reads them.
 #pragma once
 
+#include "ProgramSettings.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -24,7 +26,7 @@ struct ModelState
     int LanguageIndex = -1; // 1 German, 2 English, 3 Russian; -1 not chosen yet
 
     // View defaults eA_0..eA_6: X0, Y0, W0, Ox, Oy, m, q.
-    std::array<QString, 7> ViewDefaults{"0", "0", "0", "300", "300", "100", "90"};
+    ViewDefaultTexts ViewDefaults = DefaultViewTexts();
 
     bool Modified = false;
     bool NewProject = false;

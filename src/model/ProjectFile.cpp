@@ -14,8 +14,12 @@
 
 namespace {
 
-constexpr int TextOutdatedJoints = 64;
-constexpr int TextNegativeLength = 63;
+ProjectLoadResult ReadFailed(std::optional<ProjectFileError> error)
+{
+    ProjectLoadResult result;
+    result.Error = std::move(error);
+    return result;
+}
 
 bool IsSectionValuesRecord(const QString &record)
 {
@@ -42,7 +46,8 @@ QStringList ProjectFile::ProjectLines(int member, bool clipboard)
     QStringList lines;
 
     if (store.FrameMode && !clipboard) {
-        lines.append(BuildFrameViewRecord());
+        // Building the text changes nothing in the project.
+        lines.append(FrameViewRecordFromControls(view));
         for (qsizetype i = 0; i < store.ProjectComments.size(); ++i) {
             const QString &comment = store.ProjectComments[i];
             if (comment.isEmpty()) continue;
@@ -106,7 +111,7 @@ QStringList ProjectFile::ProjectLines(int member, bool clipboard)
 QString ProjectFile::BuildMemberViewRecord(int member)
 {
     ModelStore &store = model_.Store;
-    model_.State.Modified = true;
+    model_.MarkModified();
     store.ViewRecordStored = true;
     QString &stored = store.MemberViewRecords(member);
     if (stored.isEmpty()) stored = DefaultMemberViewRecord;
@@ -116,7 +121,7 @@ QString ProjectFile::BuildMemberViewRecord(int member)
 
 QString ProjectFile::BuildFrameViewRecord()
 {
-    model_.State.Modified = true;
+    model_.MarkModified();
     return FrameViewRecordFromControls(model_.View);
 }
 
@@ -132,7 +137,7 @@ bool ProjectFile::StoreCurrentViewRecord(bool frame)
         if (member >= 0 && member < store.MemberCount())
             store.MemberViewRecords(member) = BuildMemberViewRecord(member);
     }
-    model_.State.Modified = true;
+    model_.MarkModified();
     return true;
 }
 
@@ -177,12 +182,13 @@ ProjectSaveResult ProjectFile::SaveProjectAs(const QString &fileName)
     return result;
 }
 
-ProjectLoadResult ProjectFile::LoadProject(const QString &fileName, bool wholeProject,
-                                           bool applyFrequency, int skipMember)
+ProjectLoadResult ProjectFile::LoadProject(const QString &fileName, LoadScope scope,
+                                           FileFrequency frequency)
 {
-    (void)skipMember; // selects no member at any call
+    const bool wholeProject = scope == LoadScope::WholeProject;
+    const bool applyFrequency = frequency == FileFrequency::Apply;
     std::vector<ProjectFileLine> lines;
-    if (auto error = ReadProjectFileLines(fileName, lines)) return {false, false, std::move(error)};
+    if (auto error = ReadProjectFileLines(fileName, lines)) return ReadFailed(std::move(error));
 
     ViewState view = model_.View;
     if (wholeProject) {
@@ -200,22 +206,22 @@ ProjectLoadResult ProjectFile::LoadProject(const QString &fileName, bool wholePr
     try {
         reader.Read(lines);
     } catch (const ProjectReadFailure &failure) {
-        return {false, false, ProjectFileError{fileName, failure.Line, failure.Problem}};
+        return ReadFailed(ProjectFileError{fileName, failure.Line, failure.Problem});
     } catch (const std::exception &error) {
-        return {false, false, ProjectFileError{fileName, 0, QString::fromStdString(error.what())}};
+        return ReadFailed(ProjectFileError{fileName, 0, QString::fromStdString(error.what())});
     }
 
-    CommitRead(reader, wholeProject);
+    ViewState readView = CommitRead(reader, wholeProject);
     ShowReadMessages(reader, fileName);
-    return {true, model_.Store.FrameMode, std::nullopt};
+    return {true, model_.Store.FrameMode, std::nullopt, std::move(readView)};
 }
 
-void ProjectFile::CommitRead(ProjectReader &reader, bool wholeProject)
+ViewState ProjectFile::CommitRead(ProjectReader &reader, bool wholeProject)
 {
     model_.Store.ResetModel(wholeProject);
     reader.Store.NewSectionRecords.clear();
     model_.Store = std::move(reader.Store);
-    model_.View = std::move(reader.View);
+    ViewState view = std::move(reader.View);
 
     ModelState &state = model_.State;
     state.NewProject = false;
@@ -228,18 +234,20 @@ void ProjectFile::CommitRead(ProjectReader &reader, bool wholeProject)
     } else {
         state.KinematicLoads = false;
         state.Calculated = false;
-        model_.View.BT_ListIndex = 1;
+        view.BT_ListIndex = 1;
     }
+    return view;
 }
 
 void ProjectFile::ShowReadMessages(const ProjectReader &reader, const QString &fileName)
 {
     const int language = model_.State.LanguageIndex;
     if (reader.ObsoleteJointLines)
-        model_.Host().ask(LanguageText(language, TextOutdatedJoints), fileName, PromptButtons::Ok);
-    for (int i = 0; i < reader.CorrectedRecords; ++i)
-        model_.Host().ask(LanguageText(language, TextNegativeLength), model_.State.CurrentFileName,
+        model_.Host().ask(LanguageText(language, TextId::OutdatedJointLines), fileName,
                           PromptButtons::Ok);
+    for (int i = 0; i < reader.CorrectedRecords; ++i)
+        model_.Host().ask(LanguageText(language, TextId::NegativeLengthsCorrected),
+                          model_.State.CurrentFileName, PromptButtons::Ok);
 }
 
 ProjectLoadResult ProjectFile::OpenProject(const QString &fileName)
@@ -247,7 +255,7 @@ ProjectLoadResult ProjectFile::OpenProject(const QString &fileName)
     ModelState &state = model_.State;
     const QString previous = state.CurrentFileName;
     state.CurrentFileName = fileName; // the caption of the read's messages
-    ProjectLoadResult result = LoadProject(fileName, true, true, -3);
+    ProjectLoadResult result = LoadProject(fileName, LoadScope::WholeProject, FileFrequency::Apply);
     if (!result.Read) {
         state.CurrentFileName = previous;
         return result;
@@ -256,9 +264,12 @@ ProjectLoadResult ProjectFile::OpenProject(const QString &fileName)
     return result;
 }
 
-bool ProjectFile::ApplyViewRecord(int index, bool applyFrequency)
+std::optional<ViewState> ProjectFile::ViewFromRecord(int index, bool applyFrequency) const
 {
-    return ApplyStoredViewRecord(model_.View, model_.Store, index, applyFrequency, model_.Locale);
+    ViewState view = model_.View;
+    if (!ApplyStoredViewRecord(view, model_.Store, index, applyFrequency, model_.Locale))
+        return std::nullopt;
+    return view;
 }
 
 void ProjectFile::ShowError(const ProjectFileError &error)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ProjectFileError.h"
+#include "ViewState.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,10 @@ struct [[nodiscard]] ProjectLoadResult
     bool Frame = false;
     // Why the file was not read.
     std::optional<ProjectFileError> Error;
+    // The controls as the read leaves them (the view record applied, cb_CK,
+    // cb_K, rG_R = 0; for a single beam BT_ListIndex = 1): the window shows
+    // them and hands them back for what follows.
+    ViewState View;
 };
 
 struct [[nodiscard]] ProjectSaveResult
@@ -36,6 +41,12 @@ struct [[nodiscard]] ProjectSaveResult
     // file name of 4 characters or fewer).
     std::optional<ProjectFileError> Error;
 };
+
+// What a read replaces: the open project, or nothing (the file's members are
+// appended).
+enum class LoadScope : int { AppendMembers = 0, WholeProject = 1 };
+// Whether the file's view record sets the frequency edit eW.
+enum class FileFrequency : int { Keep = 0, Apply = 1 };
 
 // What the save dialog starts with.
 struct SaveDialogSetup
@@ -60,7 +71,8 @@ public:
     // Clears the modified flag only when the file was written.
     ProjectSaveResult SaveProject(int member, const QString &fileName);
     // The lines SaveProject writes (each is followed by LF in the file); in a
-    // frame the header is built from the controls, which sets the modified flag.
+    // frame the header is built from the controls. The project stays as it
+    // was, the modified flag too.
     QStringList ProjectLines(int member, bool clipboard);
 
     // The view record of `member` from the stored one and the controls (see
@@ -89,22 +101,20 @@ public:
 
     // --- Reading
 
-    // Reads a project file. wholeProject replaces the open project; otherwise
-    // the file's members are appended, each moved to the current view (the
-    // member numbers of its joint lines then count from its first member).
-    // applyFrequency lets the view record set eW. skipMember selects no
-    // member (callers pass -3).
+    // Reads a project file. A whole project replaces the open one; appended
+    // members are each moved to the current view (the member numbers of the
+    // file's joint lines then count from its first member).
     //
-    // The file is read into a staging copy; only when all of it was read is
-    // the copy committed: the text model (for a frame with its joints, their
-    // mirrors and the master copy), View (the view record applied, cb_CK,
-    // cb_K, rG_R = 0; for a single beam BT_ListIndex = 1), and State
-    // (NewProject, Modified and StaticLoadsPresent cleared, Modified set again
-    // when negative lengths were corrected; a frame header ends member edit
-    // mode; JointsCollected for a frame; KinematicLoads and Calculated cleared
-    // for a single beam; RedrawingAllMembers cleared). Then the messages of
-    // the read are shown: obsolete joint lines (text 64, once) and each
-    // corrected negative length (text 63).
+    // The file is read into a staging copy, starting from the controls of
+    // View; only when all of it was read is the copy committed: the text
+    // model (for a frame with its joints, their mirrors and the master copy)
+    // and State (NewProject, Modified and StaticLoadsPresent cleared,
+    // Modified set again when negative lengths were corrected; a frame header
+    // ends member edit mode; JointsCollected for a frame; KinematicLoads and
+    // Calculated cleared for a single beam; RedrawingAllMembers cleared).
+    // Then the messages of the read are shown: obsolete joint lines (once)
+    // and each corrected negative length. The controls after the read come
+    // back in the result; View stays as it was.
     //
     // The commit resets the store (ResetModel), which drops the derived data
     // attached to it: element records, LastElement, the builder's running
@@ -115,21 +125,23 @@ public:
     // take the integer origin and scale from e_01..e_03 and repaint; clear the
     // geometry-change code and member. Frame: show p_XYZ, disable p_Edit, lay
     // out the results box. Single beam: hide p_XYZ, enable p_Edit, build the
-    // member (BuildBeamModel(1, true)). A failed read changes none of this.
-    ProjectLoadResult LoadProject(const QString &fileName, bool wholeProject, bool applyFrequency,
-                                  int skipMember = -3);
+    // member (BuildBeamModel with the harmonic loads, drawn). A failed read
+    // changes none of this.
+    ProjectLoadResult LoadProject(const QString &fileName, LoadScope scope,
+                                  FileFrequency frequency);
     // The open button after its dialog (for a project, not a profile): reads
     // the whole project with its frequency; on success the file becomes the
     // current file name and its folder the working folder. The caller then
     // refreshes the frame view or recalculates the beam.
     ProjectLoadResult OpenProject(const QString &fileName);
 
-    // index < 0: the frame view record (the saved one while it is not
-    // empty); otherwise member index's view record, into View. Nothing
-    // happens without a frame view record or such a member. False for a
-    // record that cannot be applied (View unchanged). The caller takes the
-    // integer origin and scale from e_01..e_03 and repaints.
-    bool ApplyViewRecord(int index, bool applyFrequency);
+    // The controls of View as a view record sets them: index < 0 the frame
+    // view record (the saved one while it is not empty), otherwise member
+    // index's view record. Without a frame view record or such a member they
+    // stay as they are; none for a record that cannot be applied. The window
+    // shows them, takes the integer origin and scale from e_01..e_03 and
+    // repaints.
+    std::optional<ViewState> ViewFromRecord(int index, bool applyFrequency) const;
 
     // The error as a message box (button OK) with the file as caption.
     void ShowError(const ProjectFileError &error);
@@ -147,7 +159,7 @@ public:
     QString UniqueServiceFile(const QString &baseName) const;
 
 private:
-    void CommitRead(ProjectReader &reader, bool wholeProject);
+    ViewState CommitRead(ProjectReader &reader, bool wholeProject);
     void ShowReadMessages(const ProjectReader &reader, const QString &fileName);
 
     Model &model_;

@@ -44,19 +44,19 @@ void ResultSnapshots::AllocateResultArrays(int n)
     if (count == 0) m_.State.SnapshotGeometry = false;
 }
 
-void ResultSnapshots::CopyResultSnapshot(int Mode)
+void ResultSnapshots::CopyResultSnapshot(SnapshotCopy Mode)
 {
     ElementRecords &records = m_.Records;
     const size_t count =
         std::min(static_cast<size_t>(std::max(0, m_.LastElement)) + 1, records.size());
     const auto member = static_cast<size_t>(m_.Store.CurrentMember);
     switch (Mode) {
-    case 1:
+    case SnapshotCopy::RecordsToResultSnapshot:
         ResultSnapshot.resize(count);
         for (size_t e = 0; e < count; ++e)
             ResultSnapshot[e] = Snapshot(records[e]);
         break;
-    case 2: {
+    case SnapshotCopy::RecordsToMemberRow: {
         if (MemberResultSnapshots.size() < member + 1) MemberResultSnapshots.resize(member + 1);
         std::vector<TXYF> &row = MemberResultSnapshots[member];
         row.resize(count);
@@ -65,16 +65,14 @@ void ResultSnapshots::CopyResultSnapshot(int Mode)
         m_.State.SnapshotGeometry = true;
         break;
     }
-    case 3:
+    case SnapshotCopy::GeometryFromResultSnapshot:
         for (size_t e = 0; e < count && e < ResultSnapshot.size(); ++e)
             RestoreGeometry(records[e], ResultSnapshot[e]);
         break;
-    case 4:
+    case SnapshotCopy::GeometryFromMemberRow:
         if (member >= MemberResultSnapshots.size()) break;
         for (size_t e = 0; e < count && e < MemberResultSnapshots[member].size(); ++e)
             RestoreGeometry(records[e], MemberResultSnapshots[member][e]);
-        break;
-    default:
         break;
     }
 }

@@ -11,6 +11,16 @@
 
 class Model;
 
+// What CopyResultSnapshot copies, for records 0..LastElement.
+enum class SnapshotCopy : int {
+    RecordsToResultSnapshot = 1,
+    // Sets the snapshot geometry flag.
+    RecordsToMemberRow = 2,
+    // The geometry, angles, preload and turn flag back into the records.
+    GeometryFromResultSnapshot = 3,
+    GeometryFromMemberRow = 4,
+};
+
 class ResultSnapshots
 {
 public:
@@ -23,11 +33,9 @@ public:
     // new ones zero. n = 0 also clears the snapshot geometry flag.
     void AllocateResultArrays(int n);
 
-    // For records 0..LastElement: 1 records -> ResultSnapshot, 2 records ->
-    // the current member's row (sets the snapshot geometry flag), 3 and 4 the
-    // geometry, angles, preload and turn flag back from ResultSnapshot or from
-    // the member's row.
-    void CopyResultSnapshot(int Mode);
+    // Between the element records and ResultSnapshot or the current
+    // member's row of MemberResultSnapshots.
+    void CopyResultSnapshot(SnapshotCopy Mode);
 
     // (phase in [0, 2*pi), magnitude).
     static std::pair<long double, long double> ComplexToPolar(TComplex z);

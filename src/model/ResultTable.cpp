@@ -197,17 +197,33 @@ std::pair<long double, long double> ResultTable::ValuePair(int Point, ResultSour
 
 QString ResultTable::BuildResultRowLine(int Point, int Mode, bool AllColumns) const
 {
-    const NumberLocale &locale = m_.Locale;
     const TLR *record = Entry(m_.Records, Point);
-    const TA_3 coordinates = record ? record->Coordinates : TA_3{};
+    const ResultSource source = SourceFor(Mode);
+    if (record && source == ResultSource::ElementRecords)
+        return RecordRowLine(Point, *record, AllColumns);
+    return RowLine(Point, record ? record->Coordinates : TA_3{}, AllColumns,
+                   [&](int quantity) { return ValuePair(Point, source, quantity); });
+}
+
+QString ResultTable::RecordRowLine(int Point, const TLR &record, bool AllColumns) const
+{
+    return RowLine(Point, record.Coordinates, AllColumns, [&](int quantity) {
+        const Quantity &q = Quantities[static_cast<size_t>(quantity - 1)];
+        const TComplex &z = RecordResult(record, q.Result)[q.Component];
+        return std::pair{z.Re, z.Im};
+    });
+}
+
+QString ResultTable::RowLine(int Point, const TA_3 &coordinates, bool AllColumns,
+                             const ValuePairOf &valuePair) const
+{
+    const NumberLocale &locale = m_.Locale;
     QString text = QString::number(Point).rightJustified(6);
     for (size_t j = 0; j < 2; ++j)
         text += FormatNumberField(CoordinatePattern, 5, coordinates[j], locale).rightJustified(9);
-
-    const ResultSource source = SourceFor(Mode);
     for (int q = 1; q <= ResultQuantityCount; ++q) {
         if (!Shown(q, AllColumns)) continue;
-        const auto [u, v] = ValuePair(Point, source, q);
+        const auto [u, v] = valuePair(q);
         FormatResultPair(text, u, v, locale);
     }
     return text;

@@ -3,8 +3,13 @@
 // file holds it.
 #pragma once
 
+#include "ProgramSettings.h"
+
+#include "ElementRecord.h"
+
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 class Model;
@@ -15,8 +20,6 @@ struct A_Str
     int32_t Width = 0;
     QString Text;
 };
-
-inline constexpr int ResultQuantityCount = 12;
 
 // "Wn", "Vb", "Mb", "Nn", "Wb", "Vn", "Mn", "Nb", "Vk", "Mk", "Wk", "Nk" for
 // the quantities 1..12 in check-box order; empty for any other number.
@@ -53,6 +56,9 @@ public:
     // Mode 1 the snapshots where the model keeps them (see SourceFor). A
     // record the source does not hold reads as zero.
     QString BuildResultRowLine(int Point, int Mode, bool AllColumns) const;
+    // The row of element record Point from the record's own results, as
+    // Mode 0 lists it.
+    QString RecordRowLine(int Point, const TLR &record, bool AllColumns) const;
 
     ResultSource SourceFor(int Mode) const;
 
@@ -61,6 +67,9 @@ public:
     int LastRow(int Count, int Mode) const;
 
 private:
+    using ValuePairOf = std::function<std::pair<long double, long double>(int quantity)>;
+    QString RowLine(int Point, const TA_3 &coordinates, bool AllColumns,
+                    const ValuePairOf &valuePair) const;
     bool Shown(int quantity, bool AllColumns) const;
     std::pair<long double, long double> ValuePair(int Point, ResultSource source,
                                                   int quantity) const;

@@ -131,7 +131,7 @@ void TProfil::Message(const QString &text, const QString &caption)
     host_->ShowMessage(text, caption);
 }
 
-QString TProfil::MessageText(ProfileMessage message) const
+QString TProfil::MessageText(TextId message) const
 {
     return document_.MessageText(message);
 }
@@ -272,7 +272,7 @@ void TProfil::FormActivate()
         if (!document_.HoldsProfileOf(*text) || document_.ProfileModified) {
             if (const auto problem = document_.LoadProfileFromList(*text)) {
                 Message(ProfileTextProblemMessage(QStringLiteral("ProfileText"), *problem),
-                        MessageText(ProfileMessage::SectionCalculationCaption));
+                        MessageText(TextId::SectionCalculationCaption));
                 document_.ProfileModified = false;
                 sb_ProfilClick();
                 AAA->setFocus();
@@ -379,13 +379,13 @@ bool TProfil::ConfirmOk()
         SkipNextRedraw = false;
         sb_ZClick();
         if (exchange_.SectionResult.Valid) return true;
-        Message(MessageText(ProfileMessage::ProfileNotCalculatedMessage),
-                MessageText(ProfileMessage::SectionCalculationCaption));
+        Message(MessageText(TextId::ProfileNotCalculatedMessage),
+                MessageText(TextId::SectionCalculationCaption));
         return false;
     }
     if (exchange_.SectionResult.Valid && rasterOfAll_) return true;
-    Message(MessageText(ProfileMessage::ProfileNotCalculatedMessage),
-            MessageText(ProfileMessage::SectionCalculationCaption));
+    Message(MessageText(TextId::ProfileNotCalculatedMessage),
+            MessageText(TextId::SectionCalculationCaption));
     cb_Z->setChecked(true);
     sb_BClick();
     return exchange_.SectionResult.Valid && rasterOfAll_;

@@ -236,7 +236,7 @@ private:
     // Runs a handler's work so that no error escapes into the event loop.
     void Guarded(const std::function<void()> &work);
     void Message(const QString &text, const QString &caption);
-    QString MessageText(ProfileMessage message) const;
+    QString MessageText(TextId message) const;
 
     // The fragment list's controls of row i.
     QLabel *FragmentLabel(int row) const;

@@ -59,7 +59,7 @@ void TProfil::e1Exit()
         e2->setText(shownHMax_);
         e1->setModified(false);
         e2->setModified(false);
-        Message(BoxSizeMessage, MessageText(ProfileMessage::CorrectTableMessage));
+        Message(BoxSizeMessage, MessageText(TextId::CorrectTableMessage));
         return;
     }
     ShowBoxSize();

@@ -73,7 +73,7 @@ void TProfil::ComputeThinWalled()
     p_Bw->setEnabled(true);
     if (calculation.Section.Fault)
         Message(SectionFaultText(uiLanguage_, calculation.Section.Fault),
-                MessageText(ProfileMessage::CorrectTableMessage));
+                MessageText(TextId::CorrectTableMessage));
     const TJI &result = calculation.Section.Result;
     if (!result.Valid) return;
     SetSectionResult(result, calculation.Section.ThinWalledTorsion);
@@ -150,7 +150,7 @@ bool TProfil::ComputeByPixels()
                               QCoreApplication::processEvents();
                           });
     if (!outcome.Section.Valid) {
-        Message(outcome.Problem, MessageText(ProfileMessage::SectionCalculationCaption));
+        Message(outcome.Problem, MessageText(TextId::SectionCalculationCaption));
         return false;
     }
     const TJI &s = outcome.Section;

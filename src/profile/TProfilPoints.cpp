@@ -200,7 +200,7 @@ void TProfil::bsExit(int row, int column)
         // cell keeps the focus until it holds something the table takes.
         cell->setModified(true);
         if (!commit.Problem.isEmpty())
-            Message(commit.Problem, MessageText(ProfileMessage::CorrectTableMessage));
+            Message(commit.Problem, MessageText(TextId::CorrectTableMessage));
         cell->setFocus(Qt::OtherFocusReason);
         return;
     }

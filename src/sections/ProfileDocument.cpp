@@ -12,9 +12,9 @@ const QString EditorCaption = QStringLiteral("Profil");
 
 ProfileDocument::ProfileDocument(ProfileExchange &exchange) : exchange_(exchange) {}
 
-QString ProfileDocument::MessageText(ProfileMessage message) const
+QString ProfileDocument::MessageText(TextId message) const
 {
-    return ProfileMessageText(UiLanguage, message);
+    return LanguageText(UiLanguage, message);
 }
 
 QStringList ProfileDocument::ProfileTextLines() const
@@ -114,7 +114,7 @@ bool ProfileDocument::SaveIfModified()
 SaveAnswer ProfileDocument::AskToKeepChanges()
 {
     if (Profile.FragmentTable.empty() || !ProfileModified) return SaveAnswer::NotAsked;
-    if (!Host().ConfirmKeepChanges(MessageText(ProfileMessage::TableChangedMessage))) {
+    if (!Host().ConfirmKeepChanges(MessageText(TextId::TableChangedMessage))) {
         ProfileModified = false;
         return SaveAnswer::Dropped;
     }

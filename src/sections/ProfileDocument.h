@@ -5,12 +5,12 @@
 // a ProfileHost.
 #pragma once
 
+#include "LanguageTexts.h"
 #include "NumberLocale.h"
 #include "PointCellRules.h"
 #include "ProfileContent.h"
 #include "ProfileExchange.h"
 #include "ProfileHost.h"
-#include "ProfileMessages.h"
 #include "ProfileTextFormat.h"
 
 #include <QString>
@@ -72,7 +72,7 @@ public:
     // The host must outlive its use; nullptr restores the silent one.
     void SetHost(ProfileHost *host) { host_ = host ? host : &silentHost_; }
 
-    QString MessageText(ProfileMessage message) const;
+    QString MessageText(TextId message) const;
 
     // --- Profile text and files ---
 

@@ -136,7 +136,7 @@ bool ProfileDocument::TransformFragment(const std::function<bool(double &, doubl
                                               "is not moved.")
                                    .arg(j)
                                    .arg(error.text()),
-                               MessageText(ProfileMessage::CorrectTableMessage));
+                               MessageText(TextId::CorrectTableMessage));
             return false;
         }
         if (!transform(x, y)) continue;
@@ -145,7 +145,7 @@ bool ProfileDocument::TransformFragment(const std::function<bool(double &, doubl
                 QStringLiteral("Point %1 would leave the range of numbers; the fragment is not "
                                "moved.")
                     .arg(j),
-                MessageText(ProfileMessage::CorrectTableMessage));
+                MessageText(TextId::CorrectTableMessage));
             return false;
         }
         point.resize(PointFieldCount);
@@ -193,7 +193,7 @@ bool ProfileDocument::MoveByStep(int xSign, int ySign)
         step = ParseNumber(MoveStep, Locale);
     } catch (const NumberFormatError &) {
         Host().ShowMessage(QStringLiteral("The move step \"%1\" is not a number.").arg(MoveStep),
-                           MessageText(ProfileMessage::CorrectTableMessage));
+                           MessageText(TextId::CorrectTableMessage));
         return false;
     }
     return TranslateFragment(xSign * step, ySign * step);
@@ -208,7 +208,7 @@ bool ProfileDocument::RotateByStep(int sign)
     } catch (const NumberFormatError &) {
         Host().ShowMessage(
             QStringLiteral("The rotation step \"%1\" is not a number.").arg(RotationStep),
-            MessageText(ProfileMessage::CorrectTableMessage));
+            MessageText(TextId::CorrectTableMessage));
         return false;
     }
     return RotateFragment(sign * step);

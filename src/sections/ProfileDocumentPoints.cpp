@@ -73,8 +73,8 @@ PointCellCommit ProfileDocument::CommitPointCell(int row, int column, const QStr
     }
     if (*type == u"S") {
         if (stored != u"S") result.Cells[PointXField - 1] = Zero;
-        Host().ShowMessage(MessageText(ProfileMessage::ClosedAreasMessage),
-                           MessageText(ProfileMessage::TypeNotRecommendedMessage));
+        Host().ShowMessage(MessageText(TextId::ClosedAreasMessage),
+                           MessageText(TextId::TypeNotRecommendedMessage));
     }
     result.Cells[0] = *type;
 
@@ -168,8 +168,8 @@ bool ProfileDocument::DeletePoint(int row)
         if (j == row || IsDeletedEntry(points[static_cast<size_t>(j)])) continue;
         if (!IsReferencePoint(points, j, thinWalled)) continue;
         if (PointReference(points[static_cast<size_t>(j)]) != row) continue;
-        Host().ShowMessage(MessageText(ProfileMessage::ReturnPointMessage),
-                           MessageText(ProfileMessage::CorrectTableMessage));
+        Host().ShowMessage(MessageText(TextId::ReturnPointMessage),
+                           MessageText(TextId::CorrectTableMessage));
         return false;
     }
     points[static_cast<size_t>(row)][PointNumberField] = QStringLiteral("x");

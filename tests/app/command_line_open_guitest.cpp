@@ -149,6 +149,34 @@ TEST(CommandLineOpen, ASingleBeamIsCalculatedAndListed)
     EXPECT_TRUE(forms.SSS.LB->item(2)->text().startsWith(QStringLiteral("     0")));
 }
 
+// The result colours are one value: a change of it (as the settings dialog
+// makes) recolours the boxes' captions and the next drawing.
+TEST(CommandLineOpen, ResultColoursFollowTheirValue)
+{
+    TempSettings settings;
+    TempProgramFolder folder;
+    const QString project = CopyExample(folder, QStringLiteral("SimpleBeamHarmonic.kzt"));
+    ProgramForms forms(LanguageEnglish, folder.Options({project}));
+    forms.F_1.FormShow();
+    TF_1 &form = forms.F_1;
+    constexpr uint32_t Olive = 0x008080;
+    ASSERT_EQ(CountColour(form.SchemeImage(), Olive), 0);
+    const uint32_t before = form.ResultColours()[0];
+    const int beforePixels = CountColour(form.SchemeImage(), before);
+    ASSERT_GT(beforePixels, 100) << "Wn in its colour";
+
+    ResultColourSet colours = form.ResultColours();
+    colours[0] = Olive; // Wn
+    form.SetResultColours(colours);
+    EXPECT_EQ(FontColour(*form.cb_Wn), Olive);
+    form.DrawBeamScheme(1.0);
+    form.DrawResults(false, 0.0);
+    const int oliveNow = CountColour(form.SchemeImage(), Olive);
+    EXPECT_GT(oliveNow, 100);
+    // The start star keeps the colour Wn had.
+    EXPECT_LE(CountColour(form.SchemeImage(), before), beforePixels - oliveNow / 2);
+}
+
 // A beam its checks refuse: the reason is shown once, by the check itself.
 TEST(CommandLineOpen, ARefusedBeamTellsItsReasonOnce)
 {

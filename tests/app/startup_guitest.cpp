@@ -237,7 +237,7 @@ TEST(StartUp, TheFormsAreCreatedInTheirOrder)
     for (QObject *child : forms.F_1.children())
         if (qobject_cast<QDialog *>(child)) created.append(child->objectName());
     EXPECT_EQ(created, expected);
-    EXPECT_EQ(&forms.TheModel().Host(), static_cast<ModelHost *>(&forms.F_1));
+    EXPECT_EQ(&forms.TheModel().Host(), &forms.F_1.Host());
 }
 
 // The batch mode never waits for a person: no language question, no box;
@@ -269,7 +269,7 @@ TEST(StartUp, BatchModeNeverAsksAndEnds)
     EXPECT_EQ(forms.F_1.pG->geometry(), forms.F_1.rect());
 
     // Questions are answered by their default without a box.
-    EXPECT_EQ(forms.F_1.ask("t", "c", PromptButtons::YesNo), PromptResult::Yes);
+    EXPECT_EQ(forms.F_1.Ask("t", "c", PromptButtons::YesNo), PromptResult::Yes);
 
     EXPECT_TRUE(exitCodes.empty()) << "the exit waits for the event loop";
     QCoreApplication::processEvents();

@@ -1,5 +1,5 @@
 #include "FloatFormat.h"
-#include "support/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DesktopServices.h"
 #include "HelpPage.h"
-#include "support/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

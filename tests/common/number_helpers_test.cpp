@@ -1,6 +1,6 @@
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
-#include "support/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "NumberFormatError.h"
 #include "NumberParse.h"
-#include "support/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

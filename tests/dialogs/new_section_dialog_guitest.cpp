@@ -4,12 +4,12 @@
 #include "HelpPage.h"
 #include "LanguageTexts.h"
 #include "Model.h"
+#include "QtPrinters.h"
 #include "TBelastung.h"
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
 #include "TStutze.h"
 #include "support/DialogTestKit.h"
-#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QGroupBox>

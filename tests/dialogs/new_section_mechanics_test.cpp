@@ -45,7 +45,7 @@ protected:
         model.Store.SectionRecords(member) = {section};
         model.Store.CurrentMember = member;
         model.View.eW = QStringLiteral("0");
-        model.Builder.BuildBeamModel(1, false);
+        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
         ASSERT_TRUE(model.Beam.Recalculate());
         EXPECT_TRUE(host.Messages.empty()) << host.Messages.join(" | ").toStdString();
     }

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 class RecordingHost : public ModelHost
@@ -177,6 +179,15 @@ TEST_F(ResultsWindow, SavesEveryLineAndReportsAFileItCannotWrite)
     ASSERT_EQ(host.Messages.size(), 1);
     EXPECT_TRUE(host.Messages[0].contains(chosenFile)) << host.Messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(chosenFile));
+}
+
+// An error inside a handler is shown by the one guard, and the window goes on.
+TEST_F(ResultsWindow, AHandlerErrorIsShownAndTheWindowGoesOn)
+{
+    window.SetSaveFileChooser(
+        [](QFileDialog &) -> QString { throw std::runtime_error("no file dialog"); });
+    window.sb_S->click();
+    EXPECT_EQ(host.Messages, QStringList{"Strevik | no file dialog"});
 }
 
 TEST_F(ResultsWindow, EscClosesAndF1OpensTheHelpPage)

@@ -4,12 +4,12 @@
 // STREVIK_SCREENSHOT_DIR set, the dialogs are saved there as PNG.
 #include "LanguageTexts.h"
 #include "Model.h"
+#include "QtPrinters.h"
 #include "TBelastung.h"
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
 #include "TStutze.h"
 #include "support/DialogTestKit.h"
-#include "support/QtPrinters.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -6,11 +6,11 @@
 #include "HelpPage.h"
 #include "LanguageTexts.h"
 #include "Model.h"
+#include "QtPrinters.h"
 #include "TBelastung.h"
 #include "TDEingabe.h"
 #include "TStutze.h"
 #include "support/DialogTestKit.h"
-#include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QFrame>

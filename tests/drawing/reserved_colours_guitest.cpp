@@ -1,6 +1,7 @@
 // The scheme doubles as a hit-test map: the reserved colours of joint
 // candidates, joint marks and joint circles appear exactly where those are,
 // and nowhere else.
+#include "BeamScheme.h"
 #include "ClearScheme.h"
 #include "JointMarks.h"
 #include "ResultQuantities.h"
@@ -110,6 +111,45 @@ TEST(ReservedColours, JointMarksCirclesAndCandidatesOnlyWhereTheyAre)
     store.ResetModel(true);
     EXPECT_TRUE(bench.scheme.JointDisplayPoints.empty());
     EXPECT_TRUE(bench.scheme.Markers.empty());
+}
+
+// The joint pass leaves the model's candidates and the view's joint nodes as
+// they are and hands back what it found; applied, the candidate of J1 takes
+// its state and the view its two joint nodes, once each however often the
+// member is drawn.
+TEST(ReservedColours, TheJointPassReturnsItsUpdates)
+{
+    SchemeBench bench;
+    const QStringList beam = {Straight(0, 2.0, 8), Values(0, 1e-2, 1e-5, 1e-5)};
+    const QStringList post = {Straight(0, 2.0, 8, 270.0), Values(0, 1e-2, 1e-5, 1e-5)};
+    bench.MakeFrame({beam, post}, {MemberView(0, 0), MemberView(1, -1)});
+    ModelStore &store = bench.model.Store;
+    store.MemberJoints(0) = {Joint("J1", 1.0, 1.0), Joint("J2", 0.5, 0.5)};
+    store.JointCandidates = {Candidate(1.75, 0.25, {275, 300}, "L0 = 1.750 m     L1 = 0.250 m"),
+                             Candidate(1.0, 1.0, {200, 300}, "L0 = 1.000 m     L1 = 1.000 m")};
+    bench.model.State.RedrawingAllMembers = true;
+    bench.scheme.DrawingFrameMember = true;
+    bench.Build();
+
+    const SchemeJointUpdates updates = DrawBeamScheme(bench.canvas, bench.model, bench.model.View,
+                                                      bench.scheme, 1.0, store.JointCandidates);
+    ASSERT_EQ(updates.Candidates.size(), 1u);
+    EXPECT_EQ(updates.Candidates[0].Index, 1u);
+    EXPECT_TRUE(updates.Candidates[0].Active);
+    EXPECT_EQ(updates.Candidates[0].CompliancesE, store.MemberJoints(0)[0].CompliancesE);
+    ASSERT_EQ(updates.DisplayPoints.size(), 2u);
+    EXPECT_FALSE(store.JointCandidates[1].Active);
+    EXPECT_TRUE(bench.scheme.JointDisplayPoints.empty());
+
+    for (int drawing = 0; drawing < 2; ++drawing)
+        ApplyJointUpdates(updates, store.JointCandidates, bench.scheme);
+    EXPECT_TRUE(store.JointCandidates[1].Active);
+    EXPECT_EQ(store.JointCandidates[1].CompliancesE[1], 2e-9);
+    EXPECT_FALSE(store.JointCandidates[0].Active);
+    EXPECT_EQ(bench.scheme.JointDisplayPoints.size(), 2u);
+    const SchemeJointUpdates again = DrawBeamScheme(bench.canvas, bench.model, bench.model.View,
+                                                    bench.scheme, 1.0, store.JointCandidates);
+    EXPECT_TRUE(again.DisplayPoints.empty());
 }
 
 // A single beam with every kind of symbol and the diagrams of all twelve

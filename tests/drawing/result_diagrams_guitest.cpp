@@ -194,14 +194,27 @@ TEST(ResultDiagramFrames, ShortArraysAreReadNoFurtherThanTheyGo)
     bench.model.Results.StaticForceRotationResults.resize(2);
     bench.model.Results.StaticMomentDisplacementResults.resize(5);
     bench.model.Results.ResultSnapshot.resize(1);
+    // The harmonic magnitudes of the rows that exist reach the maxima; the
+    // static and shifted parts of the missing rows count 0.
     for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
         bench.model.View.rG_R = mode;
         bench.DrawScheme();
         bench.DrawResultsOver();
+        for (const int q : {QuantityMb, QuantityWb}) {
+            const ResultMaxima &maxima = bench.scheme.Maxima[static_cast<size_t>(q - 1)];
+            EXPECT_EQ(maxima.A, 0.0) << q;
+            EXPECT_EQ(maxima.B, 0.0) << q;
+            EXPECT_EQ(maxima.C, 1.0) << q;
+        }
+        const ResultMaxima &nk = bench.scheme.Maxima[static_cast<size_t>(QuantityNk - 1)];
+        EXPECT_EQ(nk.A + nk.B + nk.C, 0.0);
     }
+    // A member past the snapshots has no results to show.
     bench.model.Store.CurrentMember = 3;
     bench.DrawResultsOver(true, Pi / 3);
-    SUCCEED();
+    for (const ResultMaxima &maxima : bench.scheme.Maxima)
+        EXPECT_EQ(maxima.A + maxima.B + maxima.C, 0.0);
 }
 
 // With static-only loads: three maxima per quantity beside its box, the one

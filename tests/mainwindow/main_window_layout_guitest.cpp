@@ -40,9 +40,12 @@ protected:
         SCOPED_TRACE(where);
         const int w = form->width();
         const int h = form->height();
-        EXPECT_EQ(form->p_1->geometry(), QRect(0, h - 75, w, 75));
-        EXPECT_EQ(form->p_K->geometry(), QRect(0, h - 76, w, 1));
-        EXPECT_EQ(form->p_2->geometry(), QRect(0, 0, w, h - 76));
+        // The bar is 75 high, twice that when its two panels lie one above
+        // the other in a narrow window.
+        const int bar = 75 * form->BottomBarRows();
+        EXPECT_EQ(form->p_1->geometry(), QRect(0, h - bar, w, bar));
+        EXPECT_EQ(form->p_K->geometry(), QRect(0, h - bar - 1, w, 1));
+        EXPECT_EQ(form->p_2->geometry(), QRect(0, 0, w, h - bar - 1));
         EXPECT_EQ(form->Im->geometry(), form->p_2->rect());
 
         const QRect box = form->gb_E->geometry();
@@ -150,16 +153,16 @@ TEST_F(MainWindowLayout, StaticOnlyLoadsWidenTheBoxOfASingleBeam)
 
 TEST_F(MainWindowLayout, GaugeShowsWhileARunProgresses)
 {
-    form->startProgress(6, 0xFF0000);
+    form->StartProgress(6, 0xFF0000);
     EXPECT_TRUE(form->pG->isVisible());
     EXPECT_FALSE(form->Im->isVisible());
     EXPECT_FALSE(form->p_1->isEnabled());
     EXPECT_EQ(form->G->MaxValue(), 6);
     EXPECT_EQ(form->G->Progress(), 0);
-    form->stepProgress();
-    form->stepProgress();
+    form->StepProgress();
+    form->StepProgress();
     EXPECT_EQ(form->G->Progress(), 2);
-    form->endProgress();
+    form->EndProgress();
     EXPECT_FALSE(form->pG->isVisible());
     EXPECT_TRUE(form->Im->isVisible());
     EXPECT_TRUE(form->p_1->isEnabled());
@@ -219,7 +222,7 @@ TEST_F(MainWindowLayout, TextsFollowTheLanguage)
         const char *comment, *results, *first, *jointDelete;
     };
     const Case cases[] = {
-        {1, "Kommentar", "    Ergebnisse  (max)   ", "A und S", "GL- Loschen"},
+        {1, "Kommentar", "    Ergebnisse  (max)   ", "A und S", "GL- Löschen"},
         {2, "Comment", "    Results  (max)   ", "A and S", "GL- Delete"},
         {3, "Комментарий", "    Результаты  (max)   ", " А и S", "GL- Удалить"},
         // An index that names no language reads English.
@@ -237,7 +240,7 @@ TEST_F(MainWindowLayout, TextsFollowTheLanguage)
     form->ApplyLanguage(2);
     EXPECT_EQ(form->rG_R->Items(), QStringList({"A and S", "only S", "only A"}));
     EXPECT_EQ(form->L_Bild->text(), QStringLiteral("Load:"));
-    EXPECT_EQ(form->mq4->text(), QStringLiteral(" Сorrect ."));
+    EXPECT_EQ(form->mq4->text(), QStringLiteral(" Correct ."));
 }
 
 TEST(MainWindowComponents, EveryComponentIsFoundByItsName)

@@ -3,13 +3,13 @@
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "ModelBuildError.h"
-#include "ModelMessages.h"
 #include "NumberFormatError.h"
-#include "support/QtPrinters.h"
+#include "QtPrinters.h"
+#include "SectionText.h"
 #include "support/ScriptedHost.h"
-#include "support/SectionText.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace sections;
 
@@ -17,14 +17,14 @@ namespace {
 
 constexpr int English = 2;
 
-QString Entry(int entry)
+QString Entry(TextId entry)
 {
     return LanguageText(English, entry);
 }
 
 QString FrequencyRefused(const QString &text)
 {
-    return ModelMessageText(English, ModelMessage::InvalidFrequency).arg(text);
+    return LanguageText(English, TextId::InvalidFrequency).arg(text);
 }
 
 const QString Beam = Straight(0, 2.0, 4);
@@ -59,13 +59,15 @@ TEST_P(BeamRunChecks, TellsWhatIsMissingAndSolvesOnlyASoundBeam)
     model.Store.RingFlags(0) = c.ring;
     model.View.eW = c.eW;
     model.State.RunMode = RunBeamFile;
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     host.Answers.assign(c.answers.begin(), c.answers.end());
 
     EXPECT_EQ(model.Beam.Recalculate(), c.solved);
     EXPECT_EQ(host.MessageTexts(), c.messages);
     for (const HostMessage &message : host.Messages)
-        EXPECT_EQ(message.Caption, Entry(message.Text == Entry(54) ? 55 : 53));
+        EXPECT_EQ(message.Caption,
+                  Entry(message.Text == Entry(TextId::NotARing) ? TextId::CheckRingEnds
+                                                                : TextId::PleaseCheck));
     EXPECT_EQ(model.State.Calculated, c.solved);
     EXPECT_EQ(model.Store.RingFlags(0), c.ringAfter);
     // A run that did not calculate writes no result file and leaves no
@@ -94,19 +96,38 @@ INSTANTIATE_TEST_SUITE_P(
             {{Beam, Section, Pinned, Load}, {Straight(1, 1, 2)}, {Straight(2, 1, 2), Section}},
             "0",
             {},
-            {Entry(50)},
+            {Entry(TextId::SectionWithoutElasticity)},
             false},
         CheckCase{"LastElementWithoutValues",
                   {{Beam, Section, Pinned, Load}, {Straight(1, 1, 1)}},
                   "0",
                   {},
-                  {Entry(50)},
+                  {Entry(TextId::SectionWithoutElasticity)},
                   false},
-        CheckCase{"NoLoadNoSupport", {{Beam, Section}}, "0", {}, {Entry(51), Entry(52)}, false},
-        CheckCase{"NoLoad", {{Beam, Section, Pinned, Roller}}, "0", {}, {Entry(51)}, false},
-        CheckCase{
-            "TooFewSupportsCancelled", {{Beam, Section, Load}}, "0", {Cancel}, {Entry(52)}, false},
-        CheckCase{"TooFewSupportsAccepted", {{Beam, Section, Load}}, "0", {Ok}, {Entry(52)}, true},
+        CheckCase{"NoLoadNoSupport",
+                  {{Beam, Section}},
+                  "0",
+                  {},
+                  {Entry(TextId::MemberWithoutLoad), Entry(TextId::NotEnoughSupports)},
+                  false},
+        CheckCase{"NoLoad",
+                  {{Beam, Section, Pinned, Roller}},
+                  "0",
+                  {},
+                  {Entry(TextId::MemberWithoutLoad)},
+                  false},
+        CheckCase{"TooFewSupportsCancelled",
+                  {{Beam, Section, Load}},
+                  "0",
+                  {Cancel},
+                  {Entry(TextId::NotEnoughSupports)},
+                  false},
+        CheckCase{"TooFewSupportsAccepted",
+                  {{Beam, Section, Load}},
+                  "0",
+                  {Ok},
+                  {Entry(TextId::NotEnoughSupports)},
+                  true},
         CheckCase{"HarmonicNeedsNoSupports", {{Beam, Section, Load}}, "12,5", {}, {}, true},
         CheckCase{"OneAxialSpringIsEnough",
                   {{Beam, Section, "0;8;0;1;0;0;0;0;0;", Load}},
@@ -150,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Beam, Section, Pinned, Roller, Load}},
                   "0",
                   {Ok},
-                  {Entry(54)},
+                  {Entry(TextId::NotARing)},
                   true,
                   1,
                   0},
@@ -158,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Beam, Section, Pinned, Roller, Load}},
                   "0",
                   {Cancel},
-                  {Entry(54)},
+                  {Entry(TextId::NotARing)},
                   false,
                   1,
                   1},
@@ -180,7 +201,7 @@ protected:
     {
         model.SetHost(&host);
         MakeSingleBeam(model, {{Beam, Section, Pinned, Roller, Load}});
-        model.Builder.BuildBeamModel(1, false);
+        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     }
 
     ScriptedHost host;
@@ -213,6 +234,14 @@ TEST_F(BeamRunTest, ErrorsLeaveTheMainWindowEnabled)
 // again at the new frequency.
 TEST_F(BeamRunTest, FrequencyStepsSolveAgain)
 {
+    // The window shows the new frequency in eW, then the run calculates.
+    const auto step = [this](bool increase) {
+        const std::optional<QString> frequency =
+            increase ? model.Beam.IncreasedFrequency() : model.Beam.DecreasedFrequency();
+        if (!frequency) return false;
+        model.View.eW = *frequency;
+        return model.Beam.CalculateAtNewFrequency();
+    };
     model.View.D_eW = "2,5";
     ASSERT_TRUE(model.Beam.Recalculate());
     const size_t built = model.Records.size();
@@ -220,7 +249,7 @@ TEST_F(BeamRunTest, FrequencyStepsSolveAgain)
     // An edit of the text without a rebuild does not reach the results.
     model.Store.SectionRecords(0)[0][4] = "0;q;1;0;2000;0;";
 
-    EXPECT_TRUE(model.Beam.IncreaseFrequency());
+    EXPECT_TRUE(step(true));
     EXPECT_EQ(model.View.eW, "2.5");
     EXPECT_TRUE(model.State.Modified);
     EXPECT_EQ(model.Records.size(), built);
@@ -229,13 +258,13 @@ TEST_F(BeamRunTest, FrequencyStepsSolveAgain)
     EXPECT_LT(harmonic, 1.001 * staticDeflection);
 
     model.View.D_eW = "4";
-    EXPECT_TRUE(model.Beam.DecreaseFrequency());
+    EXPECT_TRUE(step(false));
     EXPECT_EQ(model.View.eW, "0");
     EXPECT_NEAR(static_cast<double>(model.Records[2].NodeDisplacements[1].Re), staticDeflection,
                 1e-12 * staticDeflection);
 
     model.View.D_eW = "x";
-    EXPECT_FALSE(model.Beam.IncreaseFrequency());
+    EXPECT_FALSE(step(true));
     EXPECT_EQ(host.MessageTexts(), QStringList{FrequencyRefused("x")});
     EXPECT_EQ(model.View.eW, "0");
 }
@@ -246,7 +275,7 @@ TEST_F(BeamRunTest, StaticLoadsRunTheStaticThenDynamicSequence)
 {
     model.Store.SectionRecords(0)[0].append("0;q;2;-1000;0;0;S;");
     model.State.RunMode = RunBeamFile;
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(model.State.StaticLoadsPresent);
     ASSERT_TRUE(model.Beam.Recalculate());
     EXPECT_EQ(model.State.ResultFileState, 1);
@@ -263,7 +292,7 @@ TEST_F(BeamRunTest, FramesIgnoreStaticLoadsAndStaySilent)
 {
     model.Store.FrameMode = true;
     model.Store.SectionRecords(0)[0].append("0;q;2;-1000;0;0;S;");
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(model.State.StaticLoadsPresent);
     EXPECT_TRUE(model.Beam.CalculateBeam(false, false));
     EXPECT_FALSE(model.State.StaticLoadsPresent);

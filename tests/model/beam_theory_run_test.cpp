@@ -2,9 +2,9 @@
 // the builder, the checks, the turns onto the principal axes, the solver and
 // the static-then-dynamic sequence together.
 #include "Model.h"
-#include "support/QtPrinters.h"
+#include "QtPrinters.h"
+#include "SectionText.h"
 #include "support/ScriptedHost.h"
-#include "support/SectionText.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
     {
         MakeSingleBeam(model, sections);
         model.View.eW = Num(omega);
-        model.Builder.BuildBeamModel(1, false);
+        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
         ASSERT_TRUE(model.Beam.Recalculate());
         EXPECT_TRUE(host.Messages.empty()) << host.MessageTexts().join(" | ").toStdString();
         EXPECT_TRUE(host.MainWindowIsEnabled());

@@ -1,8 +1,8 @@
 // Joint nodes in the element records of frame members, and the numbering of
 // the joints that the builder relies on.
 #include "Model.h"
-#include "support/QtPrinters.h"
-#include "support/SectionText.h"
+#include "QtPrinters.h"
+#include "SectionText.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
     const ElementRecords &Build(int member)
     {
         model.Store.CurrentMember = member;
-        model.Builder.BuildBeamModel(1, false);
+        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
         return model.Records;
     }
 

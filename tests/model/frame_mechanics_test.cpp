@@ -1,8 +1,8 @@
 // Frames calculated through the model against structural mechanics: the
 // worked joint solution, a cantilever cut by a joint, a joint with a rotational
 // compliance, a joint at a section boundary and the sway of a portal frame.
+#include "QtPrinters.h"
 #include "support/FrameModels.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_F(FrameMechanicsTest, WorkedJointSolution)
 
     // The last pass loads member 2's joint node with its own actions.
     model.Store.CurrentMember = 1;
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     int jointNodes = 0;
     for (const TLR &r : model.Records) {
         if (!r.Node.IsJoint) continue;
@@ -144,7 +144,7 @@ TEST_F(FrameMechanicsTest, TurnedPrincipalAxesGiveTheSingleBeam)
     QStringList section = SteelSection(0, L, 20, 0.0, 30.0);
     section << Clamp(0, 0.0) << PointLoad(0, L, 0.0, P, P / 2);
     sections::MakeSingleBeam(beam, {section});
-    beam.Builder.BuildBeamModel(1, false);
+    beam.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(beam.Beam.CalculateBeam(false, false));
     const TXYF &beamTip = beam.Results.MemberResultSnapshots.at(0).at(20);
     const TXYF &beamClamp = beam.Results.MemberResultSnapshots.at(0).at(0);
@@ -174,7 +174,7 @@ TEST_F(FrameMechanicsTest, JointAtASectionBoundary)
     EXPECT_EQ(model.Solver.JointUnknowns.size(), 4u);
 
     model.Store.CurrentMember = 0;
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     int jointNodes = 0;
     for (const TLR &r : model.Records)
         jointNodes += r.Node.IsJoint ? 1 : 0;

@@ -1,8 +1,8 @@
 // A ring member in a frame: it is solved through an auxiliary closing member,
 // which the user's model never keeps.
+#include "QtPrinters.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +128,9 @@ TEST(FrameRingFile, WritesTheSameProjectAfterTheCalculation)
     FrameHost host;
     Model model;
     model.SetHost(&host);
-    ASSERT_TRUE(
-        model.Files.OpenProject(QStringLiteral(STREVIK_TEST_DATA "/frames/PostAndRing.kztr")).Read);
+    ASSERT_TRUE(ShowRead(model, model.Files.OpenProject(
+                                    QStringLiteral(STREVIK_TEST_DATA "/frames/PostAndRing.kztr")))
+                    .Read);
     ASSERT_EQ(model.Store.RingFlags(1), 1);
     const QStringList before = model.Files.ProjectLines(-1, false);
 

@@ -1,8 +1,8 @@
 // The course of a frame calculation: what it shows on the way, when it only
 // redraws, a frame without joints, and the example frame.
+#include "QtPrinters.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
-#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -80,6 +80,17 @@ TEST_F(FrameRunTest, ASecondCallOnlyRedraws)
     EXPECT_TRUE(host.MainWindowIsEnabled());
 }
 
+// The overview flag is set for the redraw only, also when the redraw fails.
+TEST_F(FrameRunTest, AFailedRedrawLeavesTheOverviewFlagClear)
+{
+    ChainWithADeletedMember();
+    ASSERT_TRUE(model.Frame.CalculateFrame());
+    host.FailRedraw = true;
+    EXPECT_THROW(model.Frame.CalculateFrame(), std::runtime_error);
+    EXPECT_EQ(host.MemberRedraws, 1);
+    EXPECT_FALSE(model.State.RedrawingAllMembers);
+}
+
 // A frame without joints has an empty joint system; its members are
 // calculated as beams.
 TEST_F(FrameRunTest, FrameWithoutJoints)
@@ -143,8 +154,9 @@ TEST(FrameExample, TwoStoreyFrameCalculates)
     FrameHost host;
     Model model;
     model.SetHost(&host);
-    ASSERT_TRUE(
-        model.Files.OpenProject(QDir(ExamplesFolder()).filePath("TwoStoreyFrame.kztr")).Read);
+    ASSERT_TRUE(ShowRead(model, model.Files.OpenProject(
+                                    QDir(ExamplesFolder()).filePath("TwoStoreyFrame.kztr")))
+                    .Read);
     host.Messages.clear();
     ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
     EXPECT_TRUE(host.Messages.empty()) << host.MessageTexts().join(" | ").toStdString();

@@ -1,6 +1,6 @@
+#include "QtPrinters.h"
 #include "TGL.h"
 #include "TQij.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

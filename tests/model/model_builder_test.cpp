@@ -3,14 +3,15 @@
 #include "Model.h"
 #include "ModelBuildError.h"
 #include "NumberFormatError.h"
+#include "QtPrinters.h"
+#include "SectionText.h"
 #include "TurnAngle.h"
-#include "support/QtPrinters.h"
 #include "support/ScriptedHost.h"
-#include "support/SectionText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 using namespace sections;
@@ -31,10 +32,10 @@ QString SteelValues(int section)
 class ModelBuilderTest : public ::testing::Test
 {
 protected:
-    void Build(const std::vector<QStringList> &sections, int mode = 1)
+    void Build(const std::vector<QStringList> &sections, LoadPass pass = LoadPass::Harmonic)
     {
         MakeSingleBeam(model, sections);
-        model.Builder.BuildBeamModel(mode, false);
+        model.Builder.BuildBeamModel(pass, AfterBuild::KeepScheme);
     }
 
     const TLR &Record(size_t i) const { return model.Records.at(i); }
@@ -97,14 +98,14 @@ TEST_F(ModelBuilderTest, ElementCountIsRoundedAndMustBeAtLeastOne)
     for (const Case &c : cases) {
         MakeSingleBeam(model, {{Straight(0, 2.0, c.count), SteelValues(0)}});
         if (c.elements > 0) {
-            model.Builder.BuildBeamModel(1, false);
+            model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
             EXPECT_EQ(model.Records.size(), static_cast<size_t>(c.elements) + 1) << c.count;
             EXPECT_NEAR(model.Records.back().Station, 2.0, Close) << c.count;
             continue;
         }
         // The refusal names the section and the member.
         try {
-            model.Builder.BuildBeamModel(1, false);
+            model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
             ADD_FAILURE() << "count " << c.count << " was built";
         } catch (const ModelBuildError &error) {
             EXPECT_EQ(error.message(),
@@ -118,14 +119,17 @@ TEST_F(ModelBuilderTest, ElementCountIsRoundedAndMustBeAtLeastOne)
 TEST_F(ModelBuilderTest, BadSectionsAreRefused)
 {
     MakeSingleBeam(model, {{Straight(0, 2.0, 4), SteelValues(0)}, {SteelValues(1)}});
-    EXPECT_THROW(model.Builder.BuildBeamModel(1, false), ModelBuildError);
+    EXPECT_THROW(model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme),
+                 ModelBuildError);
     EXPECT_TRUE(model.Records.empty());
 
     MakeSingleBeam(model, {{Straight(0, -2.0, 4), SteelValues(0)}});
-    EXPECT_THROW(model.Builder.BuildBeamModel(1, false), ModelBuildError);
+    EXPECT_THROW(model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme),
+                 ModelBuildError);
 
     MakeSingleBeam(model, {{Straight(0, 2.0, 4), "0;J;0,01;abc;2e-5;3e-5;0;0;0;0;1;"}});
-    EXPECT_THROW(model.Builder.BuildBeamModel(1, false), NumberFormatError);
+    EXPECT_THROW(model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme),
+                 NumberFormatError);
     EXPECT_TRUE(model.Records.empty());
 }
 
@@ -246,7 +250,7 @@ TEST_F(ModelBuilderTest, LoadsOfTheOtherPassAreLeftOut)
     const std::vector<QStringList> member = {
         {Straight(0, 2.0, 4), SteelValues(0), "0;q;1;0;-500;0;S;", "0;q;2;0;100;0;",
          "0;o;0;0;10;0;0;0;0;0;30;0;0;0;0;S;", "0;m;0,5;1;2;3;A;"}};
-    Build(member, 1);
+    Build(member, LoadPass::Harmonic);
     EXPECT_TRUE(model.State.StaticLoadsPresent);
     ASSERT_EQ(model.Records.size(), 5u);
     // Harmonic pass: the "q" without option reads "A".
@@ -259,7 +263,7 @@ TEST_F(ModelBuilderTest, LoadsOfTheOtherPassAreLeftOut)
     }
     EXPECT_FALSE(Record(0).SpanLoads.Present);
 
-    Build(member, 0);
+    Build(member, LoadPass::Static);
     EXPECT_DOUBLE_EQ(static_cast<double>(Record(2).NodeLoads.Values[1].Re), -500);
     EXPECT_DOUBLE_EQ(static_cast<double>(Record(4).NodeLoads.Values[1].Re), 0);
     // qn from 10 to 30 over 2 m, at the element middles 0.25, 0.75, ...,
@@ -326,15 +330,16 @@ class FakeShapes : public SectionPropertiesProvider
 public:
     SectionCalculation ComputeSectionProperties(SectionDimensions mode,
                                                 const std::vector<double> &values, double L,
-                                                double x) override
+                                                double x) const override
     {
-        Calls.push_back({mode, x, L});
+        Calls->push_back({mode, x, L});
+        SectionCalculation calculation;
+        if (GiveNone) return calculation;
         // A square of side d1 mm, growing along a variable section.
         const double side =
             (mode == SectionDimensions::AtPosition ? values[2] + (values[13] - values[2]) * x / L
                                                    : values[2]) /
             1000;
-        SectionCalculation calculation;
         TJI &result = calculation.Result;
         result.S = side * side;
         result.Ju = result.Jv = side * side * side * side / 12;
@@ -348,33 +353,40 @@ public:
         double X;
         double L;
     };
-    std::vector<Call> Calls;
+    std::vector<Call> *Calls = nullptr;
+    bool GiveNone = false;
 };
 
 TEST_F(ModelBuilderTest, StandardShapeAsksItsFormulas)
 {
     const QString shape = "0;z;1;100;0;0;0;0;0;0;0;0;0;1;200;0;0;0;0;0;0;0;0;0;0,5;";
     MakeSingleBeam(model, {{Straight(0, 2.0, 4), shape}});
-    model.SectionProperties = nullptr;
+    std::vector<FakeShapes::Call> calls;
+    auto none = std::make_unique<FakeShapes>();
+    none->Calls = &calls;
+    none->GiveNone = true;
+    model.SetSectionProperties(std::move(none));
     try {
-        model.Builder.BuildBeamModel(1, false);
-        FAIL() << "a standard shape was built without its formulas";
+        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        FAIL() << "a standard shape was built without its values";
     } catch (const ModelBuildError &error) {
         EXPECT_TRUE(error.message().contains("standard cross-section")) << error.what();
     }
     EXPECT_TRUE(model.Records.empty());
 
-    FakeShapes shapes;
-    model.SectionProperties = &shapes;
-    model.Builder.BuildBeamModel(1, false);
+    calls.clear();
+    auto shapes = std::make_unique<FakeShapes>();
+    shapes->Calls = &calls;
+    model.SetSectionProperties(std::move(shapes));
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_EQ(model.Records.size(), 5u);
     // The start once, then per element at (i - first) * h along the section.
-    ASSERT_EQ(shapes.Calls.size(), 5u);
-    EXPECT_EQ(shapes.Calls[0].Mode, SectionDimensions::Start);
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0].Mode, SectionDimensions::Start);
     for (size_t c = 1; c < 5; ++c) {
-        EXPECT_EQ(shapes.Calls[c].Mode, SectionDimensions::AtPosition);
-        EXPECT_DOUBLE_EQ(shapes.Calls[c].X, 0.5 * c);
-        EXPECT_DOUBLE_EQ(shapes.Calls[c].L, 2.0);
+        EXPECT_EQ(calls[c].Mode, SectionDimensions::AtPosition);
+        EXPECT_DOUBLE_EQ(calls[c].X, 0.5 * c);
+        EXPECT_DOUBLE_EQ(calls[c].L, 2.0);
     }
     EXPECT_NEAR(Record(0).Section[0], 0.01, 1e-15);
     EXPECT_NEAR(Record(4).Section[0], 0.04, 1e-15);
@@ -400,12 +412,12 @@ TEST_F(ModelBuilderTest, BuildReportsToTheScreen)
     ScriptedHost host;
     model.SetHost(&host);
     MakeSingleBeam(model, {{Straight(0, 2.0, 4), SteelValues(0)}});
-    model.Builder.BuildBeamModel(1, true);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
     EXPECT_EQ(host.ResultsBoxLayouts, 1);
     EXPECT_EQ(host.SchemeDraws, std::vector<double>{1.0});
     // An empty member still draws its (empty) scheme in a single beam.
     model.Store.SectionRecords(0).clear();
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     EXPECT_EQ(host.SchemeDraws.size(), 2u);
     EXPECT_TRUE(model.Records.empty());
 }

@@ -1,5 +1,5 @@
 #include "ModelStore.h"
-#include "support/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // project file read like the plain file.
 #include "Model.h"
 #include "ProjectFile.h"
+#include "QtPrinters.h"
 #include "support/ProjectTestFiles.h"
-#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,7 +15,7 @@ QStringList DumpAfterOpening(const QString &path)
 {
     Model model;
     ProjectFile files(model);
-    const ProjectLoadResult read = files.OpenProject(path);
+    const ProjectLoadResult read = ShowRead(model, files.OpenProject(path));
     if (!read.Read) return {read.Error->Message()};
     model.State.CurrentFileName.clear();
     model.State.WorkDir.clear();
@@ -64,7 +64,7 @@ TEST(ProjectFileText, ALatin1CommentKeepsItsLetters)
                          "cke\n#0\n");
     Model model;
     ProjectFile files(model);
-    ASSERT_TRUE(files.OpenProject(path).Read);
+    ASSERT_TRUE(ShowRead(model, files.OpenProject(path)).Read);
     EXPECT_EQ(model.Store.MemberComments(0),
               QStringList{QStringLiteral(" Tr\u00e4ger f\u00fcr Br\u00fccke")});
     ASSERT_TRUE(files.SaveProject(-1, path).Written);

@@ -3,8 +3,8 @@
 // other, both copies of the model alike.
 #include "Model.h"
 #include "ProjectFile.h"
+#include "QtPrinters.h"
 #include "support/ProjectTestFiles.h"
-#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -42,7 +42,9 @@ TEST(FrameJoints, TwoStoreyFrameReadsIntoJointsAndMirrors)
 {
     Model model;
     ProjectFile files(model);
-    ASSERT_TRUE(files.OpenProject(QDir(ExamplesFolder()).filePath("TwoStoreyFrame.kztr")).Read);
+    ASSERT_TRUE(
+        ShowRead(model, files.OpenProject(QDir(ExamplesFolder()).filePath("TwoStoreyFrame.kztr")))
+            .Read);
     const ModelStore &store = model.Store;
     ASSERT_EQ(store.MemberCount(), 4);
 
@@ -88,7 +90,7 @@ TEST(FrameJoints, InactiveJointsAreDroppedAndAMirrorInTheFileIsReplaced)
                "#0"}));
     Model model;
     ProjectFile files(model);
-    const ProjectLoadResult read = files.OpenProject(path);
+    const ProjectLoadResult read = ShowRead(model, files.OpenProject(path));
     ASSERT_TRUE(read.Read) << read.Error->Message().toStdString();
     ASSERT_EQ(model.Store.MemberJoints(0).size(), 1u);
     EXPECT_EQ(model.Store.MemberJoints(0)[0].PointA.Position, 1.0);

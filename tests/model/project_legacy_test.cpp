@@ -3,8 +3,8 @@
 #include "Model.h"
 #include "ProjectFile.h"
 #include "ProjectRecordUpgrades.h"
+#include "QtPrinters.h"
 #include "support/ProjectTestFiles.h"
-#include "support/QtPrinters.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -105,7 +105,9 @@ protected:
     {
         const QString path = folder.filePath(QStringLiteral("old.kztr"));
         WriteFileBytes(path, Lines(lines));
-        return files.LoadProject(path, whole, true, -3);
+        return ShowRead(model, files.LoadProject(
+                                   path, whole ? LoadScope::WholeProject : LoadScope::AppendMembers,
+                                   FileFrequency::Apply));
     }
 
     QTemporaryDir folder;
@@ -178,7 +180,8 @@ TEST_F(LegacyFile, NegativeLengthsAreTurnedRoundAndReported)
               QStringLiteral("1;1;1,5;0;0;0;90;8;7850;2.1e11;8.1e10;0;0;"));
     EXPECT_TRUE(model.State.Modified);
     ASSERT_EQ(host.Messages.size(), 2u); // one per corrected record
-    EXPECT_EQ(host.Messages[0].Text, LanguageText(model.State.LanguageIndex, 63));
+    EXPECT_EQ(host.Messages[0].Text,
+              LanguageText(model.State.LanguageIndex, TextId::NegativeLengthsCorrected));
     EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("project.kzt"));
 }
 
@@ -206,7 +209,8 @@ TEST_F(LegacyFile, JointLinesOfOlderForms)
     EXPECT_EQ(joints[0].CompliancesE, (mR{1e-8, 2e-8, 3e-8, 4e-9, 5e-9, 6e-9}));
     EXPECT_EQ(joints[0].CompliancesU, (mR{1e-8, 1e-8, 1e-8, 1e-9, 1e-9, 1e-9}));
     ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text, LanguageText(model.State.LanguageIndex, 64));
+    EXPECT_EQ(host.Messages[0].Text,
+              LanguageText(model.State.LanguageIndex, TextId::OutdatedJointLines));
 }
 
 TEST_F(LegacyFile, AppendedMembersStartWhereTheViewShowsThem)

@@ -2,8 +2,8 @@
 // problem, and the open project, its file name and the file stay as they were.
 #include "Model.h"
 #include "ProjectFile.h"
+#include "QtPrinters.h"
 #include "support/ProjectTestFiles.h"
-#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -112,7 +112,7 @@ protected:
     {
         model.SetHost(&host);
         const QString open = QDir(ExamplesFolder()).filePath(QStringLiteral("TwoStoreyFrame.kztr"));
-        ASSERT_TRUE(files.OpenProject(open).Read);
+        ASSERT_TRUE(ShowRead(model, files.OpenProject(open)).Read);
         model.State.Modified = true; // an edit not saved yet
         before = DumpModel(model);
     }
@@ -133,7 +133,9 @@ TEST_F(MalformedFile, IsReportedWithLineAndProblemAndChangesNothing)
 
         for (const bool whole : {true, false}) {
             const ProjectLoadResult result =
-                whole ? files.OpenProject(path) : files.LoadProject(path, false, false, -3);
+                ShowRead(model, whole ? files.OpenProject(path)
+                                      : files.LoadProject(path, LoadScope::AppendMembers,
+                                                          FileFrequency::Keep));
             ASSERT_FALSE(result.Read);
             ASSERT_TRUE(result.Error);
             EXPECT_EQ(result.Error->FileName, path);
@@ -151,7 +153,7 @@ TEST_F(MalformedFile, IsReportedWithLineAndProblemAndChangesNothing)
 TEST_F(MalformedFile, AMissingFileIsReportedTheSameWay)
 {
     const QString path = folder.filePath(QStringLiteral("missing.kztr"));
-    const ProjectLoadResult result = files.OpenProject(path);
+    const ProjectLoadResult result = ShowRead(model, files.OpenProject(path));
     ASSERT_FALSE(result.Read);
     EXPECT_EQ(result.Error->Line, 0);
     EXPECT_TRUE(result.Error->Problem.contains(QStringLiteral("cannot be opened")));
@@ -162,7 +164,7 @@ TEST_F(MalformedFile, ShowErrorNamesFileLineAndProblem)
 {
     const QString path = folder.filePath(QStringLiteral("bad.kzt"));
     WriteFileBytes(path, Lines({Member, Geometry, "hello", "#0"}));
-    const ProjectLoadResult result = files.OpenProject(path);
+    const ProjectLoadResult result = ShowRead(model, files.OpenProject(path));
     ASSERT_TRUE(result.Error);
     files.ShowError(*result.Error);
     ASSERT_EQ(host.Messages.size(), 1u);

@@ -2,8 +2,8 @@
 // examples and a fixture that uses every line kind of the format.
 #include "Model.h"
 #include "ProjectFile.h"
+#include "QtPrinters.h"
 #include "support/ProjectTestFiles.h"
-#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +27,7 @@ void OpenAndSave(const QString &source, const QString &target)
 {
     Model model;
     ProjectFile files(model);
-    const ProjectLoadResult read = files.OpenProject(source);
+    const ProjectLoadResult read = ShowRead(model, files.OpenProject(source));
     ASSERT_TRUE(read.Read) << read.Error->Message().toStdString();
     const ProjectSaveResult written = files.SaveProjectAs(target);
     ASSERT_TRUE(written.Written);
@@ -76,8 +76,8 @@ TEST(ProjectExamples, TheSixExamplesReadAsTheirKindOfProject)
     for (const auto &example : examples) {
         Model model;
         ProjectFile files(model);
-        const ProjectLoadResult read =
-            files.OpenProject(QDir(ExamplesFolder()).filePath(QLatin1String(example.name)));
+        const ProjectLoadResult read = ShowRead(
+            model, files.OpenProject(QDir(ExamplesFolder()).filePath(QLatin1String(example.name))));
         ASSERT_TRUE(read.Read) << example.name;
         EXPECT_EQ(read.Frame, example.frame) << example.name;
         EXPECT_EQ(model.Store.MemberCount(), example.members) << example.name;
@@ -89,11 +89,14 @@ TEST(ProjectExamples, TheRingIsClosedAndTheStaticLoadsAreMarked)
 {
     Model model;
     ProjectFile files(model);
-    ASSERT_TRUE(files.OpenProject(QDir(ExamplesFolder()).filePath("Ring.kzt")).Read);
+    ASSERT_TRUE(
+        ShowRead(model, files.OpenProject(QDir(ExamplesFolder()).filePath("Ring.kzt"))).Read);
     EXPECT_EQ(model.Store.RingFlags(0), 1);
     EXPECT_TRUE(model.View.cbR);
 
-    ASSERT_TRUE(files.OpenProject(QDir(ExamplesFolder()).filePath("BeamStaticLoads.kzt")).Read);
+    ASSERT_TRUE(
+        ShowRead(model, files.OpenProject(QDir(ExamplesFolder()).filePath("BeamStaticLoads.kzt")))
+            .Read);
     EXPECT_EQ(model.Store.RingFlags(0), 0);
     EXPECT_FALSE(model.View.cbR);
     EXPECT_EQ(model.View.eW, QStringLiteral("50"));

@@ -2,10 +2,12 @@
 // when a project or member is shown.
 #include "Model.h"
 #include "ProjectFile.h"
+#include "QtPrinters.h"
 #include "ViewRecords.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -74,8 +76,9 @@ TEST_F(ViewRecordTest, StoreCurrentViewRecordStoresTheSelectedItem)
 TEST_F(ViewRecordTest, ApplyingAMemberRecordSetsEveryControl)
 {
     model.View.cbR = false;
-    ASSERT_TRUE(files.ApplyViewRecord(1, false));
-    const ViewState &view = model.View;
+    const std::optional<ViewState> applied = files.ViewFromRecord(1, false);
+    ASSERT_TRUE(applied);
+    const ViewState &view = *applied;
     EXPECT_EQ(view.rg_P, 1);
     EXPECT_EQ(QStringList({view.e_0x, view.e_0y, view.e_0z, view.e_01, view.e_02, view.e_03,
                            view.e_04, view.eW}),
@@ -84,37 +87,41 @@ TEST_F(ViewRecordTest, ApplyingAMemberRecordSetsEveryControl)
     std::array<bool, 13> boxes{};
     boxes[0] = boxes[12] = true;
     EXPECT_EQ(view.ResultCheckBoxes, boxes);
-    ASSERT_TRUE(files.ApplyViewRecord(1, true));
-    EXPECT_EQ(model.View.eW, QStringLiteral("7"));
+    const std::optional<ViewState> withFrequency = files.ViewFromRecord(1, true);
+    ASSERT_TRUE(withFrequency);
+    EXPECT_EQ(withFrequency->eW, QStringLiteral("7"));
+    // The model's own view stays as the window filled it.
+    EXPECT_EQ(model.View.eW, QStringLiteral("12,5"));
+    EXPECT_FALSE(model.View.cbR);
 }
 
 TEST_F(ViewRecordTest, ApplyingTheFrameRecordPrefersTheSavedOne)
 {
     model.Store.FrameMode = true;
     model.View.cbR = true;
-    EXPECT_TRUE(files.ApplyViewRecord(-1, true)); // no frame record: nothing happens
-    EXPECT_EQ(model.View.e_01, QStringLiteral("100"));
+    // No frame record: nothing changes.
+    const std::optional<ViewState> unchanged = files.ViewFromRecord(-1, true);
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(unchanged->e_01, QStringLiteral("100"));
 
     model.Store.FrameViewRecord = QStringLiteral("R;1;2;3;4;5;0;1;0;0;0;0;0;0;0;0;0;0;0;");
     model.Store.SavedFrameViewRecord = QStringLiteral("R;6;7;8;9;10;0;0;1;0;0;0;0;0;0;0;0;0;0;");
-    ASSERT_TRUE(files.ApplyViewRecord(-1, false));
-    EXPECT_EQ(QStringList({model.View.e_01, model.View.e_02, model.View.e_03, model.View.e_04,
-                           model.View.eW}),
+    const std::optional<ViewState> view = files.ViewFromRecord(-1, false);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(QStringList({view->e_01, view->e_02, view->e_03, view->e_04, view->eW}),
               QStringList({"6", "7", "8", "9", "12,5"}));
-    EXPECT_FALSE(model.View.cbR);
+    EXPECT_FALSE(view->cbR);
     std::array<bool, 13> boxes{};
     boxes[2] = true;
-    EXPECT_EQ(model.View.ResultCheckBoxes, boxes);
+    EXPECT_EQ(view->ResultCheckBoxes, boxes);
 }
 
 TEST_F(ViewRecordTest, ARecordThatCannotBeAppliedChangesNothing)
 {
     model.Store.MemberViewRecords(1) =
         QStringLiteral("E1;0;0;0;x;300;100;90;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;");
-    const ViewState before = model.View;
-    EXPECT_FALSE(files.ApplyViewRecord(1, true));
-    EXPECT_EQ(model.View.e_01, before.e_01);
-    EXPECT_EQ(model.View.ResultCheckBoxes, before.ResultCheckBoxes);
+    EXPECT_FALSE(files.ViewFromRecord(1, true));
+    EXPECT_EQ(model.View.e_01, QStringLiteral("100"));
 }
 
 } // namespace

@@ -2,14 +2,15 @@
 // happen leaves the project.
 #include "Model.h"
 #include "ProjectFile.h"
+#include "QtPrinters.h"
 #include "ViewRecords.h"
 #include "support/ProjectTestFiles.h"
-#include "support/QtPrinters.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -91,6 +92,18 @@ TEST_F(FrameWriter, WritesHeaderMembersActiveJointsAndTheFinalFlag)
         "#1",
     };
     EXPECT_EQ(files.ProjectLines(-1, false), expected);
+}
+
+// The texts of the whole project, of an exported member and of the member
+// clipboard are built without changing the project.
+TEST_F(FrameWriter, BuildingTheTextsLeavesTheProjectUnmodified)
+{
+    ASSERT_FALSE(model.State.Modified);
+    for (const auto &[member, clipboard] : {std::pair{-1, false}, {1, false}, {1, true}}) {
+        EXPECT_FALSE(files.ProjectLines(member, clipboard).isEmpty());
+        EXPECT_FALSE(model.State.Modified) << member << clipboard;
+    }
+    EXPECT_TRUE(model.Store.FrameViewRecord.isEmpty());
 }
 
 TEST_F(FrameWriter, MembersMarkedDeletedAreLeftOutAndTheFileStillEndsWithOneFlag)

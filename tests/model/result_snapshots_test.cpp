@@ -59,7 +59,7 @@ TEST_F(ResultSnapshotsTest, SnapshotHoldsGeometryAndPolarResults)
 {
     model.Results.AllocateResultArrays(3);
     ASSERT_EQ(model.Results.MemberResultSnapshots.size(), 2u);
-    model.Results.CopyResultSnapshot(2);
+    model.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
     EXPECT_TRUE(model.State.SnapshotGeometry);
     const TXYF &s = model.Results.MemberResultSnapshots[1][2];
     EXPECT_EQ(s.Node, (std::array<double, 3>{2, 1, 0}));
@@ -82,8 +82,8 @@ TEST_F(ResultSnapshotsTest, StoreAndRestoreKeepTheGeometry)
 {
     const ElementRecords before = model.Records;
     model.Results.AllocateResultArrays(3);
-    model.Results.CopyResultSnapshot(2);
-    model.Results.CopyResultSnapshot(4);
+    model.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
+    model.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromMemberRow);
     for (size_t e = 0; e < 3; ++e) {
         EXPECT_EQ(model.Records[e].Coordinates, before[e].Coordinates);
         EXPECT_EQ(model.Records[e].Rotation.Values, before[e].Rotation.Values);

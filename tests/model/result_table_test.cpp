@@ -1,8 +1,8 @@
 // The result table's lines: exact columns of the header and the rows, and
 // which of the model's results a row shows in each view.
 #include "Model.h"
+#include "QtPrinters.h"
 #include "ResultTable.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -80,12 +80,11 @@ TEST(ResultRowLine, GoldenRows)
         model.Locale.DecimalSeparator = c.separator;
         model.View.ResultCheckBoxes[1] = true;
         model.View.ResultCheckBoxes[3] = true;
-        model.Records.resize(static_cast<size_t>(c.point) + 1);
-        TLR &record = model.Records.back();
+        TLR record;
         record.Coordinates = {c.x, c.y, 99};
         record.NodeDisplacements[1] = c.wn;
         record.NodeMoments[2] = c.mb;
-        EXPECT_EQ(ResultTable(model).BuildResultRowLine(c.point, 0, false), c.row);
+        EXPECT_EQ(ResultTable(model).RecordRowLine(c.point, record, false), c.row);
     }
 }
 

@@ -2,11 +2,11 @@
 // calculated beam and read back, its layout for the static-then-dynamic
 // sequence and for a frame, and what happens when it cannot be written.
 #include "Model.h"
+#include "QtPrinters.h"
 #include "ResultFileError.h"
+#include "SectionText.h"
 #include "support/ProjectTestFiles.h"
-#include "support/QtPrinters.h"
 #include "support/ScriptedHost.h"
-#include "support/SectionText.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +113,7 @@ TEST_F(ResultTextFileTest, CalculatedCantileverReadsBackAsItsRecords)
     model.View.eW = "0";
     model.State.RunMode = RunBeamFile;
     model.State.ResultFileState = 0;
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(model.Beam.Recalculate());
 
     EXPECT_TRUE(model.ResultFile.Written());
@@ -175,7 +175,7 @@ TEST_F(ResultTextFileTest, StaticThenDynamicBatchRunWritesBothPasses)
     model.State.CurrentFileName = Path("Column.kzt");
     model.View.eW = "0";
     model.State.RunMode = RunBatch;
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(model.Beam.Recalculate());
     ASSERT_TRUE(model.State.StaticLoadsPresent);
     EXPECT_TRUE(model.ResultFile.Written());
@@ -340,7 +340,7 @@ TEST_F(ResultTextFileTest, FileThatCannotBeWrittenIsReported)
     ASSERT_TRUE(QDir(dir.path()).mkdir("Blocked.txt"));
     model.State.CurrentFileName = Path("Blocked.kzt");
     model.State.RunMode = RunBatch;
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     try {
         model.Beam.Recalculate();
         ADD_FAILURE() << "no error";
@@ -357,7 +357,7 @@ TEST_F(ResultTextFileTest, FileThatCannotBeWrittenIsReported)
     // So is a folder that does not exist.
     model.State.CurrentFileName = Path("missing/Beam.kzt");
     model.State.RunMode = RunBeamFile;
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     EXPECT_THROW(model.Beam.Recalculate(), ResultFileError);
     EXPECT_FALSE(QFile::exists(Path("missing/Beam.txt")));
 }

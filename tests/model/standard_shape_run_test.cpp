@@ -2,12 +2,12 @@
 // program does it, against beam theory with section values worked out by
 // hand: cantilevers bent about both principal axes and pulled, a twisted I,
 // a tapered member, and a "z" section against its twin of entered values.
-#include "../sections/support/ShapeRectangles.h"
 #include "Model.h"
 #include "ModelBuildError.h"
-#include "support/QtPrinters.h"
+#include "QtPrinters.h"
+#include "SectionText.h"
+#include "ShapeRectangles.h"
 #include "support/ScriptedHost.h"
-#include "support/SectionText.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ protected:
     {
         MakeSingleBeam(model, {records});
         model.View.eW = "0";
-        model.Builder.BuildBeamModel(1, false);
+        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
         ASSERT_TRUE(model.Beam.Recalculate());
         EXPECT_TRUE(host.Messages.empty()) << host.MessageTexts().join(" | ").toStdString();
     }
@@ -233,7 +233,7 @@ TEST_F(StandardShapeRun, ShapeThatGivesNoSectionIsRefused)
                             Record(0, {"6", "0", Rigid, Rigid, Rigid, Rigid, Rigid, Rigid}),
                             Record(0, {"q", Num(Length), "0", "1000", "0"})}});
     try {
-        model.Builder.BuildBeamModel(1, false);
+        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
         FAIL() << "a circle with its flats outside was built";
     } catch (const ModelBuildError &error) {
         EXPECT_EQ(error.message(),
@@ -246,7 +246,8 @@ TEST_F(StandardShapeRun, ShapeThatGivesNoSectionIsRefused)
     // A variable section whose end gives none is refused where it fails.
     const std::array<double, 10> start = {200, 0, 100}, end = {-200, 0, 100};
     MakeSingleBeam(model, {{Straight(0, Length, Elements), ShapeRecord(1, start, &end)}});
-    EXPECT_THROW(model.Builder.BuildBeamModel(1, false), ModelBuildError);
+    EXPECT_THROW(model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme),
+                 ModelBuildError);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "NumberFormatError.h"
+#include "QtPrinters.h"
 #include "RecordFormatError.h"
 #include "TextRecords.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

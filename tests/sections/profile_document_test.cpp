@@ -1,5 +1,6 @@
 // The editor's commands on the document: the save question, new, open and
 // save, fragments and the message texts.
+#include "LanguageTexts.h"
 #include "support/ProfileEditor.h"
 
 #include <QDir>
@@ -333,22 +334,21 @@ TEST(ProfileDocument, MessagesFollowTheLanguage)
     const struct
     {
         int language;
-        ProfileMessage message;
+        TextId message;
         QString text;
     } cases[] = {
-        {1, ProfileMessage::ReturnPointMessage, u"Der Rückgabepunkt kann nicht entfernt werden."_s},
-        {1, ProfileMessage::TableChangedMessage,
-         u"Datentabelle geändert. Die Änderungen übernehmen?"_s},
-        {1, ProfileMessage::ClosedAreasMessage,
+        {1, TextId::ReturnPointMessage, u"Der Rückgabepunkt kann nicht entfernt werden."_s},
+        {1, TextId::TableChangedMessage, u"Datentabelle geändert. Die Änderungen übernehmen?"_s},
+        {1, TextId::ClosedAreasMessage,
          u"Das Vorhandensein geschlossener Bereiche deaktiviert die Bestimmung des "
          "Torsionszentrums."_s},
-        {2, ProfileMessage::CorrectTableMessage, u"Correcting the table."_s},
-        {3, ProfileMessage::TypeNotRecommendedMessage, u"Тип не рекомендуется."_s},
-        {3, ProfileMessage::SectionCalculationCaption, u"Рассяёт сечения."_s},
-        {-1, ProfileMessage::ProfileNotCalculatedMessage, u"Profile not calculated."_s},
+        {2, TextId::CorrectTableMessage, u"Correcting the table."_s},
+        {3, TextId::TypeNotRecommendedMessage, u"Тип не рекомендуется."_s},
+        {3, TextId::SectionCalculationCaption, u"Рассяёт сечения."_s},
+        {-1, TextId::ProfileNotCalculatedMessage, u"Profile not calculated."_s},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ProfileMessageText(c.language, c.message), c.text);
+        EXPECT_EQ(LanguageText(c.language, c.message), c.text);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The thin-walled standard shapes 11 to 24 against the rectangles they are
 // made of: the web over the full height, the flanges from its faces.
 #include "ProfileOutline.h"
+#include "ShapeRectangles.h"
 #include "StandardShapes.h"
-#include "support/ShapeRectangles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/SolverFixtures.h"
+#include "SolverFixtures.h"
 
 #include <gtest/gtest.h>
 

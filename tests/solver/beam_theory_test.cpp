@@ -3,7 +3,7 @@
 // moment varies linearly along a segment the integrand M m / EI is quadratic and
 // each integral misses a known O(1/n^2) amount; constant and linear integrands
 // (shear, rotations under a tip load) come out exact.
-#include "support/SolverFixtures.h"
+#include "SolverFixtures.h"
 
 #include <gtest/gtest.h>
 

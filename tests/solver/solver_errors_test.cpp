@@ -1,6 +1,6 @@
 // Data that would make the solver read or write outside its arrays stops the
 // solve with a SolverError that names what is out of range.
-#include "support/SolverFixtures.h"
+#include "SolverFixtures.h"
 
 #include <gtest/gtest.h>
 

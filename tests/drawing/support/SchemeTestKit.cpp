@@ -101,7 +101,7 @@ void SchemeBench::MakeFrame(const std::vector<QStringList> &members, const QStri
 
 void SchemeBench::Build()
 {
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
 }
 
 bool SchemeBench::Calculate(double omega)
@@ -115,7 +115,9 @@ bool SchemeBench::Calculate(double omega)
 
 void SchemeBench::DrawScheme(double factor)
 {
-    DrawBeamScheme(canvas, model, model.View, scheme, factor, model.Store.JointCandidates);
+    const SchemeJointUpdates updates =
+        DrawBeamScheme(canvas, model, model.View, scheme, factor, model.Store.JointCandidates);
+    ApplyJointUpdates(updates, model.Store.JointCandidates, scheme);
 }
 
 void SchemeBench::DrawResultsOver(bool animate, double phase, Canvas *phaseCanvas)

@@ -2,10 +2,10 @@
 // written as text, and models of a single beam or a frame to draw.
 #pragma once
 
-#include "../../model/support/SectionText.h"
 #include "Canvas.h"
 #include "Model.h"
 #include "SchemeView.h"
+#include "SectionText.h"
 #include "ViewState.h"
 
 #include <QImage>

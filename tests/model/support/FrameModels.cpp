@@ -73,7 +73,7 @@ void Commit(Model &model)
 TXYF SnapshotAt(Model &model, int member, double station)
 {
     model.Store.CurrentMember = member;
-    model.Builder.BuildBeamModel(1, false);
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     const std::vector<TXYF> &row =
         model.Results.MemberResultSnapshots.at(static_cast<size_t>(member));
     for (size_t e = 0; e < model.Records.size() && e < row.size(); ++e)

@@ -9,16 +9,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
 #include <vector>
 
 class FrameHost : public ScriptedHost
 {
 public:
-    void redrawAllMembers() override { ++MemberRedraws; }
+    void redrawAllMembers() override
+    {
+        ++MemberRedraws;
+        if (FailRedraw) throw std::runtime_error("the screen failed");
+    }
     void setMemberColours(bool highlight) override { MemberColours.push_back(highlight); }
     void enableFrameControls() override { ++FrameControlEnables; }
 
     int MemberRedraws = 0;
+    bool FailRedraw = false;
     std::vector<bool> MemberColours;
     int FrameControlEnables = 0;
 };

@@ -123,3 +123,9 @@ QStringList DumpModel(const Model &model)
                     .arg(state.MemberEditMode));
     return dump;
 }
+
+ProjectLoadResult ShowRead(Model &model, ProjectLoadResult read)
+{
+    if (read.Read) model.View = read.View;
+    return read;
+}

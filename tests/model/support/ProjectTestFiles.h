@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ModelHost.h"
+#include "ProjectFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,6 +39,10 @@ QString ExamplesFolder();
 QString ProjectFixture(const QString &name);
 
 class Model;
+
+// What the window does with a read: the controls it gives back become the
+// model's view.
+ProjectLoadResult ShowRead(Model &model, ProjectLoadResult read);
 
 // Everything a project read may change, as text: the text model (both
 // copies), the controls and the project's flags and names. Two dumps are

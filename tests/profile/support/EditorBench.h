@@ -3,8 +3,8 @@
 // size 1200 x 800.
 #pragma once
 
-#include "../../model/support/QtPrinters.h"
 #include "../../sections/support/ScriptedProfileHost.h"
+#include "QtPrinters.h"
 #include "TProfil.h"
 
 #include <QApplication>

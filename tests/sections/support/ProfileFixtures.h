@@ -1,8 +1,8 @@
 // Profiles of the tests written as text, and ways to look at a document.
 #pragma once
 
-#include "../../model/support/QtPrinters.h"
 #include "ProfileContent.h"
+#include "QtPrinters.h"
 
 #include <QByteArray>
 #include <QString>

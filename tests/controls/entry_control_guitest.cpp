@@ -1,5 +1,5 @@
+#include "QtPrinters.h"
 #include "TDEingabe.h"
-#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,7 @@
 #include "Colors.h"
+#include "QtPrinters.h"
 #include "TGauge.h"
-#include "support/QtPrinters.h"
+#include "support/ColourPrinter.h"
 
 #include <QEvent>
 #include <QImage>
@@ -126,9 +127,9 @@ TEST(TGauge, LimitsThatWouldCrossRaiseTheRangeError)
     TGauge gauge;
     gauge.SetProgress(40);
     EXPECT_EQ(GaugeRangeMessage([&] { gauge.SetMinValue(101); }),
-              "Wert muЯ zwischen -2147483647 und 99 liegen");
+              "Wert muß zwischen -2147483647 und 99 liegen");
     EXPECT_EQ(GaugeRangeMessage([&] { gauge.SetMaxValue(-1); }),
-              "Wert muЯ zwischen 1 und 2147483647 liegen");
+              "Wert muß zwischen 1 und 2147483647 liegen");
     EXPECT_EQ(gauge.MinValue(), 0);
     EXPECT_EQ(gauge.MaxValue(), 100);
     EXPECT_EQ(gauge.Progress(), 40);
@@ -143,11 +144,11 @@ TEST(TGauge, LimitsThatWouldCrossRaiseTheRangeError)
     extreme.SetMinValue(Lowest);
     extreme.SetMaxValue(Lowest);
     EXPECT_EQ(GaugeRangeMessage([&] { extreme.SetMinValue(0); }),
-              "Wert muЯ zwischen -2147483647 und -2147483649 liegen");
+              "Wert muß zwischen -2147483647 und -2147483649 liegen");
     extreme.SetMaxValue(Highest);
     extreme.SetMinValue(Highest);
     EXPECT_EQ(GaugeRangeMessage([&] { extreme.SetMaxValue(0); }),
-              "Wert muЯ zwischen 2147483648 und 2147483647 liegen");
+              "Wert muß zwischen 2147483648 und 2147483647 liegen");
 }
 
 TEST(TGauge, LimitsMayCrossWhileLoading)

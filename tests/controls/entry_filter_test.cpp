@@ -1,5 +1,5 @@
 #include "EntryFilter.h"
-#include "support/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 #include <string>

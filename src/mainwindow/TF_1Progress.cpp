@@ -1,64 +1,34 @@
-// What the model's runs ask of the screen.
+// What the main window shows while a run works: questions in message boxes
+// (or on standard error when nobody is there), the gauge of a frame
+// calculation, and the frame controls enabled again at its end.
 #include "TF_1.h"
 
 #include "Colors.h"
 #include "ImageView.h"
 #include "MessageBoxPrompt.h"
-#include "Model.h"
 #include "TDEingabe.h"
 #include "TGauge.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QListWidget>
 #include <algorithm>
 
-PromptResult TF_1::ask(const QString &text, const QString &caption, PromptButtons buttons)
+PromptResult TF_1::Ask(const QString &text, const QString &caption, PromptButtons buttons)
 {
     lastAskedText_ = text;
     if (Unattended()) return unattendedPrompt_.ask(text, caption, buttons);
     return AskWithMessageBox(this, text, caption, buttons);
 }
 
-void TF_1::layoutResultsBox()
-{
-    LayoutResultsBox();
-}
-
-void TF_1::setMainWindowEnabled(bool enabled)
-{
-    setEnabled(enabled);
-}
-
-void TF_1::processEvents()
-{
-    QCoreApplication::processEvents();
-}
-
-void TF_1::repaintMainWindow()
-{
-    repaint();
-}
-
-void TF_1::setFrequencyEditEnabled(bool enabled)
-{
-    eW->setEnabled(enabled);
-}
-
-void TF_1::redrawAllMembers()
-{
-    RedrawAllMembers();
-}
-
-void TF_1::enableFrameControls()
+void TF_1::EnableFrameControls()
 {
     BT_List->setEnabled(true);
     eW->setEnabled(true);
 }
 
 // The image gives way to the gauge, and the bars wait, until the run ends.
-void TF_1::startProgress(int maximum, uint32_t barColour)
+void TF_1::StartProgress(int maximum, uint32_t barColour)
 {
     G->SetProgress(G->MinValue());
     G->SetMaxValue(std::max(maximum, G->MinValue()));
@@ -71,14 +41,14 @@ void TF_1::startProgress(int maximum, uint32_t barColour)
     pG->repaint();
 }
 
-void TF_1::stepProgress()
+void TF_1::StepProgress()
 {
     G->SetProgress(G->Progress() + 1);
     G->repaint();
     repaint();
 }
 
-void TF_1::endProgress()
+void TF_1::EndProgress()
 {
     // In batch mode the gauge is all the window shows.
     if (gaugeFillsForm_) return;

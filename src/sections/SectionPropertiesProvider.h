@@ -1,5 +1,6 @@
-// The standard-shape section formulas as the model builder needs them. The
-// model owns the program's own; a test may attach another.
+// The section properties of a standard-shape ("z") record, as the model
+// builder needs them. The model owns the program's own; a test may hand it
+// another.
 #pragma once
 
 #include "SectionCalculation.h"
@@ -18,16 +19,5 @@ public:
     // values its fault says why.
     virtual SectionCalculation ComputeSectionProperties(SectionDimensions mode,
                                                         const std::vector<double> &values, double L,
-                                                        double x) = 0;
-};
-
-class StandardShapeSections : public SectionPropertiesProvider
-{
-public:
-    SectionCalculation ComputeSectionProperties(SectionDimensions mode,
-                                                const std::vector<double> &values, double L,
-                                                double x) override
-    {
-        return ::ComputeSectionProperties(mode, values, L, x);
-    }
+                                                        double x) const = 0;
 };
