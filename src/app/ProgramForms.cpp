@@ -43,7 +43,14 @@ void ProgramForms::LinkSectionDialogs()
     Bestandteil_G.SetHelp(&desktop_);
     Bestandteil_G.SetIconDir(F_1.IconDir());
     Bestandteil_G.SetSupportDialogs(&Stutze, &Belastung);
+    Bestandteil_G.SetChooser(&Querschnitt);
     ApplyEntrySeparators(Bestandteil_G, F_1.Separators());
+    Querschnitt.SetModel(&model_);
+    Querschnitt.SetHelp(&desktop_);
+    Querschnitt.SetIconDir(F_1.IconDir());
+    Querschnitt.SetExchange(&profileExchange_);
+    Querschnitt.SetProfileEditor(&profileEditor_);
+    ApplyEntrySeparators(Querschnitt, F_1.Separators());
     for (PositionDialog *dialog :
          {static_cast<PositionDialog *>(&Stutze), static_cast<PositionDialog *>(&Belastung)}) {
         dialog->SetModel(&model_);

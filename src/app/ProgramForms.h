@@ -43,7 +43,8 @@ public:
     void ScheduleShow();
 
 private:
-    // The new-section dialog with its support and load dialogs.
+    // The new-section dialog with its support and load dialogs and the
+    // cross-section dialog it chooses with.
     void LinkSectionDialogs();
 
     QtDesktopServices desktop_;

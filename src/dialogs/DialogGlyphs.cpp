@@ -1,11 +1,17 @@
 #include "DialogGlyphs.h"
 
+#include "CrossSectionValues.h"
+#include "StandardShapes.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <numbers>
 
 namespace {
 
@@ -15,9 +21,9 @@ const QColor LoadColour(200, 30, 30);
 
 // The same picture whether the button is enabled or not: the dialogs show it
 // on a disabled panel.
-QIcon Glyph(void (*draw)(QPainter &))
+QIcon Glyph(const std::function<void(QPainter &)> &draw, QSize size = {GlyphSize, GlyphSize})
 {
-    QImage image(GlyphSize, GlyphSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
@@ -141,7 +147,165 @@ void DistributedLoad(QPainter &painter)
         Arrow(painter, QPointF(x, 4), QPointF(x, 24), 5);
 }
 
+const QColor ShapeColour(150, 150, 150);
+const QColor ShapeEdgeColour(40, 40, 40);
+
+// The shapes are drawn about the middle of the glyph, y up, in units of
+// about a pixel.
+void ShapePen(QPainter &painter)
+{
+    painter.setPen(QPen(ShapeEdgeColour, 1.2));
+    painter.setBrush(ShapeColour);
+}
+
+void Ring(QPainter &painter, const QPainterPath &outer, const QPainterPath &inner)
+{
+    ShapePen(painter);
+    painter.drawPath(outer.subtracted(inner));
+}
+
+QPainterPath Rect(double width, double height)
+{
+    QPainterPath path;
+    path.addRect(QRectF(-width / 2, -height / 2, width, height));
+    return path;
+}
+
+QPainterPath Circle(double diameter)
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(0, 0), diameter / 2, diameter / 2);
+    return path;
+}
+
+// A rectangle with two half circles across its width, upright.
+QPainterPath Slot(double width, double length)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(-width / 2, -length / 2, width, length), width / 2, width / 2);
+    return path;
+}
+
+QPainterPath Polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath Hexagon(double acrossFlats)
+{
+    const double r = acrossFlats / std::sqrt(3.0);
+    QPolygonF points;
+    for (int i = 0; i < 6; ++i)
+        points << QPointF(r * std::cos((i + 0.5) * std::numbers::pi / 3),
+                          r * std::sin((i + 0.5) * std::numbers::pi / 3));
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    return path;
+}
+
+// A circle of the diameter cut by two flats at +-half across x.
+QPainterPath Flatted(double diameter, double half)
+{
+    return Circle(diameter).intersected(Rect(2 * half, diameter + 2));
+}
+
+// A thin-walled shape: the web up the middle and, by the rows the shape
+// names, the flanges upper left, upper right, lower left and lower right.
+void ThinWalled(QPainter &painter, const std::array<QString, 5> &rows)
+{
+    constexpr double h = 30, flange = 11, t = 3;
+    QPainterPath walls = Rect(t, h);
+    const std::array<QPointF, 4> corners{QPointF(-1, 1), QPointF(1, 1), QPointF(-1, -1),
+                                         QPointF(1, -1)};
+    for (int row = 1; row < 5; ++row) {
+        if (rows[row] == u'-') continue;
+        const QPointF c = corners[row - 1];
+        const double x = c.x() < 0 ? -t / 2 - flange : t / 2 - 0.01;
+        const double y = c.y() > 0 ? h / 2 - t : -h / 2;
+        walls.addRect(QRectF(x, y, flange + 0.01, t));
+    }
+    ShapePen(painter);
+    painter.drawPath(walls.simplified());
+}
+
+void Shape(QPainter &painter, int code)
+{
+    switch (ShapeClass(code)) {
+    case 1:
+        ShapePen(painter);
+        painter.drawPath(Rect(18, 30));
+        break;
+    case 2:
+        Ring(painter, Rect(18, 30), Rect(10, 22));
+        break;
+    case 3:
+        Ring(painter, Rect(20, 30), Circle(12));
+        break;
+    case 4:
+        Ring(painter, Rect(26, 26), Rect(16, 16));
+        break;
+    case 5:
+        ShapePen(painter);
+        painter.drawPath(Circle(28));
+        break;
+    case 6:
+        Ring(painter, Circle(28), Circle(18));
+        break;
+    case 7:
+        Ring(painter, Slot(16, 30), Slot(8, 22));
+        break;
+    case 8:
+        Ring(painter, Polygon({{-14, 13}, {14, 13}, {7, -13}, {-7, -13}}),
+             Polygon({{-8, 8}, {8, 8}, {4, -8}, {-4, -8}}));
+        break;
+    case 9:
+        Ring(painter, Flatted(30, 10), Flatted(22, 6));
+        break;
+    case 10:
+        Ring(painter, Hexagon(28), Hexagon(18));
+        break;
+    default:
+        ThinWalled(painter, ShapeRowNames(code));
+        break;
+    }
+}
+
+// A free line drawn by hand, with the pen that draws it.
+void FreeHand(QPainter &painter)
+{
+    QPainterPath curve;
+    curve.moveTo(-12, -10);
+    curve.cubicTo(-6, 14, 2, -16, 12, 10);
+    painter.setPen(QPen(ShapeEdgeColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(curve);
+    painter.setPen(QPen(LoadColour, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(12, 10), QPointF(4, 2));
+}
+
 } // namespace
+
+QIcon ShapeGlyph(int code)
+{
+    return Glyph(
+        [code](QPainter &painter) {
+            painter.translate(ShapeGlyphSize.width() / 2.0, ShapeGlyphSize.height() / 2.0);
+            painter.scale(1, -1);
+            // The turned shapes lie a quarter turn counter-clockwise.
+            const bool turned = code == 72 || code == 92 || code == 12 || code == 15 ||
+                                code == 16 || code == 19 || code == 20;
+            if (turned) painter.rotate(90);
+            if (code == 0)
+                FreeHand(painter);
+            else
+                Shape(painter, code);
+        },
+        ShapeGlyphSize);
+}
 
 QIcon SupportGlyph(SupportButton button)
 {

@@ -5,8 +5,14 @@
 #include "SectionRecordLines.h"
 
 #include <QIcon>
+#include <QSize>
 
 inline constexpr int GlyphSize = 32;
 
 QIcon SupportGlyph(SupportButton button);
 QIcon LoadGlyph(LoadButton button);
+
+// The glyphs of the cross-section dialog's shape buttons: the shape's
+// outline for a shape code (1 .. 24, 72, 92), a line drawn by hand for 0.
+inline constexpr QSize ShapeGlyphSize{32, 38};
+QIcon ShapeGlyph(int code);

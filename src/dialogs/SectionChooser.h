@@ -34,6 +34,9 @@ struct SectionChoicePreset
     QString TorsionFactor = QStringLiteral("1");
     QImage StartPicture;
     QImage EndPicture;
+    // Direct entry: the text of the profile the values were taken from,
+    // placement line first; empty when they were typed.
+    QStringList ProfileText;
 };
 
 // What the cross-section dialog hands back when the user confirmed it.

@@ -517,6 +517,8 @@ SectionChoicePreset TBestandteil_G::PresetForChooser() const
             preset.Values[i] = DirectEdits[i]->text();
         preset.StartPicture = startPicture_;
         preset.EndPicture = startPicture_;
+        // Values taken from a drawn profile stay bound to it.
+        preset.ProfileText = choice_.ProfileText;
         return preset;
     }
     // A standard shape chosen before is shown again as it was accepted.

@@ -6,6 +6,7 @@
 #include "SchemeRounding.h"
 #include "SchemeStrokes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -41,9 +42,15 @@ void DrawAxesAndShearCentre(Canvas &canvas, const ProfilePlacement &at, const TJ
 
 void DrawProfileOutline(Canvas &canvas, const ProfileOutline &outline, double scale)
 {
+    // The shear centre of a channel lies outside its walls, beyond the web:
+    // it is kept on the picture like the walls.
+    const TJI &result = outline.Calculation.Section.Result;
+    double leftmost = outline.SmallestX;
+    if (result.Valid && std::isfinite(result.xM + result.xC))
+        leftmost = std::min(leftmost, result.xM + result.xC);
     ProfilePlacement at;
     at.Scale = scale;
-    at.OriginPx = ClampPixel(std::abs(int64_t{Rnd(scale * outline.SmallestX)}) + 11);
+    at.OriginPx = ClampPixel(std::abs(int64_t{Rnd(scale * leftmost)}) + 11);
     at.OriginPy = Rnd(0.5 * canvas.height());
     ClearOutlineImage(canvas);
     const ProfileCalculation &calculation = outline.Calculation;

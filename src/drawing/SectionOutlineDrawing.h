@@ -12,7 +12,8 @@ class Canvas;
 struct ProfileOutline;
 
 // Clears the image and draws the outline at `scale` pixels per mm, with its
-// origin 11 pixels right of the leftmost point, half-way down the image.
+// origin 11 pixels right of the leftmost point or shear centre, half-way
+// down the image.
 void DrawProfileOutline(Canvas &canvas, const ProfileOutline &outline, double scale);
 
 // ComputeSectionProperties, and for a thin-walled shape that has values the

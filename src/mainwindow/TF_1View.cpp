@@ -8,6 +8,7 @@
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
 #include "TProfil.h"
+#include "TQuerschnitt.h"
 #include "TRadioGroup.h"
 
 #include <QAction>
@@ -114,6 +115,7 @@ void TF_1::ApplyLanguage(int lang)
     Realign();
     UpdateMinimumSize();
     if (forms_.Bestandteil_G) forms_.Bestandteil_G->ApplyLanguage(lang);
+    if (forms_.Querschnitt) forms_.Querschnitt->ApplyLanguage(lang);
 }
 
 void TF_1::ResetSchemeImage()

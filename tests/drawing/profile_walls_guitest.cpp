@@ -67,9 +67,9 @@ TEST(ProfileWalls, WallOutlineAroundItsCentreLine)
 }
 
 // The channel of h1 200 at 0.5 pixels per mm in an image 165 x 210: walls in
-// white, the axes in lime through the centroid, the shear centre's cross,
-// the leftmost wall 11 pixels from the left edge, the web's middle half-way
-// down.
+// white, the axes in lime through the centroid, the shear centre's cross 11
+// pixels from the left edge (it lies beyond the web), the web's middle
+// half-way down.
 TEST(SectionOutlineDrawing, ChannelPicture)
 {
     QImage image(165, 210, QImage::Format_RGB32);
@@ -84,17 +84,19 @@ TEST(SectionOutlineDrawing, ChannelPicture)
     ASSERT_TRUE(calculation.Result.Valid);
     EXPECT_EQ(ColoursIn(image, image.rect()),
               (std::set<uint32_t>{Black, White, PrincipalAxisColour, ShearCentreColour}));
-    // Origin x = |rnd(0.5 * -3)| + 11 = 13, y = 105; the web's outline runs
-    // 1.5 pixels either side of x = 13.
-    EXPECT_EQ(ColourAt(image, 11, 80), White);
-    EXPECT_EQ(ColourAt(image, 15, 80), White);
-    EXPECT_EQ(ColourAt(image, 13, 80), Black);
-    // Centroid at xM 12.73 mm: pixel 13 + 6 = 19; the axis of Ju is horizontal.
-    EXPECT_EQ(ColourAt(image, 19 + 20, 105), PrincipalAxisColour);
-    EXPECT_EQ(ColourAt(image, 19, 105 - 8), PrincipalAxisColour);
-    // The shear centre 19.5 mm behind the web: pixel 13 - 10.
-    EXPECT_EQ(ColourAt(image, 3, 105), ShearCentreColour);
-    EXPECT_EQ(ColourAt(image, 6, 102), ShearCentreColour);
+    // The shear centre 19.5 mm behind the web: origin x = |rnd(0.5 * -19.5)|
+    // + 11 = 21, y = 105; the web's outline runs 1.5 pixels either side of
+    // x = 21.
+    EXPECT_EQ(ColourAt(image, 19, 80), White);
+    EXPECT_EQ(ColourAt(image, 23, 80), White);
+    EXPECT_EQ(ColourAt(image, 21, 80), Black);
+    // Centroid at xM 12.73 mm: pixel 21 + 6 = 27; the axis of Ju is horizontal.
+    EXPECT_EQ(ColourAt(image, 27 + 20, 105), PrincipalAxisColour);
+    EXPECT_EQ(ColourAt(image, 27, 105 - 8), PrincipalAxisColour);
+    // The shear centre at pixel 21 - 10 = 11, its cross 3 pixels about it.
+    EXPECT_EQ(ColourAt(image, 11, 105), ShearCentreColour);
+    EXPECT_EQ(ColourAt(image, 8, 102), ShearCentreColour);
+    EXPECT_EQ(ColourAt(image, 14, 102), ShearCentreColour);
 }
 
 // The angle's shear centre, at the corner of its legs, is marked by an aqua
