@@ -422,6 +422,8 @@ void TQuerschnitt::sb_1Click(QToolButton *sender)
         if (SectionMode == DirectEntryMode) {
             for (TDEingabe *edit : DirectValueEdits)
                 edit->setText(QStringLiteral("0"));
+            // Values typed in give the polar moment, whatever was shown before.
+            ShowTorsionCaption(false);
         }
     }
     for (auto *edits : {&StartDimEdits, &EndDimEdits}) {

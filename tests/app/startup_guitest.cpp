@@ -7,12 +7,14 @@
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
 #include "TGauge.h"
+#include "TQuerschnitt.h"
 #include "TRadioGroup.h"
 #include "WidgetColours.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -219,8 +221,22 @@ TEST(StartUp, TheSectionDialogsAreLinked)
     forms.Bestandteil_G.e_01->setText(QStringLiteral("2"));
     forms.Bestandteil_G.sZ_1->click();
     EXPECT_EQ(shown, &forms.Stutze);
+
+    // The cross-section is chosen in the program's cross-section dialog.
+    EXPECT_TRUE(forms.Bestandteil_G.sb_W->isEnabled());
+    EXPECT_EQ(forms.Querschnitt.b2->text(), QStringLiteral("Cancel"));
+    forms.Querschnitt.SetModalCall([&forms](QDialog &dialog) {
+        forms.Querschnitt.sb_1->click();
+        forms.Querschnitt.eA_00->setText(QStringLiteral("200"));
+        forms.Querschnitt.eA_01->setText(QStringLiteral("100"));
+        forms.Querschnitt.sb_000->click();
+        return &dialog == &forms.Querschnitt ? 1 : 0;
+    });
+    forms.Bestandteil_G.sb_W->click();
+    EXPECT_EQ(forms.Bestandteil_G.o_01->text(), QStringLiteral(" 2.000e-2"));
     forms.Bestandteil_G.b1->click();
-    EXPECT_EQ(forms.TheModel().Store.NewSectionRecords.size(), 3);
+    ASSERT_EQ(forms.TheModel().Store.NewSectionRecords.size(), 3);
+    EXPECT_TRUE(forms.TheModel().Store.NewSectionRecords[1].startsWith("z;1;200;0;100;"));
 }
 
 TEST(StartUp, TheFormsAreCreatedInTheirOrder)

@@ -401,7 +401,12 @@ TEST_F(CrossSectionDialog, AChangedDimensionHidesOkUntilTheValuesAreComputed)
 TEST_F(CrossSectionDialog, DirectValuesAreMagnitudesExceptTheAngleAndTheOffsets)
 {
     Open();
+    Choose(13);
+    Dimensions(Channel);
+    Compute();
+    ASSERT_EQ(dialog.ML_2->text(), "Ik  =");
     Choose(0);
+    EXPECT_EQ(dialog.ML_2->text(), "Ip  =");
     EXPECT_TRUE(dialog.p_22->isVisible());
     EXPECT_FALSE(dialog.p_A->isVisible());
     EXPECT_EQ(dialog.sb_000->text(), "Editor");

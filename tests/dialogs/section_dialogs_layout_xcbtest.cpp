@@ -1,13 +1,15 @@
-// The new-section, support and load dialogs on a real screen, in each
-// language: no two controls overlap (except the direct-entry panel that lies
-// over the start values by design), and every caption fits its control. With
-// STREVIK_SCREENSHOT_DIR set, the dialogs are saved there as PNG.
+// The new-section, support, load and cross-section dialogs on a real screen,
+// in each language: no two controls overlap (except the direct-entry panel
+// that lies over the start values by design), and every caption fits its
+// control. With STREVIK_SCREENSHOT_DIR set, the dialogs are saved there as
+// PNG.
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "QtPrinters.h"
 #include "TBelastung.h"
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
+#include "TQuerschnitt.h"
 #include "TStutze.h"
 #include "support/DialogTestKit.h"
 
@@ -52,11 +54,11 @@ QStringList LayoutFaults(const QWidget &root)
     }
     for (const QLabel *label : root.findChildren<const QLabel *>()) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
-        const QFontMetrics metrics(label->font());
+        // A label without word wrap may still hold several lines.
+        const QSize lines = QFontMetrics(label->font()).size(0, label->text());
         const int needed =
-            label->wordWrap() ? label->heightForWidth(label->width()) : metrics.height();
-        const int width =
-            label->wordWrap() ? label->width() : metrics.horizontalAdvance(label->text());
+            label->wordWrap() ? label->heightForWidth(label->width()) : lines.height();
+        const int width = label->wordWrap() ? label->width() : lines.width();
         if (needed > label->height() || width > label->width())
             faults.append(label->objectName() + " does not fit: " + label->text());
     }
@@ -161,6 +163,42 @@ TEST_F(SectionDialogsLayout, SupportAndLoadDialogs)
             if (language == LanguageGerman && n == 3) Save(belastung, "load-dialog");
             belastung.hide();
         }
+    }
+}
+
+TEST_F(SectionDialogsLayout, CrossSectionDialogWithAShapeAndWithDirectValues)
+{
+    TQuerschnitt cross;
+    cross.SetModel(&model);
+    cross.SetPrompt(&prompt);
+    cross.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+        model.State.LanguageIndex = language;
+        cross.ApplyLanguage(language);
+        ShowAndWait(cross);
+        // The channel 200 x 6 with flanges 50 x 10, the end 300 high.
+        cross.cb_2->setChecked(true);
+        cross.sb_13->click();
+        const std::array<const char *, 10> start{"200", "0", "50", "0", "50",
+                                                 "6",   "0", "10", "0", "10"};
+        for (int edit = 0; edit < 10; ++edit) {
+            cross.StartDimEdits[edit]->setText(start[edit]);
+            cross.EndDimEdits[edit]->setText(start[edit]);
+        }
+        cross.eB_00->setText("300");
+        cross.sb_000->click();
+        QTest::qWait(50);
+        EXPECT_TRUE(prompt.Texts.isEmpty()) << language;
+        EXPECT_EQ(LayoutFaults(cross), QStringList()) << language << " shape";
+        Save(cross, QStringLiteral("cross-section-dialog-%1").arg(language));
+
+        cross.sb_00->click();
+        cross.eS01->setText("5.38e-3");
+        QTest::qWait(50);
+        EXPECT_EQ(LayoutFaults(cross), QStringList()) << language << " direct";
+        Save(cross, QStringLiteral("cross-section-direct-%1").arg(language));
+        cross.cb_2->setChecked(false);
+        cross.hide();
     }
 }
 
