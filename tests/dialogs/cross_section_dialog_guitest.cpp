@@ -15,10 +15,12 @@
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -361,6 +363,24 @@ TEST_F(CrossSectionDialog, TurningShapeSevenTwiceBringsItBack)
     EXPECT_EQ(dialog.SectionMode, 1);
     EXPECT_FALSE(dialog.cb_D->isChecked());
     EXPECT_TRUE(prompt.Texts.isEmpty());
+}
+
+TEST_F(CrossSectionDialog, AMissingPictureFallsBackToTheEmptyCross)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(IconDir + "Z_00.bmp", folder.filePath("Z_00.bmp")));
+    ASSERT_TRUE(QFile::copy(IconDir + "Z_7.bmp", folder.filePath("Z_7.bmp")));
+    dialog.SetIconDir(folder.path() + "/");
+    Open();
+    Choose(5);
+    EXPECT_EQ(dialog.StartImage(), Icon("Z_00.bmp"));
+    EXPECT_EQ(dialog.EndImage(), Icon("Z_00.bmp"));
+    Choose(7);
+    EXPECT_EQ(dialog.StartImage(), Icon("Z_7.bmp"));
+    Dimensions(Dims({"200", "100", "0", "0", "0", "10"}));
+    dialog.cb_D->click();
+    EXPECT_EQ(dialog.SectionMode, 72);
+    EXPECT_EQ(dialog.StartImage(), Icon("Z_00.bmp"));
 }
 
 TEST_F(CrossSectionDialog, AChangedDimensionHidesOkUntilTheValuesAreComputed)
