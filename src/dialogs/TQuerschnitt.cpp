@@ -571,9 +571,9 @@ void TQuerschnitt::ComputeFreeProfile()
     exchange.ProfileFileToOpen.clear();
     if (exchange.ProfileText && exchange.ProfileText->size() < 3) exchange.ProfileText->clear();
 
-    const int result = editor_->OpenProfileEditor(ProfileCaller::SectionDialog, QString());
+    const int result = editor_->LaunchProfileEditor(ProfileCaller::SectionDialog, QString());
     // Cancelled: the values shown stay, and so does their caption.
-    if (result != 1 || !exchange.SectionResult.Valid) {
+    if (result != ::ProfileAccepted || !exchange.SectionResult.Valid) {
         b1->show();
         return;
     }

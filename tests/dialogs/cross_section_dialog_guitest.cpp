@@ -42,7 +42,7 @@ class ScriptedEditor : public ProfileEditorLauncher
 public:
     using Step = std::function<int(ProfileExchange &)>;
 
-    int OpenProfileEditor(ProfileCaller caller, const QString &fileToOpen) override
+    int LaunchProfileEditor(ProfileCaller caller, const QString &fileToOpen) override
     {
         Callers.push_back(caller);
         Files.append(fileToOpen);
