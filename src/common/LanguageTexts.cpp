@@ -387,6 +387,22 @@ const std::vector<Entry> &Table()
          {QStringLiteral("%1: \"%2\" ist keine gültige Zahl."),
           QStringLiteral("%1: \"%2\" is not a valid number."),
           QStringLiteral("%1: \"%2\" не является допустимым числом.")}},
+        {TextId::SectionEnds,
+         {QStringLiteral("Anfangs- und Schluss Qquerschnitte"),
+          QStringLiteral("First and final section"),
+          QStringLiteral("Начальное и конечное сечения участка")}},
+        {TextId::TurnShape,
+         {QStringLiteral("Wende"), QStringLiteral("Turn"), QStringLiteral("Повернуть")}},
+        {TextId::FreeHand,
+         {QStringLiteral("von Hand"), QStringLiteral("by hand"), QStringLiteral("От руки")}},
+        {TextId::VariableDimensionsHint,
+         {QStringLiteral("Bei Profilen, die aus der Liste ausgewählt wurden, können sich die "
+                         "Abmessungen entlang der Länge des Abschnitts entsprechend der "
+                         "Trapezregel ändern."),
+          QStringLiteral("For profiles selected from the list, the dimensions can change along "
+                         "the length of the section in accordance with the trapezrule."),
+          QStringLiteral("Для профилей выбранных из списка  размеры элементов могут изменяться "
+                         "по длине участка по правилу трапеции.")}},
     };
     return table;
 }

@@ -130,4 +130,9 @@ enum class TextId : int {
     LoadVariable,
     LoadEndName,     // %1: the name of a component
     FieldNotANumber, // %1: the field's name, %2: its text
+    // The cross-section dialog.
+    SectionEnds,
+    TurnShape,
+    FreeHand,
+    VariableDimensionsHint,
 };

@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -43,4 +44,14 @@ void SetEditColour(QWidget &widget, uint32_t bgr)
 uint32_t EditColour(const QWidget &widget)
 {
     return BGRFromColor(widget.palette().color(QPalette::Base));
+}
+
+uint32_t ButtonFaceColour()
+{
+    return BGRFromColor(QApplication::palette().color(QPalette::Button));
+}
+
+uint32_t PaletteWindowColour()
+{
+    return BGRFromColor(QApplication::palette().color(QPalette::Base));
 }

@@ -16,3 +16,8 @@ uint32_t BackgroundColour(const QWidget &widget);
 // An edit field's own colour, behind its text.
 void SetEditColour(QWidget &widget, uint32_t bgr);
 uint32_t EditColour(const QWidget &widget);
+
+// The colours of the application's palette that the forms' panels and edits
+// start from: the button face and the window (an edit's own colour).
+uint32_t ButtonFaceColour();
+uint32_t PaletteWindowColour();

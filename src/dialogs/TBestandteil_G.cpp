@@ -39,16 +39,6 @@ constexpr int FormHeight = 558;
 constexpr int RowStep = 28;
 constexpr int ValueRowStep = 22;
 
-uint32_t ButtonFaceColour()
-{
-    return BGRFromColor(QApplication::palette().color(QPalette::Button));
-}
-
-uint32_t WindowColour()
-{
-    return BGRFromColor(QApplication::palette().color(QPalette::Base));
-}
-
 // The help texts about the three ways of giving a cross-section.
 const std::array<TextId, 9> HelpTexts{
     TextId::SectionHelpIntro,     TextId::SectionHelpDirect,       TextId::SectionHelpPrismatic,
@@ -364,9 +354,9 @@ void TBestandteil_G::PresetNewSection(int kind)
     p_1->setEnabled(!arc);
     p_2->setEnabled(arc);
     for (TDEingabe *edit : {e_01, e_02, e_03})
-        SetEditColour(*edit, arc ? DisabledEditColour : WindowColour());
+        SetEditColour(*edit, arc ? DisabledEditColour : PaletteWindowColour());
     for (TDEingabe *edit : {e_11, e_12, e_13, e_14})
-        SetEditColour(*edit, arc ? WindowColour() : DisabledEditColour);
+        SetEditColour(*edit, arc ? PaletteWindowColour() : DisabledEditColour);
 
     if (Model *model = links_.TheModel()) model->Store.NewSectionRecords.clear();
     b2Click();

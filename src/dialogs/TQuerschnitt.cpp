@@ -4,10 +4,10 @@
 #include "Colors.h"
 #include "DialogGlyphs.h"
 #include "LanguageTexts.h"
-#include "LanguageTriple.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "ProfileContent.h"
+#include "ProfilePreview.h"
 #include "SectionOutlineDrawing.h"
 #include "SectionRecordLines.h"
 #include "StandardShapes.h"
@@ -46,35 +46,6 @@ constexpr uint32_t UnusedEditColour = 0xEEEEEE;
 
 const QString NoPicture = QStringLiteral("Z_00.bmp");
 
-uint32_t ButtonFaceColour()
-{
-    return BGRFromColor(QApplication::palette().color(QPalette::Button));
-}
-
-uint32_t WindowColour()
-{
-    return BGRFromColor(QApplication::palette().color(QPalette::Base));
-}
-
-void SetEditColour(QWidget &edit, uint32_t bgr)
-{
-    QPalette palette = edit.palette();
-    palette.setColor(QPalette::Base, ColorFromBGR(bgr));
-    edit.setPalette(palette);
-}
-
-const LanguageTriple Label14Text{u"Anfangs- und Schluss Qquerschnitte", u"First and final section",
-                                 u"Начальное и конечное сечения участка"};
-const LanguageTriple TurnText{u"Wende", u"Turn", u"Повернуть"};
-const LanguageTriple FreeHandText{u"von Hand", u"by hand", u"От руки"};
-const LanguageTriple Label17Text{
-    u"Bei Profilen, die aus der Liste ausgewählt wurden, können sich die Abmessungen entlang "
-    u"der Länge des Abschnitts entsprechend der Trapezregel ändern.",
-    u"For profiles selected from the list, the dimensions can change along the length of the "
-    u"section in accordance with the trapezrule.",
-    u"Для профилей выбранных из списка  размеры элементов могут изменяться по длине участка по "
-    u"правилу трапеции."};
-
 // The flange numbers of the thin-walled shapes, upright and turned.
 const QString UprightFlanges = QStringLiteral("2 - | - 3\n    |\n  1 |\n    |\n4 - | - 5");
 const QString TurnedFlanges =
@@ -105,7 +76,8 @@ TQuerschnitt::TQuerschnitt(QWidget *parent) : QDialog(parent), links_(*this)
     pp = new QFrame(this);
     pp->setObjectName(QStringLiteral("pp"));
     pp->setGeometry(396, 0, FormWidth - 396, 432);
-    Label14 = Caption(QStringLiteral("Label14"), InLanguage(LanguageRussian, Label14Text), pp);
+    Label14 =
+        Caption(QStringLiteral("Label14"), LanguageText(LanguageRussian, TextId::SectionEnds), pp);
     Label14->setGeometry(4, 6, 2 * PanelWidth + 8, 20);
     Label14->setAlignment(Qt::AlignCenter);
     BuildDimensionPanel(p_A, QStringLiteral("p_A"), false);
@@ -184,14 +156,15 @@ void TQuerschnitt::BuildShapeButtons()
         button->setIcon(ShapeGlyph(n));
         button->setIconSize(ShapeGlyphSize);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setToolTip(n == 0 ? InLanguage(LanguageRussian, FreeHandText) : QString::number(n));
+        button->setToolTip(n == 0 ? LanguageText(LanguageRussian, TextId::FreeHand)
+                                  : QString::number(n));
         grid->addWidget(button, n / 5, n % 5);
         connect(button, &QToolButton::clicked, this,
                 [this, button] { Guarded([this, button] { sb_1Click(button); }); });
         ShapeButtons[n] = button;
     }
     sb_00 = ShapeButtons[0];
-    sb_00->setText(InLanguage(LanguageRussian, FreeHandText));
+    sb_00->setText(LanguageText(LanguageRussian, TextId::FreeHand));
     sb_P->setWidget(palette);
 }
 
@@ -215,7 +188,9 @@ void TQuerschnitt::BuildCommandPanel()
         sketch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    Label17 = Caption(QStringLiteral("Label17"), InLanguage(LanguageRussian, Label17Text), this);
+    Label17 =
+        Caption(QStringLiteral("Label17"),
+                LanguageText(LanguageRussian, TextId::VariableDimensionsHint).simplified(), this);
     Label17->setWordWrap(true);
     Label17->setGeometry(180, top + 96, sb_P->width() + 4, 432 - (top + 96));
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -249,7 +224,7 @@ void TQuerschnitt::BuildDimensionPanel(QFrame *&panel, const QString &name, bool
             ->setGeometry(8, y + 3, 46, 18);
         e_Jk = Edit(QStringLiteral("e_Jk"), QStringLiteral("1"), panel);
         e_Jk->setGeometry(56, y, 66, 22);
-        cb_D = new QCheckBox(InLanguage(LanguageRussian, TurnText), panel);
+        cb_D = new QCheckBox(LanguageText(LanguageRussian, TextId::TurnShape), panel);
         cb_D->setObjectName(QStringLiteral("cb_D"));
         cb_D->setGeometry(128, y, 100, 22);
         connect(cb_D, &QCheckBox::toggled, this, [this] { Guarded([this] { cb_DClick(); }); });
@@ -375,7 +350,7 @@ void TQuerschnitt::ShowPictures(const QImage &start, const QImage &end)
 void TQuerschnitt::SetDimensionEnabled(TDEingabe *edit, bool enabled)
 {
     edit->setEnabled(enabled);
-    SetEditColour(*edit, enabled ? WindowColour() : UnusedEditColour);
+    SetEditColour(*edit, enabled ? PaletteWindowColour() : UnusedEditColour);
 }
 
 void TQuerschnitt::SetEndDimensionsEnabled(bool enabled)
@@ -599,9 +574,21 @@ void TQuerschnitt::ComputeFreeProfile()
 
 void TQuerschnitt::PreviewProfile()
 {
-    // The profile's own drawing comes with the profile editor; until then
-    // the picture of direct entry stands for it.
-    const QImage picture = IconPicture(NoPicture);
+    ProfileExchange &exchange = *exchange_;
+    QImage image(ImageWidth, ImageHeight, QImage::Format_RGB32);
+    Canvas canvas(image);
+    const ProfilePreview preview = DrawProfile(canvas, exchange.ProfileText.value_or(QStringList()),
+                                               ProfileImage::Other, links_.Locale());
+    // The preview computes a thin-walled profile again, in its own unit; a
+    // massive one has no values of its own there.
+    if (preview.ThinWalled) {
+        exchange.SectionResult = preview.Section;
+        exchange.SectionResultValid = preview.Section.Valid;
+    } else {
+        exchange.SectionResult.Valid = false;
+        exchange.SectionResultValid = false;
+    }
+    const QImage picture = preview.Drawn ? image : IconPicture(NoPicture);
     ShowPictures(picture, picture);
 }
 
@@ -859,14 +846,16 @@ void TQuerschnitt::Restore(const Shown &shown)
 void TQuerschnitt::ApplyLanguage(int lang)
 {
     if (!IsUiLanguage(lang)) return;
-    cb_2->setText(LanguageText(lang, 32));
-    b2->setText(LanguageText(lang, 31));
-    setWindowTitle(LanguageText(lang, 25));
-    Label14->setText(InLanguage(lang, Label14Text));
-    cb_D->setText(InLanguage(lang, TurnText));
-    sb_00->setText(InLanguage(lang, FreeHandText));
+    const auto text = [lang](TextId id) { return LanguageText(lang, id); };
+    cb_2->setText(text(TextId::Variable));
+    b2->setText(text(TextId::Cancel));
+    setWindowTitle(text(TextId::CrossSection));
+    Label14->setText(text(TextId::SectionEnds));
+    cb_D->setText(text(TextId::TurnShape));
+    sb_00->setText(text(TextId::FreeHand));
     sb_00->setToolTip(sb_00->text());
-    Label17->setText(InLanguage(lang, Label17Text).simplified());
+    // The runs of blanks placed words in the fixed lines of an earlier layout.
+    Label17->setText(text(TextId::VariableDimensionsHint).simplified());
 }
 
 void TQuerschnitt::keyPressEvent(QKeyEvent *event)

@@ -7,12 +7,12 @@
 #include "HelpPage.h"
 #include "LanguageTexts.h"
 #include "Model.h"
+#include "QtPrinters.h"
 #include "SectionFault.h"
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
 #include "TQuerschnitt.h"
 #include "support/DialogTestKit.h"
-#include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -785,6 +785,9 @@ TEST_F(CrossSectionDialog, AFreeProfileIsConvertedToMetresWithOnePlacementLine)
     EXPECT_EQ(dialog.ML_2->text(), "Ip  =");
     EXPECT_TRUE(dialog.b1->isVisible());
     ASSERT_TRUE(exchange.ProfileText);
+    // The preview draws it filled; a massive profile has no thin-walled values.
+    EXPECT_TRUE(HoldsColour(dialog.StartImage(), 0x797979));
+    EXPECT_FALSE(exchange.SectionResultValid);
     // The massive profile is placed at its centroid, in mm.
     EXPECT_EQ(exchange.ProfileText->front(), "~ 0.00; 30.000; 50.000;0;1");
     EXPECT_EQ(exchange.ProfileText->mid(1), RectangleText);
@@ -807,8 +810,11 @@ TEST_F(CrossSectionDialog, AThinWalledProfileGivesItsTorsionConstant)
     // The channel drawn in cm: S = 22 cm^2, Iu = 1303.3 cm^4, Iv = 63.96 cm^4,
     // Ik = 4.773 cm^4, the shear centre 3.222 cm from the centroid.
     editor.Then([](ProfileExchange &shared) {
-        shared.ProfileText = QStringList{"&-HxB 10x25;2", "Fr-1-L0;0;0;0;5;5;1", "0;S;0;0;-;-",
-                                         "Fr-end", "** Pr-end **"};
+        // Flange centre lines 0.5 cm inside the web's ends, from its faces.
+        shared.ProfileText = QStringList{
+            "&-HxB 10x25;2", "Fr-1-L0;0;0;0;5;5;1", "0;S;5.3;-9.5;-;-", "1;G;0.3;-9.5;-;1",
+            "2;G;0;-10;-;0", "3;G;0;10;-;0.6",      "4;G;0.3;9.5;-;0",  "5;G;5.3;9.5;-;1",
+            "Fr-end",        "** Pr-end **"};
         TJI &r = shared.SectionResult;
         r = TJI{};
         r.S = 22;
@@ -828,6 +834,11 @@ TEST_F(CrossSectionDialog, AThinWalledProfileGivesItsTorsionConstant)
     EXPECT_EQ(dialog.ML_2->text(), "Ik  =");
     // A thin-walled profile is placed at its shear centre, in metres.
     EXPECT_EQ(exchange.ProfileText->front(), "~ 0.00;-0.032; 0.000;0;1");
+    // The preview computed it again, in cm: S = 20 * 0.6 + 2 * 5 * 1.
+    EXPECT_TRUE(exchange.SectionResultValid);
+    EXPECT_NEAR(exchange.SectionResult.S, 22.0, 1e-9);
+    EXPECT_TRUE(HoldsColour(dialog.StartImage(), 0xFFFFFF));
+    EXPECT_EQ(dialog.EndImage(), dialog.StartImage());
 }
 
 TEST_F(CrossSectionDialog, CancellingTheProfileEditorConvertsNothing)
@@ -869,7 +880,7 @@ TEST_F(CrossSectionDialog, F1OpensTheHelpPageAndCaptionsFollowTheLanguage)
     dialog.ApplyLanguage(LanguageGerman);
     EXPECT_EQ(dialog.cb_D->text(), "Wende");
     EXPECT_EQ(dialog.sb_00->text(), "von Hand");
-    EXPECT_EQ(dialog.cb_2->text(), LanguageText(LanguageGerman, 32));
+    EXPECT_EQ(dialog.cb_2->text(), LanguageText(LanguageGerman, TextId::Variable));
     dialog.ApplyLanguage(0);
     EXPECT_EQ(dialog.cb_D->text(), "Wende");
 }

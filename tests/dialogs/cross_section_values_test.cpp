@@ -2,7 +2,7 @@
 // shape uses, the record read from the edits, the drawing scale, a drawn
 // profile's values in metres with their placement line, and the value texts.
 #include "CrossSectionValues.h"
-#include "support/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
