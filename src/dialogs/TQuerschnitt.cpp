@@ -490,10 +490,7 @@ void TQuerschnitt::ComputeShape()
         ReadShapeRecord(SectionMode, start, variable, end, e_Jk->text(), links_.Locale());
     if (reading.Unread) {
         const UnreadDimension &unread = *reading.Unread;
-        links_.Messages().ask(NotANumberMessage(links_.Language(),
-                                                DimensionName(unread.End, unread.Edit),
-                                                unread.Text),
-                              windowTitle(), PromptButtons::Ok);
+        SayNotANumber(DimensionName(unread.End, unread.Edit), unread.Text);
         TDEingabe *edit = unread.Edit < 0 ? e_Jk
                           : unread.End    ? EndDimEdits[unread.Edit]
                                           : StartDimEdits[unread.Edit];
@@ -633,42 +630,42 @@ void TQuerschnitt::eA_00Exit(TDEingabe *edit)
     if (edit->isModified()) b1->hide();
 }
 
+void TQuerschnitt::SayNotANumber(const QString &name, const QString &text)
+{
+    links_.Messages().ask(NotANumberMessage(links_.Language(), name, text), windowTitle(),
+                          PromptButtons::Ok);
+}
+
+std::optional<double> TQuerschnitt::ValueOf(const TDEingabe *edit, const QString &name)
+{
+    try {
+        return ParseNumber(edit->text(), links_.Locale());
+    } catch (const NumberFormatError &) {
+        // Nothing to accept until it is a number.
+        b1->hide();
+        SayNotANumber(name, edit->text());
+        return std::nullopt;
+    }
+}
+
 void TQuerschnitt::eS01Exit(TDEingabe *edit)
 {
     const auto found = std::find(DirectValueEdits.begin(), DirectValueEdits.end(), edit);
     if (found == DirectValueEdits.end()) return;
-    double value = 0.0;
-    try {
-        value = ParseNumber(edit->text(), links_.Locale());
-    } catch (const NumberFormatError &) {
-        b1->hide();
-        links_.Messages().ask(
-            NotANumberMessage(
-                links_.Language(),
-                FieldName(QString::fromUtf8(ValueCaptions[found - DirectValueEdits.begin()])),
-                edit->text()),
-            windowTitle(), PromptButtons::Ok);
-        return;
-    }
     const int index = static_cast<int>(found - DirectValueEdits.begin());
-    if (const std::optional<QString> text = DirectValueOnExit(index, value, links_.Locale()))
+    const std::optional<double> value =
+        ValueOf(edit, FieldName(QString::fromUtf8(ValueCaptions[index])));
+    if (!value) return;
+    if (const std::optional<QString> text = DirectValueOnExit(index, *value, links_.Locale()))
         edit->setText(*text);
     b1->show();
 }
 
 void TQuerschnitt::eS_KExit()
 {
-    double value = 0.0;
-    try {
-        value = ParseNumber(eS_K->text(), links_.Locale());
-    } catch (const NumberFormatError &) {
-        b1->hide();
-        links_.Messages().ask(
-            NotANumberMessage(links_.Language(), QStringLiteral("k_Jk"), eS_K->text()),
-            windowTitle(), PromptButtons::Ok);
-        return;
-    }
-    if (const std::optional<QString> zero = ZeroedTorsionFactor(value, links_.Locale()))
+    const std::optional<double> value = ValueOf(eS_K, QStringLiteral("k_Jk"));
+    if (!value) return;
+    if (const std::optional<QString> zero = ZeroedTorsionFactor(*value, links_.Locale()))
         eS_K->setText(*zero);
     b1->show();
 }
@@ -743,33 +740,25 @@ void TQuerschnitt::ApplyPreset(const SectionChoicePreset &preset)
 
 SectionChoice TQuerschnitt::Choice() const
 {
+    // What the callers read is what Cancel would give back.
+    const Shown shown = Capture();
     SectionChoice choice;
-    choice.SectionMode = SectionMode;
-    DimensionEditTexts start, end;
-    DimensionEditFlags startEnabled{}, endEnabled{};
-    for (int edit = 0; edit < DimensionEditCount; ++edit) {
-        start[edit] = StartDimEdits[edit]->text();
-        end[edit] = EndDimEdits[edit]->text();
-        startEnabled[edit] = StartDimEdits[edit]->isEnabled();
-        endEnabled[edit] = EndDimEdits[edit]->isEnabled();
-    }
-    choice.StartDimensions = InRecordOrder(start);
-    choice.EndDimensions = InRecordOrder(end);
-    choice.StartDimensionsEnabled = FlagsInRecordOrder(startEnabled);
-    choice.EndDimensionsEnabled = FlagsInRecordOrder(endEnabled);
-    choice.Variable = cb_2->isChecked();
-    choice.TorsionFactor = SectionMode == DirectEntryMode ? eS_K->text() : e_Jk->text();
-    for (int i = 0; i < 7; ++i) {
-        choice.Values[i] = DirectValueEdits[i]->text();
-        choice.ValuesEnabled[i] = DirectValueEdits[i]->isEnabled();
-        choice.StartValues[i] = StartValueLabels[i]->text();
-        choice.EndValues[i] = EndValueLabels[i]->text();
-    }
-    choice.TorsionCaption = ML_2->text();
-    choice.StartPicture = imA_;
-    choice.EndPicture = iwE_;
-    if (SectionMode == DirectEntryMode && HasProfile())
-        choice.ProfileText = *exchange_->ProfileText;
+    choice.SectionMode = shown.SectionMode;
+    choice.StartDimensions = InRecordOrder(shown.Start);
+    choice.EndDimensions = InRecordOrder(shown.End);
+    choice.StartDimensionsEnabled = FlagsInRecordOrder(shown.StartEnabled);
+    choice.EndDimensionsEnabled = FlagsInRecordOrder(shown.EndEnabled);
+    choice.Variable = shown.Variable;
+    const bool direct = shown.SectionMode == DirectEntryMode;
+    choice.TorsionFactor = direct ? shown.DirectTorsionFactor : shown.TorsionFactor;
+    choice.Values = shown.Values;
+    choice.ValuesEnabled = shown.ValuesEnabled;
+    choice.StartValues = shown.StartValues;
+    choice.EndValues = shown.EndValues;
+    choice.TorsionCaption = shown.Caption;
+    choice.StartPicture = shown.StartImage;
+    choice.EndPicture = shown.EndImage;
+    if (direct && HasProfile()) choice.ProfileText = *shown.ProfileText;
     return choice;
 }
 

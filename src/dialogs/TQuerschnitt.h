@@ -200,6 +200,10 @@ private:
     void ShowPictures(const QImage &start, const QImage &end);
     bool HasProfile() const;
     QString DimensionName(bool end, int edit) const;
+    void SayNotANumber(const QString &name, const QString &text);
+    // The edit's number; nothing, with OK hidden and a message, when its
+    // text is none.
+    std::optional<double> ValueOf(const TDEingabe *edit, const QString &name);
 
     void ApplyPreset(const SectionChoicePreset &preset);
     SectionChoice Choice() const;
