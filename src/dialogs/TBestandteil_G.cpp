@@ -1,6 +1,5 @@
 #include "TBestandteil_G.h"
 
-#include "Colors.h"
 #include "DialogGlyphs.h"
 #include "LanguageTexts.h"
 #include "Model.h"
@@ -11,7 +10,6 @@
 #include "TStutze.h"
 #include "WidgetColours.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,7 +1,6 @@
 #include "TQuerschnitt.h"
 
 #include "Canvas.h"
-#include "Colors.h"
 #include "DialogGlyphs.h"
 #include "LanguageTexts.h"
 #include "NumberFormatError.h"
@@ -14,9 +13,7 @@
 #include "TDEingabe.h"
 #include "WidgetColours.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>

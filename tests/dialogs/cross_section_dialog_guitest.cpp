@@ -450,6 +450,11 @@ TEST_F(CrossSectionDialog, DirectValuesAreMagnitudesExceptTheAngleAndTheOffsets)
         EXPECT_TRUE(dialog.b1->isVisible()) << i;
     }
     EXPECT_TRUE(prompt.Texts.isEmpty());
+
+    // A value that is not a number is said, and nothing can be accepted.
+    TypeAndLeave(dialog.eS05, "-", dialog.eS_K);
+    EXPECT_EQ(prompt.Texts, QStringList{NotANumberMessage(LanguageGerman, "n_CK", "-")});
+    EXPECT_FALSE(dialog.b1->isVisible());
 }
 
 TEST_F(CrossSectionDialog, KJkBecomesZeroOnlyBelowTheBuildersThreshold)
