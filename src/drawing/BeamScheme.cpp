@@ -14,6 +14,7 @@
 #include "SchemeView.h"
 #include "SupportSymbols.h"
 #include "TQij.h"
+#include "ViewRecords.h"
 #include "ViewState.h"
 
 #include <algorithm>
@@ -422,17 +423,6 @@ void BeamSchemePainter::DrawBeamJoints(int member)
 }
 
 } // namespace
-
-std::array<double, 3> ParseBeamOrigin(const QString &Rec, const NumberLocale &locale)
-{
-    std::array<double, 3> origin{};
-    const QStringList fields = Rec.split(u';');
-    for (int f = 1; f <= 3 && f < fields.size(); ++f) {
-        const QString text = fields[f].trimmed();
-        if (!text.isEmpty()) origin[static_cast<size_t>(f - 1)] = ParseNumber(text, locale);
-    }
-    return origin;
-}
 
 bool SchemeIsDrawn(const Model &model)
 {

@@ -37,10 +37,6 @@ struct SchemeJointUpdates
     std::vector<TPix_2> DisplayPoints;
 };
 
-// X0, Y0 and W0 of a member view record (its fields 1 to 3); missing or
-// empty fields read 0. A field that is not a number raises NumberFormatError.
-std::array<double, 3> ParseBeamOrigin(const QString &Rec, const NumberLocale &locale);
-
 // False while nothing may be drawn: in the batch and result-file runs, and
 // for a member whose ring flag is above 1 in a project of several members.
 bool SchemeIsDrawn(const Model &model);

@@ -52,6 +52,7 @@ void JointModel::CollectJoints()
 {
     if (m_.State.JointsCollected) return;
     m_.State.JointsCollected = true;
+    ProcessedMemberPairs.clear();
     CollectJointMirrors(m_.Store);
 }
 

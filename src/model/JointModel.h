@@ -2,7 +2,10 @@
 #pragma once
 
 #include "TGL.h"
+#include "TQij.h"
 
+#include <QPoint>
+#include <utility>
 #include <vector>
 
 class Model;
@@ -28,8 +31,9 @@ public:
     void SortAndNumberJoints();
 
     // Makes the mirror entries of the frame's joints again (mirrors and
-    // inactive entries dropped, joint actions cleared); nothing while the
-    // joints collected flag is set, which it sets.
+    // inactive entries dropped, joint actions cleared) and forgets which
+    // member pairs were searched for candidates; nothing while the joints
+    // collected flag is set, which it sets.
     void CollectJoints();
 
     // Entry c of member t's list := the mirror of entry a of member s's list:
@@ -44,6 +48,34 @@ public:
     // One copy per own joint, in the order the member builds meet them; the
     // index numbers the joint sub-models.
     std::vector<TGL> CollectedJoints;
+
+    // Appends to Store.JointCandidates the points where member m meets a
+    // member of higher index that has node records, on the scheme of the
+    // view's Ox, Oy and m; the pixel of every point found goes to markers.
+    // A pair searched before, or with candidates already, is skipped. False
+    // when member m has no node records. A view text that is not a number
+    // raises NumberFormatError.
+    bool FindJointCandidates(int m, std::vector<QPoint> &markers);
+    // The candidates of the whole frame anew, searched from every member
+    // with node records; returns the pixels of their markers.
+    std::vector<QPoint> RefreshJointCandidates();
+
+    // Writes the joint of the candidate with these compliance columns into
+    // entry Index of member A's list (its node angles and actions stay), gives
+    // member B's mirror the flag and the columns, and puts the candidate with
+    // them back into JointCandidates. Index must name an entry.
+    void StoreJoint(int Index, bool Active, TQij Candidate, const mR &E, const mR &U);
+    // A new joint at the candidate: over the entry of member A named like it,
+    // or appended.
+    void CreateJoint(const TQij &Candidate, const mR &E, const mR &U);
+    // The joint of member A named like the candidate, or at its positions,
+    // gets the columns; false when there is none.
+    bool EditJoint(const TQij &Candidate, const mR &E, const mR &U);
+
+    // The member pairs searched for candidates since the joints were last
+    // collected, and whether a search has run.
+    std::vector<std::pair<int, int>> ProcessedMemberPairs;
+    bool CandidateSearchRan = false;
 
 private:
     Model &m_;

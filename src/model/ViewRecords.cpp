@@ -210,3 +210,14 @@ bool ApplyStoredViewRecord(ViewState &view, const ModelStore &store, int index, 
     if (index >= store.MemberCount()) return true;
     return ApplyMemberViewRecord(view, store.MemberViewRecords(index), applyFrequency, locale);
 }
+
+std::array<double, 3> ParseBeamOrigin(const QString &Rec, const NumberLocale &locale)
+{
+    std::array<double, 3> origin{};
+    const QStringList fields = Rec.split(u';');
+    for (int f = 1; f <= 3 && f < fields.size(); ++f) {
+        const QString text = fields[f].trimmed();
+        if (!text.isEmpty()) origin[static_cast<size_t>(f - 1)] = ParseNumber(text, locale);
+    }
+    return origin;
+}

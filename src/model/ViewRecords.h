@@ -14,6 +14,7 @@
 #include "ViewState.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 // A new member: plane 1, start (0, 0, 0), view 300/300/100/90, frequency 0,
@@ -57,6 +58,10 @@ bool ApplyMemberViewRecord(ViewState &view, const QString &record, bool applyFre
                            const NumberLocale &locale);
 bool ApplyFrameViewRecord(ViewState &view, const QString &record, bool applyFrequency,
                           const NumberLocale &locale);
+
+// X0, Y0 and W0 of a member view record (its fields 1 to 3); missing or
+// empty fields read 0. A field that is not a number raises NumberFormatError.
+std::array<double, 3> ParseBeamOrigin(const QString &Rec, const NumberLocale &locale);
 
 // Field 10 of a sound member view record: the ring flag.
 int MemberViewRecordRingFlag(const QString &record);

@@ -4,6 +4,7 @@
 #include "NumberFormatError.h"
 #include "ResultRecords.h"
 #include "SchemeColours.h"
+#include "ViewRecords.h"
 #include "support/SchemeTestKit.h"
 
 #include <gtest/gtest.h>

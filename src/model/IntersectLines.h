@@ -1,5 +1,5 @@
-// Where two lines meet, or where two collinear segments overlap; used to find
-// the centre of a mass box from its diagonals.
+// Where two lines meet, or where two collinear segments overlap: the centre
+// of a mass box from its diagonals, and where two members of a frame meet.
 #pragma once
 
 struct LineIntersection

@@ -1,0 +1,372 @@
+// Where the members of a frame meet on the scheme: the joint candidates of
+// the view Ox 50, Oy 340, m 100, and the joints stored from them.
+#include "JointCandidates.h"
+#include "JointEditing.h"
+#include "Model.h"
+#include "QtPrinters.h"
+#include "support/FrameModels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using sections::Num;
+
+namespace {
+
+struct MemberShape
+{
+    double X0 = 0.0;
+    double Y0 = 0.0;
+    QStringList Sections;
+};
+
+MemberShape StraightMember(double X0, double Y0, double length, int elements, double turn = 0.0)
+{
+    return {X0, Y0, frames::SteelSection(0, length, elements, turn)};
+}
+
+// The view Ox 50, Oy 340, m 100 and the members with their node records,
+// as a calculation leaves them.
+void MakeFrame(Model &model, const std::vector<MemberShape> &members)
+{
+    model.Store.FrameMode = true;
+    model.View.e_01 = QStringLiteral("50");
+    model.View.e_02 = QStringLiteral("340");
+    model.View.e_03 = QStringLiteral("100");
+    for (const MemberShape &shape : members) {
+        const int member = frames::AddMember(model, {shape.Sections});
+        model.Store.MemberViewRecords(member) =
+            QStringLiteral("E1;%1;%2;0;300;300;100;90;0;0;").arg(Num(shape.X0), Num(shape.Y0));
+    }
+    for (int member = 0; member < model.Store.MemberCount(); ++member) {
+        model.Store.CurrentMember = member;
+        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    }
+}
+
+class JointCandidatesTest : public ::testing::Test
+{
+protected:
+    void MakeFrame(const std::vector<MemberShape> &members) { ::MakeFrame(model, members); }
+    const std::vector<TQij> &Candidates() const { return model.Store.JointCandidates; }
+
+    Model model;
+};
+
+struct CrossingCase
+{
+    const char *Name;
+    std::vector<MemberShape> Members;
+    QString Label;
+    QPoint Pixel;
+    double SnapRadius;
+};
+
+TEST(JointCandidateSearch, MembersThatMeetGiveOneCandidate)
+{
+    const std::vector<CrossingCase> cases{
+        {"crossing inside elements",
+         {StraightMember(0, 0, 3.0, 5), StraightMember(1.5, 0.75, 1.5, 3, 90)},
+         "L0 = 1.500 m     L1 = 0.750 m",
+         {200, 340},
+         0.6},
+        {"crossing at a node of both",
+         {StraightMember(0, 0, 3.0, 6), StraightMember(1.5, 0.75, 1.5, 2, 90)},
+         "L0 = 1.500 m     L1 = 0.750 m",
+         {200, 340},
+         0.75},
+        {"a corner: the beam starts at the column's top",
+         {StraightMember(0, 0, 3.0, 3, 90), StraightMember(0, -3.0, 4.0, 4)},
+         "L0 = 3.000 m     L1 = 0.000 m",
+         {50, 40},
+         1.0},
+        {"collinear, end to start",
+         {StraightMember(0, 0, 2.0, 4), StraightMember(2.0, 0, 2.0, 4)},
+         "L0 = 2.000 m     L1 = 0.000 m",
+         {250, 340},
+         0.5},
+    };
+    for (const CrossingCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Model model;
+        MakeFrame(model, c.Members);
+
+        const std::vector<QPoint> markers = model.Joints.RefreshJointCandidates();
+        ASSERT_EQ(model.Store.JointCandidates.size(), 1u);
+        const TQij &candidate = model.Store.JointCandidates[0];
+        EXPECT_EQ(candidate.Label, c.Label);
+        EXPECT_EQ(QPoint(candidate.PixelX, candidate.PixelY), c.Pixel);
+        EXPECT_EQ(candidate.PointA.Member, 0);
+        EXPECT_EQ(candidate.PointA.Partner, 1);
+        EXPECT_EQ(candidate.PointB.Member, 1);
+        EXPECT_EQ(candidate.PointB.Partner, 0);
+        EXPECT_DOUBLE_EQ(candidate.PointA.AngleOffset, 0.0);
+        EXPECT_DOUBLE_EQ(candidate.PointB.AngleOffset, 0.0);
+        EXPECT_FALSE(candidate.Active);
+        EXPECT_DOUBLE_EQ(candidate.SnapRadius, c.SnapRadius);
+        EXPECT_EQ(candidate.CompliancesE, mR{});
+        // Every point found marks its pixel, also when found again.
+        ASSERT_FALSE(markers.empty());
+        for (const QPoint &marker : markers)
+            EXPECT_EQ(marker, c.Pixel);
+    }
+}
+
+// A member that starts where another ends, at many angles and lengths: the
+// crossing of their lines may come out a rounding error beyond the common
+// end point, and is still found.
+TEST(JointCandidateSearch, EveryCornerIsFound)
+{
+    for (int degrees = 5; degrees < 180; degrees += 7) {
+        for (const double length : {0.7, 1.3, 2.9, 3.1}) {
+            const double angle = degrees * std::numbers::pi / 180;
+            const double endX = 0.1 + std::cos(angle) * length;
+            const double endY = 0.2 - std::sin(angle) * length;
+            Model model;
+            MakeFrame(model, {StraightMember(0.1, 0.2, length, 3, degrees),
+                              StraightMember(endX, endY, 1.7, 3, 13)});
+            model.Joints.RefreshJointCandidates();
+            ASSERT_EQ(model.Store.JointCandidates.size(), 1u) << degrees << " " << length;
+            EXPECT_NEAR(model.Store.JointCandidates[0].PointA.Position, length, 1e-3);
+            EXPECT_DOUBLE_EQ(model.Store.JointCandidates[0].PointB.Position, 0.0);
+        }
+    }
+}
+
+TEST_F(JointCandidatesTest, ParallelMembersApartGiveNone)
+{
+    MakeFrame({StraightMember(0, 0, 2.0, 4), StraightMember(0, -0.5, 2.0, 4),
+               StraightMember(0, 0.25, 1.0, 1, 90)});
+    model.Joints.RefreshJointCandidates();
+    // Only the third member, which crosses both, meets anything.
+    ASSERT_EQ(Candidates().size(), 2u);
+    EXPECT_EQ(Candidates()[0].Label, "L0 = 0.000 m     L2 = 0.250 m");
+    EXPECT_EQ(Candidates()[1].Label, "L1 = 0.000 m     L2 = 0.750 m");
+}
+
+// A straight member through the second half of the first element of a
+// quarter circle of radius 1 in four elements: at x = 0.3 the arc is
+// asin(0.3) = 0.3047 m long, inside the element of 0.3927 m.
+TEST_F(JointCandidatesTest, CrossingInsideAnArcElement)
+{
+    MakeFrame({{0, 0, {sections::Arc(0, 1.0, 90, 4), frames::SteelSection(0, 1, 1)[1]}},
+               StraightMember(0.3, 1.0, 2.0, 2, 90)});
+    model.Joints.RefreshJointCandidates();
+    ASSERT_EQ(Candidates().size(), 1u);
+    const TQij &candidate = Candidates()[0];
+    const double element = std::numbers::pi / 8;
+    EXPECT_GT(candidate.PointA.Position, 0.3047 - element);
+    EXPECT_LT(candidate.PointA.Position, 0.3047 + element);
+    EXPECT_GT(candidate.PointA.AngleOffset, 0.0);
+    EXPECT_DOUBLE_EQ(candidate.PointB.AngleOffset, 0.0);
+    // The arc rises or falls by 1 - cos(asin(0.3)) = 0.046 m at x = 0.3.
+    EXPECT_NEAR(std::fabs(candidate.PointB.Position - 1.0), 0.046, 0.03);
+    EXPECT_EQ(candidate.PixelX, 80);
+}
+
+TEST_F(JointCandidatesTest, SearchedPairsAreSkippedUntilTheJointsAreCollected)
+{
+    MakeFrame({StraightMember(0, 0, 3.0, 5), StraightMember(1.5, 0.75, 1.5, 3, 90)});
+    std::vector<QPoint> markers;
+    EXPECT_TRUE(model.Joints.FindJointCandidates(0, markers));
+    ASSERT_EQ(Candidates().size(), 1u);
+    EXPECT_EQ(model.Joints.ProcessedMemberPairs, (std::vector<std::pair<int, int>>{{0, 1}}));
+    // Member 1 has no member above it; a member without node records is not searched.
+    EXPECT_TRUE(model.Joints.FindJointCandidates(1, markers));
+    EXPECT_FALSE(model.Joints.FindJointCandidates(2, markers));
+
+    model.Store.JointCandidates.clear();
+    model.Joints.FindJointCandidates(0, markers);
+    EXPECT_TRUE(Candidates().empty());
+
+    model.State.JointsCollected = false;
+    model.Joints.CollectJoints();
+    EXPECT_TRUE(model.Joints.ProcessedMemberPairs.empty());
+    model.Joints.FindJointCandidates(0, markers);
+    EXPECT_EQ(Candidates().size(), 1u);
+
+    // A refresh finds them again whether the joints were collected or not.
+    model.Joints.RefreshJointCandidates();
+    model.Joints.RefreshJointCandidates();
+    EXPECT_EQ(Candidates().size(), 1u);
+}
+
+TEST_F(JointCandidatesTest, ViewTextsThatAreNoNumbersRaise)
+{
+    MakeFrame({StraightMember(0, 0, 3.0, 5), StraightMember(1.5, 0.75, 1.5, 3, 90)});
+    for (const char *text : {"", "5x", "1.5"}) {
+        model.View.e_01 = QString::fromLatin1(text);
+        EXPECT_THROW(model.Joints.RefreshJointCandidates(), std::exception) << text;
+    }
+}
+
+TEST(JointCandidateValues, FourSignificantDigitsAndNothingBelowZero)
+{
+    const NumberLocale locale;
+    const std::vector<std::pair<double, double>> values{
+        {1.5, 1.5},   {0.333333, 0.3333}, {12345.6, 12350}, {2.0000004, 2.0},
+        {-0.02, 0.0}, {1e-10, 0.0},       {0.0, 0.0}};
+    for (const auto &[value, rounded] : values)
+        EXPECT_DOUBLE_EQ(RoundedCandidateValue(value, locale), rounded) << value;
+}
+
+// Pieces of the same line that only touch, and pieces that cross outside
+// one of them.
+TEST(MemberSegments, IntersectionsOnBothPiecesOnly)
+{
+    const auto piece = [](double x1, double y1, double x2, double y2, double start = 0.0) {
+        MemberSegment s;
+        s.X1 = x1, s.Y1 = y1, s.X2 = x2, s.Y2 = y2;
+        s.Start = start;
+        s.Chord = std::hypot(x2 - x1, y2 - y1);
+        return s;
+    };
+    const auto touching = IntersectMemberSegments(piece(0, 0, 1, 0, 1.0), piece(1, 0, 2, 0), 1e-3);
+    ASSERT_EQ(touching.size(), 2u);
+    for (const SegmentPoint &p : touching) {
+        EXPECT_DOUBLE_EQ(p.PositionA, 2.0);
+        EXPECT_DOUBLE_EQ(p.PositionB, 0.0);
+    }
+    EXPECT_TRUE(IntersectMemberSegments(piece(0, 0, 1, 0), piece(1.5, -1, 1.5, 1), 1e-3).empty());
+    EXPECT_TRUE(IntersectMemberSegments(piece(0, 0, 1, 0), piece(2, 0, 3, 0), 1e-3).empty());
+    const auto crossing = IntersectMemberSegments(piece(0, 0, 1, 1), piece(0, 1, 1, 0, 0.5), 1e-3);
+    ASSERT_EQ(crossing.size(), 1u);
+    EXPECT_NEAR(crossing[0].PositionA, std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(crossing[0].PositionB, 0.5 + std::sqrt(0.5), 1e-12);
+}
+
+// Two candidates of members 0 and 1 at 1.5 and 3.0, the second with a
+// joint, and one of members 0 and 2.
+class JointStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frames::StartFrame(model, host);
+        for (int i = 0; i < 3; ++i)
+            frames::AddMember(model, {frames::SteelSection(0, 4.0, 8)});
+        model.Store.JointCandidates = {Candidate(0, 1.5, 1, 0.75, 200, 340),
+                                       Candidate(0, 3.0, 1, 0.0, 350, 340),
+                                       Candidate(0, 1.5, 2, 0.5, 200, 340)};
+        model.Store.JointCandidates[1].Active = true;
+    }
+
+    static TQij Candidate(int a, double positionA, int b, double positionB, int x, int y)
+    {
+        TQij candidate;
+        candidate.PointA = {a, positionA, 0.0, b};
+        candidate.PointB = {b, positionB, 0.0, a};
+        candidate.PixelX = x;
+        candidate.PixelY = y;
+        candidate.Label = JointCandidateLabel(a, positionA, b, positionB, NumberLocale{});
+        candidate.SnapRadius = 0.5;
+        return candidate;
+    }
+
+    FrameHost host;
+    Model model;
+};
+
+TEST_F(JointStoreTest, DialogEntriesOfTheClickedCandidates)
+{
+    const NumberLocale locale;
+    const std::vector<TQij> &candidates = model.Store.JointCandidates;
+    EXPECT_EQ(CandidatesAtPixel(candidates, false, 200, 340), (std::vector<int>{0, 2}));
+    EXPECT_EQ(CandidatesAtPixel(candidates, true, 350, 340), (std::vector<int>{1}));
+    EXPECT_TRUE(CandidatesAtPixel(candidates, false, 201, 340).empty());
+
+    const auto texts = [](const std::vector<JointChoice> &choices) {
+        QStringList lines;
+        std::vector<int> indices;
+        for (const JointChoice &choice : choices) {
+            lines.append(choice.Text);
+            indices.push_back(choice.Candidate);
+        }
+        return std::pair{lines, indices};
+    };
+    // Each pair's entries go on top, in their order.
+    EXPECT_EQ(
+        texts(JointChoices(CreateJointMode, candidates, {0, 2}, locale)),
+        std::pair(QStringList{"  0-2    L= 1.500", "  0-1    L= 1.500", "  0-1    L= 3.000 *"},
+                  std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(texts(JointChoices(CreateJointMode, candidates, {0, 1}, locale)).second,
+              (std::vector<int>{0, 1}));
+    EXPECT_EQ(texts(JointChoices(EditJointMode, candidates, {1}, locale)),
+              std::pair(QStringList{"L0 = 3.000 m     L1 = 0.000 m*"}, std::vector<int>{1}));
+}
+
+TEST_F(JointStoreTest, CreateThenEditTheJointAndItsMirror)
+{
+    const TQij candidate = model.Store.JointCandidates[0];
+    const mR E{1e-8, 0, 0, 0, 0, 0};
+    model.Joints.CreateJoint(candidate, E, mR{});
+    frames::Commit(model);
+
+    ASSERT_EQ(model.Store.MemberJoints(0).size(), 1u);
+    const TGL &joint = model.Store.MemberJoints(0)[0];
+    EXPECT_TRUE(joint.Active);
+    EXPECT_EQ(joint.Name, candidate.Label);
+    EXPECT_EQ(joint.CompliancesE, E);
+    ASSERT_EQ(model.Store.MemberJoints(1).size(), 1u);
+    EXPECT_EQ(model.Store.MemberJoints(1)[0].Name, MirrorJointName);
+    // The candidate now has its joint and shows it in the dialog's list.
+    EXPECT_TRUE(model.Store.JointCandidates[0].Active);
+    EXPECT_EQ(JointChoiceText(model.Store.JointCandidates[0], NumberLocale{}),
+              "  0-1    L= 1.500 *");
+
+    // Creating again at the same candidate overwrites the joint of its name.
+    model.Joints.CreateJoint(candidate, mR{}, E);
+    ASSERT_EQ(model.Store.MemberJoints(0).size(), 1u);
+    EXPECT_EQ(model.Store.MemberJoints(0)[0].CompliancesU, E);
+
+    // Edit finds the joint by its positions when its name is another, and
+    // gives the mirror the new columns.
+    model.Store.MemberJoints(0)[0].Name = QStringLiteral("renamed");
+    const mR U{0, 0, 0, 0, 0, 1e-6};
+    EXPECT_TRUE(model.Joints.EditJoint(candidate, mR{}, U));
+    EXPECT_EQ(model.Store.MemberJoints(0)[0].Name, candidate.Label);
+    EXPECT_EQ(model.Store.MemberJoints(0)[0].CompliancesU, U);
+    EXPECT_EQ(model.Store.MemberJoints(1)[0].CompliancesU, U);
+    EXPECT_FALSE(model.Joints.EditJoint(model.Store.JointCandidates[2], mR{}, U));
+}
+
+TEST_F(JointStoreTest, DeleteAndCorrectActOnTheJointAtTheCircle)
+{
+    model.Joints.CreateJoint(model.Store.JointCandidates[0], mR{}, mR{});
+    frames::Commit(model);
+    model.Joints.SortAndNumberJoints();
+    const TGL joint = model.Store.MemberJoints(0)[0];
+
+    // The joint node carries point A of the joint; the mirror is not listed.
+    std::vector<JointRef> found = JointsAtPoint(model.Store, joint.PointA);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].Member, 0);
+    EXPECT_EQ(found[0].Index, 0);
+    G_Punkt elsewhere = joint.PointA;
+    elsewhere.Position = 2.0;
+    EXPECT_TRUE(JointsAtPoint(model.Store, elsewhere).empty());
+
+    // Half the snap radius of 0.5 m at 100 pixels per metre: 25 pixels.
+    const TQij &near = model.Store.JointCandidates[0];
+    EXPECT_TRUE(IsWithinPixelTolerance(near, 224, 316, 100));
+    EXPECT_FALSE(IsWithinPixelTolerance(near, 225, 340, 100));
+    EXPECT_FALSE(IsWithinPixelTolerance(near, 200, 365, 100));
+
+    // The candidate of members 0 and 2 lies nearer the circle and first in
+    // the list; only the joint's own pair counts.
+    std::vector<TQij> candidates = model.Store.JointCandidates;
+    std::swap(candidates[0], candidates[2]);
+    EXPECT_EQ(MatchJointPointToCorrect(candidates, joint, 205, 340, 100), std::optional<size_t>(2));
+    candidates.erase(candidates.begin() + 2);
+    EXPECT_EQ(MatchJointPointToCorrect(candidates, joint, 205, 340, 100), std::nullopt);
+
+    TGL moved = joint;
+    CorrectJoint(moved, model.Store.JointCandidates[1]);
+    EXPECT_EQ(moved.Name, "L0 = 3.000 m     L1 = 0.000 m");
+    EXPECT_DOUBLE_EQ(moved.PointA.Position, 3.0);
+    EXPECT_DOUBLE_EQ(moved.PointB.Position, 0.0);
+}
+
+} // namespace
