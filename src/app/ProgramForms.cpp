@@ -25,6 +25,9 @@ ProgramForms::ProgramForms(int uiLanguage, const StartupOptions &options)
 {
     SSS.SetModel(&model_);
     LinkSectionDialogs();
+    Gelenk.SetModel(&model_);
+    Gelenk.SetHelp(&desktop_);
+    ApplyEntrySeparators(Gelenk, F_1.Separators());
     Profil.SetMainFormSize(F_1.MainFormWidth(), F_1.MainFormHeight());
     Profil.SetProgramFolder(options.ProgramFolder);
     // The file dialogs start there, even when it cannot be made.
