@@ -2,6 +2,7 @@
 // which entry may be chosen, the columns shown, OK's check of the twelve
 // fields and F1.
 #include "HelpPage.h"
+#include "JointFixtures.h"
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "QtPrinters.h"
@@ -18,18 +19,6 @@
 
 namespace {
 
-TQij Candidate(int a, double positionA, int b, double positionB, int x, int y)
-{
-    TQij candidate;
-    candidate.PointA = {a, positionA, 0.0, b};
-    candidate.PointB = {b, positionB, 0.0, a};
-    candidate.PixelX = x;
-    candidate.PixelY = y;
-    candidate.Label = JointCandidateLabel(a, positionA, b, positionB, NumberLocale{});
-    candidate.SnapRadius = 0.5;
-    return candidate;
-}
-
 QStringList Entries(const QComboBox &list)
 {
     QStringList texts;
@@ -38,25 +27,14 @@ QStringList Entries(const QComboBox &list)
     return texts;
 }
 
-QStringList Column(const std::array<TDEingabe *, 6> &edits)
-{
-    QStringList texts;
-    for (const TDEingabe *edit : edits)
-        texts.append(edit->text());
-    return texts;
-}
-
 const QStringList Zeros{"0", "0", "0", "0", "0", "0"};
 
-class JointDialogTest : public ::testing::Test
+class JointDialogTest : public LinkedDialogTest<TGelenk, LanguageEnglish>
 {
 protected:
     void SetUp() override
     {
-        model.State.LanguageIndex = LanguageEnglish;
-        dialog.SetModel(&model);
-        dialog.SetPrompt(&prompt);
-        dialog.SetHelp(&desktop);
+        LinkedDialogTest::SetUp();
         // Members 0 and 1 meet at 1.5 and at 3.0, where a joint exists;
         // members 0 and 2 meet at the first point as well.
         candidates = {Candidate(0, 1.5, 1, 0.75, 200, 340), Candidate(0, 3.0, 1, 0.0, 350, 340),
@@ -64,15 +42,6 @@ protected:
         candidates[1].Active = true;
         candidates[1].CompliancesE = {1e-8, 0, 0, 0, 0, 0};
         candidates[1].CompliancesU = {0, 0, 0, 0, 0, 2.5e-6};
-    }
-    void TearDown() override { dialog.hide(); }
-
-    void Show()
-    {
-        dialog.setResult(0);
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
 
     // The user picks the list entry with this text by the arrow keys, or
@@ -91,10 +60,6 @@ protected:
 
     QPushButton &Ok() { return *dialog.findChild<QPushButton *>(QStringLiteral("b1")); }
 
-    Model model;
-    RecordingPrompt prompt;
-    RecordingDesktop desktop;
-    TGelenk dialog;
     std::vector<TQij> candidates;
 };
 
@@ -121,8 +86,8 @@ TEST_F(JointDialogTest, CreateOnSeveralCandidatesWaitsForAChoice)
     EXPECT_EQ(Entries(*dialog.CG),
               (QStringList{"  0-2    L= 1.500", "  0-1    L= 1.500", "  0-1    L= 3.000 *"}));
     EXPECT_EQ(dialog.a_1->text(), "Wehlen GL");
-    EXPECT_EQ(Column(dialog.ColumnE), Zeros);
-    EXPECT_EQ(Column(dialog.ColumnU), Zeros);
+    EXPECT_EQ(Texts(dialog.ColumnE), Zeros);
+    EXPECT_EQ(Texts(dialog.ColumnU), Zeros);
     EXPECT_FALSE(Ok().isEnabled());
     EXPECT_FALSE(dialog.PG->isEnabled());
     EXPECT_TRUE(dialog.CG->isEnabled());
@@ -136,7 +101,7 @@ TEST_F(JointDialogTest, CreateOnSeveralCandidatesWaitsForAChoice)
 
     Choose("  0-1    L= 1.500");
     EXPECT_EQ(dialog.a_1->text(), "L0 = 1.500 m     L1 = 0.750 m");
-    EXPECT_EQ(Column(dialog.ColumnE), Zeros);
+    EXPECT_EQ(Texts(dialog.ColumnE), Zeros);
     EXPECT_TRUE(Ok().isEnabled());
     EXPECT_TRUE(dialog.PG->isEnabled());
     EXPECT_TRUE(dialog.e1->hasFocus());
@@ -158,7 +123,7 @@ TEST_F(JointDialogTest, CreateOnOneCandidate)
     Show();
     EXPECT_EQ(Entries(*dialog.CG), (QStringList{"  0-1    L= 1.500", "  0-1    L= 3.000 *"}));
     EXPECT_EQ(dialog.a_1->text(), "L0 = 1.500 m     L1 = 0.750 m");
-    EXPECT_EQ(Column(dialog.ColumnE), Zeros);
+    EXPECT_EQ(Texts(dialog.ColumnE), Zeros);
     EXPECT_TRUE(Ok().isEnabled());
     EXPECT_TRUE(dialog.CG->isEnabled());
     EXPECT_EQ(dialog.height(), TGelenk::TallHeight);
@@ -183,8 +148,8 @@ TEST_F(JointDialogTest, EditShowsTheStoredColumns)
     Show();
     EXPECT_EQ(Entries(*dialog.CG), QStringList{"L0 = 3.000 m     L1 = 0.000 m*"});
     EXPECT_EQ(dialog.a_1->text(), "L0 = 3.000 m     L1 = 0.000 m");
-    EXPECT_EQ(Column(dialog.ColumnE), (QStringList{"1E-8", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(Column(dialog.ColumnU), (QStringList{"0", "0", "0", "0", "0", "2.5E-6"}));
+    EXPECT_EQ(Texts(dialog.ColumnE), (QStringList{"1E-8", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(Texts(dialog.ColumnU), (QStringList{"0", "0", "0", "0", "0", "2.5E-6"}));
     EXPECT_TRUE(Ok().isEnabled());
     EXPECT_EQ(dialog.height(), TGelenk::ShortHeight);
     EXPECT_EQ(dialog.ChosenCandidate(), 1);

@@ -25,50 +25,10 @@ namespace {
 const PositionLimits Straight3{StraightSection, 3, 0, 0};
 const PositionLimits Arc90{ArcSection, 0, 2, 90};
 
-template <class Dialog> class PositionDialogTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        model.State.LanguageIndex = LanguageGerman;
-        dialog.SetModel(&model);
-        dialog.SetPrompt(&prompt);
-        dialog.SetHelp(&desktop);
-    }
-    void TearDown() override { dialog.hide(); }
-
-    void Show()
-    {
-        dialog.setResult(0);
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-
-    Model model;
-    RecordingPrompt prompt;
-    RecordingDesktop desktop;
-    Dialog dialog;
-};
+template <class Dialog> using PositionDialogTest = LinkedDialogTest<Dialog>;
 
 using SupportDialog = PositionDialogTest<TStutze>;
 using LoadDialog = PositionDialogTest<TBelastung>;
-
-QStringList Texts(const std::array<TDEingabe *, 6> &edits)
-{
-    QStringList texts;
-    for (const TDEingabe *edit : edits)
-        texts.append(edit->text());
-    return texts;
-}
-
-QStringList Texts(const std::array<QLabel *, 6> &labels)
-{
-    QStringList texts;
-    for (const QLabel *label : labels)
-        texts.append(label->text());
-    return texts;
-}
 
 std::vector<bool> Enabled(const std::array<TDEingabe *, 6> &edits)
 {

@@ -2,6 +2,7 @@
 // the view Ox 50, Oy 340, m 100, and the joints stored from them.
 #include "JointCandidates.h"
 #include "JointEditing.h"
+#include "JointFixtures.h"
 #include "Model.h"
 #include "QtPrinters.h"
 #include "support/FrameModels.h"
@@ -251,18 +252,6 @@ protected:
                                        Candidate(0, 3.0, 1, 0.0, 350, 340),
                                        Candidate(0, 1.5, 2, 0.5, 200, 340)};
         model.Store.JointCandidates[1].Active = true;
-    }
-
-    static TQij Candidate(int a, double positionA, int b, double positionB, int x, int y)
-    {
-        TQij candidate;
-        candidate.PointA = {a, positionA, 0.0, b};
-        candidate.PointB = {b, positionB, 0.0, a};
-        candidate.PixelX = x;
-        candidate.PixelY = y;
-        candidate.Label = JointCandidateLabel(a, positionA, b, positionB, NumberLocale{});
-        candidate.SnapRadius = 0.5;
-        return candidate;
     }
 
     FrameHost host;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "DesktopServices.h"
+#include "LanguageTexts.h"
 #include "ModalCall.h"
+#include "Model.h"
 #include "Prompt.h"
 #include "SectionChooser.h"
 
@@ -12,10 +14,21 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
+
+// The texts of a row of edits or labels.
+template <class Widgets> QStringList Texts(const Widgets &widgets)
+{
+    QStringList texts;
+    for (const auto *widget : widgets)
+        texts.append(widget->text());
+    return texts;
+}
 
 inline QStringList ListLines(const QListWidget &list)
 {
@@ -112,4 +125,33 @@ public:
 
     std::deque<std::optional<SectionChoice>> Answers;
     std::vector<SectionChoicePreset> Presets;
+};
+
+// A dialog linked to a model of the language, a recording prompt and a
+// recording desktop, shown as the active window by Show.
+template <class Dialog, int Language = LanguageGerman>
+class LinkedDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        model.State.LanguageIndex = Language;
+        dialog.SetModel(&model);
+        dialog.SetPrompt(&prompt);
+        dialog.SetHelp(&desktop);
+    }
+    void TearDown() override { dialog.hide(); }
+
+    void Show()
+    {
+        dialog.setResult(0);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    Model model;
+    RecordingPrompt prompt;
+    RecordingDesktop desktop;
+    Dialog dialog;
 };
