@@ -403,6 +403,9 @@ const std::vector<Entry> &Table()
                          "the length of the section in accordance with the trapezrule."),
           QStringLiteral("Для профилей выбранных из списка  размеры элементов могут изменяться "
                          "по длине участка по правилу трапеции.")}},
+        {TextId::OnlyInEditMode,
+         {QStringLiteral("Nur im Bearbeitungsmodus"), QStringLiteral("Only in edit mode"),
+          QStringLiteral("Только в режиме редактирования")}},
     };
     return table;
 }

@@ -32,6 +32,16 @@ void ReadOrWriteInteger(SettingsStore &store, const QString &name, int32_t &valu
     if (const auto stored = store.ReadInteger(name)) value = *stored;
 }
 
+void WriteExistingString(SettingsStore &store, const char *name, const QString &value)
+{
+    if (store.ValueExists(QLatin1String(name))) store.WriteString(QLatin1String(name), value);
+}
+
+void WriteExistingInteger(SettingsStore &store, const char *name, int32_t value)
+{
+    if (store.ValueExists(QLatin1String(name))) store.WriteInteger(QLatin1String(name), value);
+}
+
 } // namespace
 
 ViewDefaultTexts DefaultViewTexts()
@@ -82,4 +92,18 @@ void ReadOrWriteStartupSettings(SettingsStore &store, StartupSettings &settings)
 void StoreWorkDir(SettingsStore &store, const QString &workDir)
 {
     store.WriteString(QLatin1String(WorkDirValueName), workDir);
+}
+
+void StoreExistingSettings(SettingsStore &store, const StartupSettings &settings,
+                           int32_t uiLanguage)
+{
+    if (!store.IsOpen()) return;
+    WriteExistingString(store, WorkDirValueName, settings.WorkDir);
+    for (int i = 0; i < ViewDefaultCount; ++i)
+        WriteExistingString(store, ViewDefaultNames[i], settings.ViewDefaults[i]);
+    WriteExistingInteger(store, LanguageValueName, uiLanguage);
+    for (int i = 0; i < ResultQuantityCount; ++i)
+        WriteExistingInteger(store, ResultColourNames[i],
+                             static_cast<int32_t>(settings.ResultColours[i]));
+    WriteExistingInteger(store, PenWidthValueName, settings.DiagramPenWidth);
 }

@@ -63,5 +63,11 @@ void StoreLanguageIndex(SettingsStore &store, int32_t uiLanguage);
 // integer, keep the current value and leave the store as it is.
 void ReadOrWriteStartupSettings(SettingsStore &store, StartupSettings &settings);
 
+// The settings dialog's OK: the working folder, the view defaults, the
+// language, the colours and the pen width, each only where the store holds
+// the value already.
+void StoreExistingSettings(SettingsStore &store, const StartupSettings &settings,
+                           int32_t uiLanguage);
+
 // Always written, whether or not the value exists.
 void StoreWorkDir(SettingsStore &store, const QString &workDir);

@@ -2,7 +2,7 @@
 // 0..70 are the language table's numbers (41, 46 and 68 are not used); the
 // model's refusals follow from 100, the frame calculation's from 110, why a
 // section calculation gave no values from 120, the profile editor's messages
-// from 140 and the dialogs' own texts from 160.
+// from 140, the dialogs' own texts from 160 and the main window's from 200.
 #pragma once
 
 enum class TextId : int {
@@ -135,4 +135,7 @@ enum class TextId : int {
     TurnShape,
     FreeHand,
     VariableDimensionsHint,
+
+    // The main window's own texts.
+    OnlyInEditMode = 200,
 };

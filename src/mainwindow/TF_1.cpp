@@ -120,6 +120,7 @@ TF_1::TF_1(Model &model, const StartupOptions &options, ProfileExchange &profile
     BuildGaugePanel();
     BuildJointMenu();
     Realign();
+    ConnectHandlers();
 
     model_.SetHost(&host_);
     FormCreate();

@@ -6,12 +6,14 @@
 
 #include "Canvas.h"
 #include "CommandLine.h"
+#include "EditedSections.h"
 #include "EntryFilter.h"
 #include "FormRegistry.h"
 #include "MainWindowHost.h"
 #include "ProfileExchange.h"
 #include "ProgramSettings.h"
 #include "SchemeView.h"
+#include "SettingsValues.h"
 #include "StartupOptions.h"
 #include "StreamPrompt.h"
 #include "ViewState.h"
@@ -21,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ImageView;
@@ -39,6 +42,8 @@ class QResizeEvent;
 class TDEingabe;
 class TGauge;
 class TRadioGroup;
+class QEvent;
+class QKeyEvent;
 
 // The outcome of opening and calculating the project named on the command line.
 struct ProjectRunResult
@@ -205,6 +210,41 @@ public:
     // Who opened the profile editor, and what it hands the section dialogs.
     ProfileExchange &SharedProfile() { return profileExchange_; }
 
+    // --- Command keys and the small handlers of the bar and the results box
+
+    // The command keys, by their codes (WindowKeys.h) and modifiers; true
+    // when the window acted on the key, which the focused control then does
+    // not see. Every key of the window's own controls passes here first.
+    bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
+    // Ctrl+plus and Ctrl+minus: eW one step of |D_eW| up or down (not below
+    // 0), then calculated; only eW sends them, and only while it is enabled.
+    void IncreaseFrequency(QWidget *Sender);
+    void DecreaseFrequency(QWidget *Sender);
+    // The table editor over the current member, and its records taken over
+    // on OK (sB_3, Ctrl+K in a single beam).
+    void sB_3Click();
+    // Stores the comment memo's lines after it was edited.
+    void KomExit();
+    // The settings dialog's OK: folder, colours, view defaults and edits, pen
+    // width, stored settings, language; then calculated again. Values that
+    // are not integers where the view needs them change nothing.
+    void ApplySettings(const SettingsDialogValues &values);
+
+    // The dialogs that come with their own work are reached through these
+    // calls; while one is not set, its key or button does nothing.
+    // The settings dialog: shows the values and returns true on OK, with
+    // the values as the user left them.
+    using SettingsDialogCall = std::function<bool(SettingsDialogValues &)>;
+    // The model table editor over the current member: its sections on OK.
+    using TableEditorCall = std::function<std::optional<EditedSections>()>;
+    // The oscillation player, shown modally.
+    using OscillationPlayerCall = std::function<void()>;
+    void SetSettingsDialog(SettingsDialogCall call) { settingsDialog_ = std::move(call); }
+    // Enables sB_3 when a call is set.
+    void SetTableEditor(TableEditorCall call);
+    void SetOscillationPlayer(OscillationPlayerCall call) { oscillationPlayer_ = std::move(call); }
+
     // Components, named as in the form.
     QFrame *p_2;
     ImageView *Im;
@@ -252,6 +292,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildDrawingArea();
@@ -296,11 +337,58 @@ private:
 
     // Until the comment memo, saving and the element array come with their
     // own work, these keep the save prompt's order of steps.
-    void KomExit() {}
     void sb_SClick() {}
     void SaveProject(int, const QString &) {}
     bool HasBuiltModel() const;
     bool Unattended() const;
+
+    // Keys, edits and boxes (TF_1Keys.cpp, TF_1Edits.cpp).
+    void ConnectHandlers();
+    void WatchKeysAndFocus(QWidget &widget);
+    bool IsFirstKeyReceiver(const QWidget &widget) const;
+    bool FilterKey(QWidget &widget, const QKeyEvent &event);
+    void FilterFocus(QWidget &widget, const QEvent &event);
+    bool EditKeyDown(QWidget &widget, int Key);
+    void CalculateWithResultFile();
+    bool ShowOscillationPlayer();
+    void SettingsRoundTrip();
+    void ShowResultsList();
+    void OpenHelp();
+    bool LeaveMemberEditMode();
+    void EditSelectedMember();
+    void StepFrequency(QWidget *Sender, int sign);
+    void eWKeyDown(int Key);
+    void e_0xEnter(int index);
+    bool e_0xKeyDown(int index, int Key);
+    void StartEditLeft(int index);
+    void e_01Enter();
+    bool e_01KeyDown(int index, int Key);
+    void ViewEditLeft(int index);
+    void e_01Exit();
+    void e_04Exit();
+    // An entry left as no number gets back the text it had when entered;
+    // the error is shown once. False when it had to.
+    bool KeepEntry(TDEingabe &edit, const QString &entered, bool integer);
+    void cb_WnClick();
+    void cbRClick();
+    void rG_RClick();
+    void cb_CKClick();
+    void cb_KClick();
+    void KomEnter();
+    std::array<TDEingabe *, 3> StartEdits() const { return {e_0x, e_0y, e_0z}; }
+    std::array<TDEingabe *, 4> ViewEdits() const { return {e_01, e_02, e_03, e_04}; }
+
+    SettingsDialogCall settingsDialog_;
+    TableEditorCall tableEditor_;
+    OscillationPlayerCall oscillationPlayer_;
+    // The edit entered last (an Enter of Delphi's kind: not when the window
+    // only gets the focus back) and what the edits held then.
+    QWidget *enteredEdit_ = nullptr;
+    std::array<int, 4> enteredView_{};
+    std::array<QString, 3> enteredStart_;
+    bool commentEditing_ = false;
+    // cb_CK acts once a project has been read.
+    bool projectReadOnce_ = false;
 
     Model &model_;
     ProfileExchange &profileExchange_;

@@ -42,6 +42,7 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
 void TF_1::ShowReadProject(const ViewState &view)
 {
     ModelStore &store = model_.Store;
+    projectReadOnce_ = true;
     ClearPhaseImage();
     eW->setEnabled(false);
     // No maxima until the project is calculated.

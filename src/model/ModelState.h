@@ -47,4 +47,8 @@ struct ModelState
     bool JointsCollected = false;
     bool FrequencyStepping = false;
     bool RedrawingAllMembers = false;
+    // Left by the table editor's OK for the member list (GeometryChange): 1
+    // the member's joints no longer fit, 2 only its element count changed.
+    int GeometryChangeCode = 0;
+    int GeometryChangeMember = 0;
 };
