@@ -32,7 +32,7 @@ void MainWindowHost::layoutResultsBox()
 
 void MainWindowHost::setMainWindowEnabled(bool enabled)
 {
-    form_.setEnabled(enabled);
+    form_.SetFormEnabled(enabled);
 }
 
 void MainWindowHost::processEvents()

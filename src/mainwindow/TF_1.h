@@ -19,6 +19,7 @@
 #include "ViewState.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -204,6 +205,9 @@ public:
     void EndProgress();
     // The member list and eW once a frame calculation has ended.
     void EnableFrameControls();
+    // The window disabled while a calculation runs, and enabled again with
+    // the focus where the user left it.
+    void SetFormEnabled(bool enabled);
     // What the model asks of the screen goes through here.
     ModelHost &Host() { return host_; }
 
@@ -387,6 +391,7 @@ private:
     std::array<int, 4> enteredView_{};
     std::array<QString, 3> enteredStart_;
     bool commentEditing_ = false;
+    QPointer<QWidget> focusBeforeDisabled_;
     // cb_CK acts once a project has been read.
     bool projectReadOnce_ = false;
 

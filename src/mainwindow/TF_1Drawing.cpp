@@ -105,7 +105,7 @@ void TF_1::DrawResults(bool Animate, double Phase)
         ++schemeView_.DrawnMembers;
         if (schemeView_.DrawnMembers > BT_List->count() - 2) state.FrequencyStepping = true;
     }
-    if (!isEnabled()) setEnabled(true);
+    if (!isEnabled()) SetFormEnabled(true);
     Im->update();
     im_R->update();
 }

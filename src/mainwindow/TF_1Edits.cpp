@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,16 +65,28 @@ void TF_1::ConnectHandlers()
     sB_3->setEnabled(false);
 }
 
+void TF_1::SetFormEnabled(bool enabled)
+{
+    if (!enabled && isEnabled()) focusBeforeDisabled_ = focusWidget();
+    setEnabled(enabled);
+    if (!enabled || focusWidget() || !focusBeforeDisabled_) return;
+    QWidget *focus = std::exchange(focusBeforeDisabled_, nullptr);
+    if (focus->isEnabled() && focus->isVisible()) focus->setFocus(Qt::OtherFocusReason);
+}
+
 void TF_1::SetTableEditor(TableEditorCall call)
 {
     tableEditor_ = std::move(call);
     sB_3->setEnabled(static_cast<bool>(tableEditor_));
 }
 
+// An edit is entered and left as the user moves the focus: not when the
+// focus only goes with the window or to a popup, nor while the window is
+// disabled for a calculation, after which it comes back where it was.
 void TF_1::FilterFocus(QWidget &widget, const QEvent &event)
 {
     const bool entering = event.type() == QEvent::FocusIn;
-    if (IsWindowFocusChange(event) && (!entering || enteredEdit_ == &widget)) return;
+    if (entering ? enteredEdit_ == &widget : IsWindowFocusChange(event) || !isEnabled()) return;
     const int start = IndexOf(StartEdits(), widget);
     const int view = IndexOf(ViewEdits(), widget);
     if (start < 0 && view < 0 && &widget != Kom) return;

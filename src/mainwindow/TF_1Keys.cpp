@@ -147,7 +147,7 @@ void TF_1::CalculateWithResultFile()
     } catch (...) {
         error = std::current_exception();
     }
-    setEnabled(true);
+    SetFormEnabled(true);
     state.RunMode = RunInteractive;
     state.ResultFileState = 0;
     if (store.FrameMode) {
