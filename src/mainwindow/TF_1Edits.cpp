@@ -46,6 +46,29 @@ bool IsWindowFocusChange(const QEvent &event)
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
+// Enter or Down to the next edit of the group, Up to the one before, Esc
+// back to what the edit held when entered; true for these keys.
+template <size_t N>
+bool MoveInGroup(const std::array<TDEingabe *, N> &edits, int index, int Key,
+                 const QString &entered)
+{
+    const int count = static_cast<int>(N);
+    switch (Key) {
+    case WindowKey::Enter:
+    case WindowKey::Down:
+        edits[static_cast<size_t>((index + 1) % count)]->setFocus(Qt::TabFocusReason);
+        return true;
+    case WindowKey::Up:
+        edits[static_cast<size_t>((index + count - 1) % count)]->setFocus(Qt::BacktabFocusReason);
+        return true;
+    case WindowKey::Esc:
+        edits[static_cast<size_t>(index)]->setText(entered);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void TF_1::ConnectHandlers()
@@ -138,26 +161,9 @@ void TF_1::e_0xEnter(int)
         enteredStart_[i] = NormalizeDecimalSeparator(edits[i]->text(), model_.Locale);
 }
 
-// Enter or Down to the next edit, Up to the one before, Esc back to the
-// text the edit had when entered.
 bool TF_1::e_0xKeyDown(int index, int Key)
 {
-    const auto edits = StartEdits();
-    const int count = static_cast<int>(edits.size());
-    switch (Key) {
-    case WindowKey::Enter:
-    case WindowKey::Down:
-        edits[static_cast<size_t>((index + 1) % count)]->setFocus(Qt::TabFocusReason);
-        return true;
-    case WindowKey::Up:
-        edits[static_cast<size_t>((index + count - 1) % count)]->setFocus(Qt::BacktabFocusReason);
-        return true;
-    case WindowKey::Esc:
-        edits[static_cast<size_t>(index)]->setText(enteredStart_[static_cast<size_t>(index)]);
-        return true;
-    default:
-        return false;
-    }
+    return MoveInGroup(StartEdits(), index, Key, enteredStart_[static_cast<size_t>(index)]);
 }
 
 void TF_1::StartEditLeft(int index)
@@ -182,23 +188,8 @@ void TF_1::e_01Enter()
 
 bool TF_1::e_01KeyDown(int index, int Key)
 {
-    const auto edits = ViewEdits();
-    const int count = static_cast<int>(edits.size());
-    switch (Key) {
-    case WindowKey::Enter:
-    case WindowKey::Down:
-        edits[static_cast<size_t>((index + 1) % count)]->setFocus(Qt::TabFocusReason);
-        return true;
-    case WindowKey::Up:
-        edits[static_cast<size_t>((index + count - 1) % count)]->setFocus(Qt::BacktabFocusReason);
-        return true;
-    case WindowKey::Esc:
-        edits[static_cast<size_t>(index)]->setText(
-            QString::number(enteredView_[static_cast<size_t>(index)]));
-        return true;
-    default:
-        return false;
-    }
+    return MoveInGroup(ViewEdits(), index, Key,
+                       QString::number(enteredView_[static_cast<size_t>(index)]));
 }
 
 void TF_1::ViewEditLeft(int index)

@@ -119,6 +119,8 @@ void ApplyEditedSections(Model &model, const EditedSections &edited,
     }
 
     model.MarkModified();
+    // The member's pieces moved: its candidates are searched anew.
+    model.Joints.CandidateSearchRan = false;
     state.RecalculationBlocked = true;
     if (store.ViewRecordStored)
         store.ViewRecordStored = model.Files.StoreCurrentViewRecord(store.FrameMode);

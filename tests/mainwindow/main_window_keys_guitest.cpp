@@ -177,7 +177,7 @@ TEST_F(MainWindowKeys, F1OpensTheHelpPageOfTheLanguage)
     Open(QString(), LanguageGerman);
     Focus(*form->e_01);
     Press(Qt::Key_F1);
-    EXPECT_EQ(desktop.Addresses, QStringList{HelpPageAddress(LanguageGerman)});
+    EXPECT_EQ(desktop.Opened, QStringList{HelpPageAddress(LanguageGerman)});
 }
 
 // Ctrl+K and Ctrl with the keypad's plus open the table editor of a single

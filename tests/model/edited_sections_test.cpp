@@ -134,12 +134,14 @@ TEST_F(EditedSingleBeam, AStaticPointForceInSectionTwelveMarksStaticLoads)
     edited.EditedSectionRecords[12] << Record(12, {"q", "0.5", "0", "1000", "0", "S"});
     ASSERT_FALSE(model.Builder.Ez.empty());
 
+    model.Joints.CandidateSearchRan = true;
     ApplyEditedSections(model, edited, *MemberFirstElementRecord(model, 0));
     EXPECT_TRUE(model.State.StaticLoadsPresent);
     EXPECT_EQ(model.Store.SectionRecords(0), edited.EditedSectionRecords);
     EXPECT_TRUE(model.State.Modified);
     EXPECT_TRUE(model.State.RecalculationBlocked);
     EXPECT_FALSE(model.State.Calculated);
+    EXPECT_FALSE(model.Joints.CandidateSearchRan);
     // Built again: thirteen sections of two elements, one history entry each.
     EXPECT_EQ(model.Builder.Ez.size(), 13u);
     EXPECT_GE(model.LastElement, 26);

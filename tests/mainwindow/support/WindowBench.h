@@ -4,7 +4,7 @@
 // into a folder of its own.
 #pragma once
 
-#include "DesktopServices.h"
+#include "../../dialogs/support/DialogTestKit.h"
 #include "FormRegistry.h"
 #include "LanguageTexts.h"
 #include "Model.h"
@@ -18,17 +18,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
-
-class RecordingDesktop : public DesktopServices
-{
-public:
-    bool openUrl(const QString &address) override
-    {
-        Addresses.append(address);
-        return true;
-    }
-    QStringList Addresses;
-};
 
 // Counts the calculations the window runs: each disables it once.
 class CalculationCounter : public QObject
