@@ -60,9 +60,9 @@ bool IsStaticPointLoadRecord(const QString &record);
 // section history and records are replaced by the edited ones
 // (StaticLoadsPresent set by a static point load among them), its profiles by
 // the edited ones where the editor holds one; the project is modified, the
-// joint candidates to be searched anew, the recalculation blocked until the next frame view refresh, the current view
-// record stored; a frame commits the whole model and gets its geometry-change
-// code and member (before: the first record when the editor opened). Then the
+// joint candidates to be searched anew, the recalculation blocked until the next frame view
+// refresh, the current view record stored; a frame commits the whole model and gets its
+// geometry-change code and member (before: the first record when the editor opened). Then the
 // member is built and drawn. Raises as the model builder when the edited
 // records cannot be built; the records are in the model by then.
 void ApplyEditedSections(Model &model, const EditedSections &edited,

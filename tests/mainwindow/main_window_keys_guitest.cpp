@@ -210,6 +210,44 @@ TEST_F(MainWindowKeys, CtrlKOpensTheTableEditorOfASingleBeam)
     EXPECT_EQ(opened, 2);
 }
 
+// A first record whose geometry is no number: said, and the editor stays shut.
+TEST_F(MainWindowKeys, AnUnreadableFirstRecordOpensNoTableEditor)
+{
+    Open(CopyExample(QStringLiteral("SimpleBeamHarmonic.kzt")));
+    int opened = 0;
+    form->SetTableEditor([&]() -> std::optional<EditedSections> {
+        ++opened;
+        return std::nullopt;
+    });
+    QString &first = model.Store.SectionRecords(0)[0][0];
+    first = first.section(u';', 0, 2) + QStringLiteral(";9x;") + first.section(u';', 4);
+    MessageBoxAnswerer ok(QMessageBox::Ok);
+    Press(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(ok.Texts, QStringList{QStringLiteral("\"9x\" is not a valid number")});
+}
+
+// The edited sections of a single beam go into the model and are calculated.
+TEST_F(MainWindowKeys, TheTableEditorsSectionsAreCalculated)
+{
+    Open(CopyExample(QStringLiteral("SimpleBeamHarmonic.kzt")));
+    std::vector<QStringList> records = model.Store.SectionRecords(0);
+    // The midspan force of 2 kN becomes 4 kN.
+    records[0].last() = QStringLiteral("0;q;3;0;4000;0;");
+    form->SetTableEditor([&]() -> std::optional<EditedSections> {
+        return EditedSections{records, {}};
+    });
+    const double before = std::fabs(static_cast<double>(model.Records[12].NodeDisplacements[1].Re));
+    CalculationCounter calculations(*form);
+    form->sB_3->click();
+    EXPECT_EQ(model.Store.SectionRecords(0), records);
+    EXPECT_EQ(calculations.Count, 1);
+    EXPECT_TRUE(model.State.Calculated);
+    EXPECT_TRUE(model.State.Modified);
+    const double after = std::fabs(static_cast<double>(model.Records[12].NodeDisplacements[1].Re));
+    EXPECT_NEAR(after, 2 * before, 1e-9 * before);
+}
+
 // Until the table editor exists, sB_3 stays disabled and Ctrl+K does nothing,
 // not even to the edit's text.
 TEST_F(MainWindowKeys, WithoutTheTableEditorCtrlKDoesNothing)
