@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="cmake g++ ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
-xvfb xauth fonts-dejavu-core clang-format"
+xvfb xauth fonts-dejavu-core clang-format clang libclang-rt-dev"
 
 missing=""
 for p in $PACKAGES; do

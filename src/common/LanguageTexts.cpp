@@ -406,6 +406,137 @@ const std::vector<Entry> &Table()
         {TextId::OnlyInEditMode,
          {QStringLiteral("Nur im Bearbeitungsmodus"), QStringLiteral("Only in edit mode"),
           QStringLiteral("Только в режиме редактирования")}},
+        {TextId::RecordRefused,
+         {QStringLiteral("Balken %1, Bestandteil %2, Datensatz \"%3\": %4"),
+          QStringLiteral("Member %1, section %2, record \"%3\": %4"),
+          QStringLiteral("Балка %1, участок %2, запись \"%3\": %4")}},
+        {TextId::ValueTooLarge,
+         {QStringLiteral("der Wert %1 im Feld %2 ist für eine Berechnung zu groß (die Grenze ist "
+                         "1e150)"),
+          QStringLiteral("the value %1 in field %2 is too large for a calculation (the limit is "
+                         "1e150)"),
+          QStringLiteral("значение %1 в поле %2 слишком велико для расчёта (предел 1e150)")}},
+        {TextId::ModulusNotPositive,
+         {QStringLiteral("der Modul %1 muss größer als 0 sein (er ist %2)"),
+          QStringLiteral("the modulus %1 must be greater than 0 (it is %2)"),
+          QStringLiteral("модуль %1 должен быть больше 0 (сейчас %2)")}},
+        {TextId::DensityNegative,
+         {QStringLiteral("die Wichte darf nicht negativ sein (sie ist %1)"),
+          QStringLiteral("the density must not be negative (it is %1)"),
+          QStringLiteral("плотность не может быть отрицательной (сейчас %1)")}},
+        {TextId::SectionValueNegative,
+         {QStringLiteral("der Querschnittswert %1 darf nicht negativ sein (er ist %2)"),
+          QStringLiteral("the cross-section value %1 must not be negative (it is %2)"),
+          QStringLiteral("характеристика сечения %1 не может быть отрицательной (сейчас %2)")}},
+        {TextId::StiffnessNegative,
+         {QStringLiteral("die Steifigkeit %1 darf nicht negativ sein (sie ist %2)"),
+          QStringLiteral("the stiffness %1 must not be negative (it is %2)"),
+          QStringLiteral("жёсткость %1 не может быть отрицательной (сейчас %2)")}},
+        {TextId::FoundationModulusNegative,
+         {QStringLiteral("der Bettungsmodul im Feld %1 darf nicht negativ sein (er ist %2)"),
+          QStringLiteral("the foundation modulus in field %1 must not be negative (it is %2)"),
+          QStringLiteral("модуль основания в поле %1 не может быть отрицательным (сейчас %2)")}},
+        {TextId::ShapeOutOfRange,
+         {QStringLiteral("der beschriebene Querschnitt hat eine negative oder zu große Fläche "
+                         "oder ein negatives oder zu großes Flächenmoment"),
+          QStringLiteral("the cross-section it describes has a negative or too large area or "
+                         "second moment"),
+          QStringLiteral("описанное сечение имеет отрицательную или слишком большую площадь "
+                         "или момент инерции")}},
+        {TextId::FrequencyTooLarge,
+         {QStringLiteral("Die Frequenz \"%1\" ist für eine Berechnung zu groß"),
+          QStringLiteral("The frequency \"%1\" is too large for a calculation"),
+          QStringLiteral("Частота \"%1\" слишком велика для расчёта")}},
+        {TextId::TooManyElements,
+         {QStringLiteral("Balken %1 bräuchte %2 Elemente, zu viele für den Speicher, den eine "
+                         "Berechnung belegen darf: höchstens %3 passen"),
+          QStringLiteral("Member %1 would need %2 element records, too many for the memory a "
+                         "calculation may take: at most %3 fit"),
+          QStringLiteral("Балке %1 потребовалось бы %2 элементов, слишком много для памяти, "
+                         "доступной расчёту: помещается не более %3")}},
+        {TextId::FrameTooLarge,
+         {QStringLiteral("Der Rahmen aus %1 Balken und %2 Gelenken ist zu groß für den "
+                         "Speicher, den eine Berechnung belegen darf"),
+          QStringLiteral("The frame of %1 members and %2 joints is too large for the memory a "
+                         "calculation may take"),
+          QStringLiteral("Рама из %1 балок и %2 шарниров слишком велика для памяти, доступной "
+                         "расчёту")}},
+        {TextId::OverwritesProject,
+         {QStringLiteral("Die Ergebnisdatei würde die Projektdatei \"%1\" selbst ersetzen; es "
+                         "wurde nichts geschrieben. Geben Sie dem Projekt einen Namen, der auf "
+                         ".kzt oder .kztr endet"),
+          QStringLiteral("The result file would replace the project file \"%1\" itself; "
+                         "nothing was written. Give the project a name that ends in .kzt or "
+                         ".kztr"),
+          QStringLiteral("Файл результатов заменил бы сам файл проекта \"%1\"; ничего не "
+                         "записано. Дайте проекту имя, оканчивающееся на .kzt или .kztr")}},
+        {TextId::NoElement,
+         {QStringLiteral("Balken %1 hat kein Element zu berechnen: seine Bestandteile haben "
+                         "keine Länge"),
+          QStringLiteral("Member %1 has no element to calculate: its sections have no length"),
+          QStringLiteral("У балки %1 нет элементов для расчёта: её участки не имеют длины")}},
+        {TextId::UnloadedFrame,
+         {QStringLiteral("Kein Balken des Rahmens trägt eine Belastung oder eine vorgegebene "
+                         "Bewegung: es gibt nichts zu berechnen"),
+          QStringLiteral("No member of the frame carries a load or a prescribed motion: there "
+                         "is nothing to calculate"),
+          QStringLiteral("Ни одна балка рамы не несёт нагрузки или заданного перемещения: "
+                         "рассчитывать нечего")}},
+        {TextId::ResultNotFinite,
+         {QStringLiteral("Balken %1: das Ergebnis %2 bei %3 m ist keine endliche Zahl; die "
+                         "Werte des Modells sind für eine Berechnung zu groß"),
+          QStringLiteral("Member %1: the result %2 at %3 m is not a finite number; the values "
+                         "of the model are too large for a calculation"),
+          QStringLiteral("Балка %1: результат %2 в точке %3 м не является конечным числом; "
+                         "значения модели слишком велики для расчёта")}},
+        {TextId::Mechanism,
+         {QStringLiteral("Balken %1 ist gegen %2 nicht gehalten: das Tragwerk ist kinematisch "
+                         "und hat keine statische Lösung. Fügen Sie eine Stütze oder ein Gelenk "
+                         "hinzu, die es halten."),
+          QStringLiteral("Member %1 is not held against %2: the structure is a mechanism and "
+                         "has no static solution. Add a support or a joint that holds it."),
+          QStringLiteral("Балка %1 не закреплена против %2: конструкция является механизмом и "
+                         "не имеет статического решения. Добавьте опору или шарнир, которые её "
+                         "удерживают.")}},
+        {TextId::DisplacementAlongK,
+         {QStringLiteral("Verschiebung in k"), QStringLiteral("displacement along k"),
+          QStringLiteral("перемещения вдоль k")}},
+        {TextId::DisplacementAlongN,
+         {QStringLiteral("Verschiebung in n"), QStringLiteral("displacement along n"),
+          QStringLiteral("перемещения вдоль n")}},
+        {TextId::DisplacementAlongB,
+         {QStringLiteral("Verschiebung in b"), QStringLiteral("displacement along b"),
+          QStringLiteral("перемещения вдоль b")}},
+        {TextId::RotationAboutK,
+         {QStringLiteral("Verdrehung um k"), QStringLiteral("rotation about k"),
+          QStringLiteral("поворота вокруг k")}},
+        {TextId::RotationAboutN,
+         {QStringLiteral("Verdrehung um n"), QStringLiteral("rotation about n"),
+          QStringLiteral("поворота вокруг n")}},
+        {TextId::RotationAboutB,
+         {QStringLiteral("Verdrehung um b"), QStringLiteral("rotation about b"),
+          QStringLiteral("поворота вокруг b")}},
+        {TextId::JointToOwnMember,
+         {QStringLiteral("Das Gelenk des Balkens %1 bei %2 m verbindet den Balken mit sich "
+                         "selbst"),
+          QStringLiteral("The joint of member %1 at %2 m connects the member with itself"),
+          QStringLiteral("Шарнир балки %1 в точке %2 м соединяет балку саму с собой")}},
+        {TextId::JointCompliance,
+         {QStringLiteral("Das Gelenk des Balkens %1 bei %2 m hat die Nachgiebigkeit %3 = %4: "
+                         "eine Nachgiebigkeit darf weder negativ noch größer als 1e150 sein"),
+          QStringLiteral("The joint of member %1 at %2 m has the compliance %3 = %4: a "
+                         "compliance must be neither negative nor larger than 1e150"),
+          QStringLiteral("Шарнир балки %1 в точке %2 м имеет податливость %3 = %4: податливость "
+                         "не может быть отрицательной или больше 1e150")}},
+        {TextId::JointGap,
+         {QStringLiteral("Das Gelenk zwischen Balken %1 bei %2 m und Balken %3 bei %4 m "
+                         "verbindet zwei Punkte im Abstand von %5 m (höchstens %6 m sind "
+                         "zulässig): die Balken treffen sich dort nicht"),
+          QStringLiteral("The joint of member %1 at %2 m and member %3 at %4 m joins two points "
+                         "%5 m apart (at most %6 m are allowed): the members do not meet there"),
+          QStringLiteral("Шарнир между балкой %1 в точке %2 м и балкой %3 в точке %4 м "
+                         "соединяет две точки на расстоянии %5 м (допустимо не более %6 м): "
+                         "балки там не сходятся")}},
     };
     return table;
 }

@@ -2,7 +2,8 @@
 // 0..70 are the language table's numbers (41, 46 and 68 are not used); the
 // model's refusals follow from 100, the frame calculation's from 110, why a
 // section calculation gave no values from 120, the profile editor's messages
-// from 140, the dialogs' own texts from 160 and the main window's from 200.
+// from 140, the dialogs' own texts from 160, the main window's from 200 and the
+// refusals of models that have no answer from 300.
 #pragma once
 
 enum class TextId : int {
@@ -138,4 +139,31 @@ enum class TextId : int {
 
     // The main window's own texts.
     OnlyInEditMode = 200,
+
+    // Models without an answer the program could write, refused by the runs.
+    RecordRefused = 300,       // %1 member, %2 section, %3 record, %4 why
+    ValueTooLarge,             // %1 value, %2 field
+    ModulusNotPositive,        // %1 E or G, %2 value
+    DensityNegative,           // %1 value
+    SectionValueNegative,      // %1 S, Ip, Iu or Iv, %2 value
+    StiffnessNegative,         // %1 Ck ... Ub, %2 value
+    FoundationModulusNegative, // %1 field, %2 value
+    ShapeOutOfRange,
+    FrequencyTooLarge, // %1 the text of the frequency or the step
+    TooManyElements,   // %1 member, %2 element records, %3 the most that fit
+    FrameTooLarge,     // %1 members, %2 joints
+    OverwritesProject, // %1 the project file
+    NoElement,         // %1 member
+    UnloadedFrame,
+    ResultNotFinite,    // %1 member, %2 quantity (Wn, Mb, ...), %3 station in m
+    Mechanism,          // %1 member, %2 one of the six directions below
+    DisplacementAlongK, // the directions, as the mechanism names them
+    DisplacementAlongN,
+    DisplacementAlongB,
+    RotationAboutK,
+    RotationAboutN,
+    RotationAboutB,
+    JointToOwnMember, // %1 member, %2 position in m
+    JointCompliance,  // %1 member, %2 position, %3 E1 ... U6, %4 value
+    JointGap,         // %1, %2 member and position of A, %3, %4 of B, %5 gap, %6 allowed
 };

@@ -3,8 +3,10 @@
 // the project is calculated, and the outcome tells a batch run how to end.
 #include "TF_1.h"
 
+#include "ControlCharacters.h"
 #include "Model.h"
 #include "NumberParse.h"
+#include "RefusalTexts.h"
 #include "TDEingabe.h"
 
 #include <QCheckBox>
@@ -23,8 +25,9 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
     const ProjectLoadResult read =
         model_.Files.LoadProject(fileName, LoadScope::WholeProject, FileFrequency::Apply);
     if (!read.Read) {
-        const QString why = read.Error ? read.Error->Message()
-                                       : fileName + QStringLiteral(": the file cannot be read");
+        // The message's caption names the file.
+        const QString why =
+            read.Error ? read.Error->Detail() : QStringLiteral("the file cannot be read");
         return {false, why, false};
     }
 
@@ -34,7 +37,7 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
         ShowReadProject(read.View);
         calculated = CalculateOpenedProject();
     } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
+        failure = EscapeControlCharacters(QString::fromUtf8(error.what()));
     }
     return RunOutcome(calculated, failure);
 }
@@ -110,6 +113,9 @@ ProjectRunResult TF_1::RunOutcome(bool calculated, const QString &failure) const
     } else if (!lastAskedText_.isEmpty()) {
         result.Message = lastAskedText_;
         result.Shown = true;
+    } else if (!calculated && !model_.Store.FrameMode && model_.LastElement <= 0) {
+        // The one run that ends without a word: a beam without elements.
+        result.Message = NoElementText(model_.State.LanguageIndex, model_.Store.CurrentMember);
     } else {
         result.Message = calculated ? QStringLiteral("no result file written")
                                     : QStringLiteral("the project could not be calculated");

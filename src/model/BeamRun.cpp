@@ -1,9 +1,12 @@
 #include "BeamRun.h"
 
+#include "CalculationRefused.h"
 #include "FloatFormat.h"
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "NumberHelpers.h"
+#include "RecordValueChecks.h"
+#include "RefusalTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +49,10 @@ std::optional<QString> BeamRun::SteppedFrequency(int sign)
         return std::nullopt;
     }
     const double step = std::fabs(ParseNumber(m.View.D_eW, m.Locale));
+    if (step > LargestModelValue) {
+        RefuseRun(FrequencyTooLargeText(m.State.LanguageIndex, m.View.D_eW));
+        return std::nullopt;
+    }
     double frequency = ParseNumber(m.View.eW, m.Locale) + sign * step;
     if (sign < 0 && frequency < 0) frequency = 0.0;
     return FormatGeneral(frequency, m.Locale);
@@ -71,6 +78,14 @@ bool BeamRun::RefuseFrequency(const QString &text)
     return false;
 }
 
+bool BeamRun::RefuseRun(const QString &message)
+{
+    Model &m = m_;
+    m.Host().ask(message, LanguageText(m.State.LanguageIndex, TextId::PleaseCheck),
+                 PromptButtons::Ok);
+    return false;
+}
+
 bool BeamRun::RefuseNegativeMass()
 {
     Model &m = m_;
@@ -83,9 +98,21 @@ bool BeamRun::RefuseNegativeMass()
 bool BeamRun::CalculateBeam(bool Reuse, bool Show)
 {
     Model &m = m_;
-    if (m.LastElement <= 0) return false;
+    const int mode = m.State.RunMode;
+    // A run that writes the result file must say why it writes none.
+    const bool writesFile = mode == RunFrameFile || mode == RunBatch || mode == RunBeamFile;
+    if (m.LastElement <= 0) {
+        if (writesFile && !m.Store.FrameMode)
+            return RefuseRun(NoElementText(m.State.LanguageIndex, m.Store.CurrentMember));
+        return false;
+    }
     if (!IsValidNumberText(m.View.eW, m.Locale)) return RefuseFrequency(m.View.eW);
     const double omega = ParseNumber(m.View.eW, m.Locale);
+    if (std::fabs(omega) > LargestModelValue)
+        return RefuseRun(FrequencyTooLargeText(m.State.LanguageIndex, m.View.eW));
+    if (writesFile && !m.Store.FrameMode &&
+        ResultTextFile::OverwritesProject(m.State.CurrentFileName))
+        return RefuseRun(OverwritesProjectText(m.State.LanguageIndex, m.State.CurrentFileName));
 
     m.State.CalculationIdle = false;
     m.Host().setMainWindowEnabled(false);
@@ -106,17 +133,17 @@ bool BeamRun::CalculateBeam(bool Reuse, bool Show)
         // The build marks static-only loads again; a frame ignores them.
         if (m.Store.FrameMode) m.State.StaticLoadsPresent = false;
         if (!m.State.StaticLoadsPresent) {
-            calculated = RunBeamSolver(omega);
+            calculated = SolveChecked(omega);
             if (calculated) m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
         } else if (m.View.rG_R != 1) {
             // "A und S" and "nur A": the response about the static position
             // and on the undeformed member, each at the new frequency.
             m.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromResultSnapshot);
-            calculated = RunBeamSolver(omega);
+            calculated = SolveChecked(omega);
             if (calculated) {
                 m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToResultSnapshot);
                 m.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromMemberRow);
-                calculated = RunBeamSolver(omega);
+                calculated = SolveChecked(omega);
                 if (calculated) m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
             }
         } else {
@@ -127,6 +154,16 @@ bool BeamRun::CalculateBeam(bool Reuse, bool Show)
             RefuseNegativeMass();
         }
         m.Host().drawBeamScheme(1.0);
+    } catch (const CalculationRefused &refusal) {
+        // What was solved is no result: nothing of it stays to be drawn,
+        // listed or written.
+        m.State.Calculated = false;
+        ClearRecordResults();
+        m.Results.AllocateResultArrays(0);
+        EndRun();
+        if (m.Store.FrameMode) throw; // the frame calculation says why
+        m.Host().drawBeamScheme(1.0);
+        return RefuseRun(refusal.message());
     } catch (...) {
         m.State.Calculated = false;
         EndRun();
@@ -160,7 +197,7 @@ bool BeamRun::CalculateFull(double omega)
 
     m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
-    if (!RunBeamSolver(omega)) return RefuseNegativeMass();
+    if (!SolveChecked(omega)) return RefuseNegativeMass();
     ResultSnapshots &results = m.Results;
     if (results.StaticForceRotationResults.size() > 1) {
         // No static pass: its rows stay zero.
@@ -185,16 +222,16 @@ bool BeamRun::CalculateStaticThenDynamic(double omega)
 
     m.Builder.BuildBeamModel(LoadPass::Static, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
-    if (!RunBeamSolver(0.0)) return RefuseNegativeMass();
+    if (!SolveChecked(0.0)) return RefuseNegativeMass();
     if (writesFile) m.ResultFile.WriteResultTextFile(m.State.ResultFileState);
     KeepStaticPass();
 
     m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
-    if (!RunBeamSolver(omega)) return RefuseNegativeMass();
+    if (!SolveChecked(omega)) return RefuseNegativeMass();
     m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
     m.Results.ShiftGeometryByStaticDeformation();
-    RunBeamSolver(omega);
+    SolveChecked(omega);
     if (writesFile) m.ResultFile.WriteResultTextFile(m.State.ResultFileState);
     m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToResultSnapshot);
     m.State.Calculated = true;

@@ -66,8 +66,19 @@ public:
     // axes of the sections; Back true turns the results back.
     void RotateElementVectors(bool Back);
 
+    // RunBeamSolver, then the checks of what it gave: every result finite
+    // and, for a static solve of a single beam, the structure held
+    // (CheckStaticHold). Throws CalculationRefused when the result is none.
+    bool SolveChecked(double omega);
+    // The mechanism check of a static solve: solves once more with loose
+    // free ends and compares (StaticHold.h); the records keep the results of
+    // the normal solve. Throws CalculationRefused for a mechanism.
+    void CheckStaticHold();
+
 private:
     std::optional<QString> SteppedFrequency(int sign);
+    bool RefuseRun(const QString &message);
+    void ClearRecordResults();
     bool CalculateFull(double omega);
     bool CalculateStaticThenDynamic(double omega);
     void KeepStaticPass();

@@ -1,12 +1,17 @@
 #include "FrameRun.h"
 
+#include "CalculationRefused.h"
 #include "FrameRunRefusal.h"
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "ModelBuildError.h"
 #include "NumberHelpers.h"
+#include "RecordValueChecks.h"
+#include "RefusalTexts.h"
+#include "ResourceBudget.h"
 #include "ScopedValue.h"
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -76,12 +81,21 @@ bool FrameRun::RunCalculation(int nMembers)
     std::vector<int8_t> ringFlags;
     for (const ModelMember &member : store.Members)
         ringFlags.push_back(member.RingFlag);
+    const int mode = m.State.RunMode;
+    const bool writesFile = mode == RunBatch || mode == RunFrameFile;
 
     try {
         // A frequency that is no number stops the run before anything changes.
         if (!BeamRun::IsValidNumberText(m.View.eW, m.Locale))
             throw FrameRunRefusal(LanguageText(language, TextId::InvalidFrequency).arg(m.View.eW));
         const double omega = ParseNumber(m.View.eW, m.Locale);
+        if (std::fabs(omega) > LargestModelValue)
+            throw FrameRunRefusal(FrequencyTooLargeText(language, m.View.eW));
+        if (writesFile && ResultTextFile::OverwritesProject(m.State.CurrentFileName))
+            throw FrameRunRefusal(OverwritesProjectText(language, m.State.CurrentFileName));
+        if (const auto problem = FrameBudgetProblem(store, m.Locale, language))
+            throw FrameRunRefusal(*problem);
+        CheckJointValues();
 
         m.Host().setMainWindowEnabled(false);
         m.Host().repaintMainWindow();
@@ -94,32 +108,31 @@ bool FrameRun::RunCalculation(int nMembers)
             store.RingFlags(i) = 0;
         }
         const int nAll = store.MemberCount();
-
         m.Joints.CollectJoints();
-        m.Joints.CollectedJoints.clear();
-        m.Results.MemberResultSnapshots.clear();
-        m.Solver.JointFlexibilityMatrices.assign(static_cast<size_t>(nAll), vPO{});
-        SolveMembersWithJoints(nAll, omega);
-        const int nJ = static_cast<int>(m.Joints.CollectedJoints.size());
-        SolveJointSubModels(nAll, omega);
-        m.Solver.SolveGlobalSystem(2 * nJ);
-        m.State.FrameResultsValid = true;
-        m.Joints.CollectedJoints.clear();
-        HandOutJointActions(nAll);
 
-        CalculateListedMembers();
+        // A static frame is solved twice: first with loose free ends for the
+        // mechanism check, then as it counts. Its file waits for the check.
+        std::vector<std::vector<std::array<double, 6>>> loose;
+        const bool checksHold = omega == 0.0;
+        if (checksHold) {
+            loose = SolveWithLooseEnds(nAll, omega);
+            m.ResultFile.Hold();
+        }
+        SolveFrame(nAll, omega);
+        if (checksHold) RefuseMechanism(loose);
         // A last member whose run was refused never completed the file.
-        if (m.State.RunMode == RunBatch || m.State.RunMode == RunFrameFile)
-            m.ResultFile.FinishResultTextFile();
+        if (writesFile) m.ResultFile.FinishResultTextFile();
+        m.ResultFile.ReleaseHeld();
         RestoreUserModel(userMembers, ringFlags);
         m.Host().endProgress();
         return true;
-    } catch (const FrameRunRefusal &refusal) {
+    } catch (const CalculationRefused &refusal) {
         lastError_ = refusal.message();
         m.Host().ask(lastError_, LanguageText(language, TextId::PleaseCheck), PromptButtons::Ok);
     } catch (const ModelBuildError &error) {
+        // A record that makes no structure: the user mends the input.
         lastError_ = error.message();
-        ShowFrameError(m);
+        m.Host().ask(lastError_, LanguageText(language, TextId::PleaseCheck), PromptButtons::Ok);
     } catch (const std::exception &error) {
         lastError_ = QString::fromUtf8(error.what());
         ShowFrameError(m);
@@ -129,6 +142,30 @@ bool FrameRun::RunCalculation(int nMembers)
     }
     AbortCalculation();
     return false;
+}
+
+void FrameRun::SolveFrame(int nAll, double omega)
+{
+    Model &m = m_;
+    m.State.FrameResultsValid = false;
+    m.Joints.CollectedJoints.clear();
+    m.Solver.JointUnknowns.clear();
+    m.Results.MemberResultSnapshots.clear();
+    m.Solver.JointFlexibilityMatrices.assign(static_cast<size_t>(nAll), vPO{});
+    jointPoints_.clear();
+    SolveMembersWithJoints(nAll, omega);
+    CheckJointGaps();
+    const int nJ = static_cast<int>(m.Joints.CollectedJoints.size());
+    SolveJointSubModels(nAll, omega);
+    m.Solver.SolveGlobalSystem(2 * nJ);
+    m.State.FrameResultsValid = true;
+    m.Joints.CollectedJoints.clear();
+    HandOutJointActions(nAll);
+
+    const int calculated = CalculateListedMembers();
+    const int mode = m.State.RunMode;
+    if (calculated == 0 && (mode == RunBatch || mode == RunFrameFile))
+        throw FrameRunRefusal(UnloadedFrameText(m.State.LanguageIndex));
 }
 
 void FrameRun::SolveMembersWithJoints(int nAll, double omega)
@@ -144,6 +181,7 @@ void FrameRun::SolveMembersWithJoints(int nAll, double omega)
             columns, std::vector<TComplex>(columns + 1, TComplex{}));
         m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
         CheckJointsPlaced(member);
+        RecordJointPoints(member);
         // The same axes as the member's own solve in the last pass.
         if (m.State.TurnPending) {
             m.Beam.RotateElementVectors(false);
@@ -172,18 +210,20 @@ void FrameRun::SolveJointSubModels(int nAll, double omega)
     }
 }
 
-void FrameRun::CalculateListedMembers()
+int FrameRun::CalculateListedMembers()
 {
     Model &m = m_;
+    int calculated = 0;
     for (int member = 0; member < m.Store.MemberCount(); ++member) {
         if (!IsListedMember(m.Store.MemberViewRecords(member))) continue;
         m.Store.CurrentMember = member;
         m.Host().setMemberColours(true);
         m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
-        m.Beam.CalculateBeam(false, false);
+        if (m.Beam.CalculateBeam(false, false)) ++calculated;
         DropRingJointNodes(member);
         m.Host().stepProgress();
     }
+    return calculated;
 }
 
 void FrameRun::AbortCalculation()
@@ -197,5 +237,7 @@ void FrameRun::AbortCalculation()
     m.State.JointsCollected = false;
     m.Joints.CollectedJoints.clear();
     m.Solver.JointUnknowns.clear();
+    // A file completed before the refusal is no result file.
+    m.ResultFile.DropHeld();
     m.Host().endProgress();
 }

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -65,12 +66,36 @@ public:
     void BuildJointSubModel(int j);
 
 private:
+    // Where a joint node of a member lies in the frame's plane, and the
+    // length of the elements beside it.
+    struct JointPoint
+    {
+        int Member = 0;
+        int Number = 0; // PointA.Partner of the joint entry
+        double X = 0.0;
+        double Y = 0.0;
+        double ElementLength = 0.0;
+    };
+
     bool RunCalculation(int nMembers);
+    // Everything of the frame from the members' flexibilities to the last
+    // pass: the calculation, and the mechanism check's second pass.
+    void SolveFrame(int nAll, double omega);
+    // The mechanism check of a static run (StaticHold.h): the whole frame
+    // once more, quietly, with loose free ends; returns every member's motions.
+    std::vector<std::vector<std::array<double, 6>>> SolveWithLooseEnds(int nAll, double omega);
+    void RefuseMechanism(const std::vector<std::vector<std::array<double, 6>>> &loose) const;
+    // Joints that make no connection: to their own member, with a negative
+    // or overflowing compliance, or between points that do not meet.
+    void CheckJointValues() const;
+    void RecordJointPoints(int member);
+    void CheckJointGaps() const;
     void SolveMembersWithJoints(int nAll, double omega);
     void SolveJointSubModels(int nAll, double omega);
     void CheckJointsPlaced(int member) const;
     void HandOutJointActions(int nAll);
-    void CalculateListedMembers();
+    // Returns how many of them were calculated.
+    int CalculateListedMembers();
     void DropRingJointNodes(int member);
     void AddClosingForce(size_t node);
     void RestoreUserModel(size_t userMembers, const std::vector<int8_t> &ringFlags);
@@ -78,4 +103,5 @@ private:
 
     Model &m_;
     QString lastError_;
+    std::vector<JointPoint> jointPoints_;
 };

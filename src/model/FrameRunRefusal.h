@@ -2,19 +2,10 @@
 // message, in the user's language, is shown as it stands.
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "CalculationRefused.h"
 
-class FrameRunRefusal : public std::runtime_error
+class FrameRunRefusal : public CalculationRefused
 {
 public:
-    explicit FrameRunRefusal(const QString &message)
-        : std::runtime_error(message.toStdString()), message_(message)
-    {
-    }
-
-    const QString &message() const { return message_; }
-
-private:
-    QString message_;
+    using CalculationRefused::CalculationRefused;
 };

@@ -5,7 +5,11 @@
 #include "ModelBuildError.h"
 #include "NumberHelpers.h"
 #include "RecordValueAt.h"
+#include "RecordValueChecks.h"
+#include "RefusalTexts.h"
+#include "ResourceBudget.h"
 #include "Rounding.h"
+#include "StoredPositions.h"
 #include "TextRecords.h"
 #include "TurnAngle.h"
 
@@ -58,7 +62,7 @@ void ModelBuilder::BuildBeamModel(LoadPass pass, AfterBuild after)
             DiscretizeSection(pass);
             SectionBuffer.clear();
         }
-        HalveLastElementMass();
+        LumpElementMasses();
     } catch (...) {
         // A member that is only partly cut must not be drawn or solved.
         m.Records.clear();
@@ -106,24 +110,31 @@ void ModelBuilder::ParseSectionBuffer()
     bool &staticLoads = m.State.StaticLoadsPresent;
     for (const QString &record : SectionBuffer) {
         if (record.isEmpty()) continue;
+        // Values that make no structure are refused before anything is cut.
+        const auto parse = [&] {
+            std::vector<double> values = ParseRecordValues(record, m.Locale, staticLoads);
+            if (const auto problem = RecordValueProblem(m.State.LanguageIndex, record[0], values))
+                RefuseRecord(record, *problem);
+            return values;
+        };
         switch (record[0].unicode()) {
         case KindStraight:
         case KindArc:
-            section_.Geometry = ParseRecordValues(record, m.Locale, staticLoads);
+            section_.Geometry = parse();
             break;
         case KindSectionValues:
-            section_.Values = ParseRecordValues(record, m.Locale, staticLoads);
+            section_.Values = parse();
             break;
         case KindStandardShape:
-            section_.Standard = ParseRecordValues(record, m.Locale, staticLoads);
+            section_.Standard = parse();
+            section_.StandardRecord = record;
             startSection_.reset();
             break;
         case KindRigidSupport:
         case KindPropSupport:
         case KindSupport:
         case KindFoundation:
-            section_.Supports.push_back(
-                PaddedTo18(ParseRecordValues(record, m.Locale, staticLoads)));
+            section_.Supports.push_back(PaddedTo18(parse()));
             break;
         case KindSupportDisplacement:
         case KindSupportRotation:
@@ -132,16 +143,23 @@ void ModelBuilder::ParseSectionBuffer()
         case KindPointForce:
         case KindPointMoment:
         case KindDistributedLoad:
-            section_.Loads.push_back(ParseRecordValues(record, m.Locale, staticLoads));
+            section_.Loads.push_back(parse());
             break;
         case KindAddedMass:
         case KindSprungMass:
-            section_.Masses.push_back(PaddedTo18(ParseRecordValues(record, m.Locale, staticLoads)));
+            section_.Masses.push_back(PaddedTo18(parse()));
             break;
         default:
             break; // deleted items, old shape records and kinds the builder does not use
         }
     }
+}
+
+void ModelBuilder::RefuseRecord(const QString &record, const QString &problem) const
+{
+    throw ModelBuildError(RecordRefusalText(m_.State.LanguageIndex, m_.Store.CurrentMember,
+                                            section_.Index, AddSectionIndex(section_.Index, record),
+                                            problem));
 }
 
 void ModelBuilder::Refuse(TextId message, const QString &reason) const
@@ -157,7 +175,16 @@ double ModelBuilder::CheckedElementCount() const
 {
     // A count below 1 would cut nothing or never reach the section's end.
     const double count = RoundHalfEven(RecordValueAt(section_.Geometry, 6) + 0.01);
-    if (!(count >= 1 && count <= static_cast<double>(INT_MAX))) Refuse(TextId::ElementCount);
+    if (!(count >= 1)) Refuse(TextId::ElementCount);
+    // Refused before a record is allocated: the member's records so far, the
+    // section's, its two start records and three per joint of the member.
+    const Model &m = m_;
+    const int member = m.Store.CurrentMember;
+    const size_t joints = m.Store.MemberJoints(member).size();
+    const double records = static_cast<double>(m.Records.size()) + count + 2 + 3.0 * joints;
+    const int64_t largest = LargestElementCount(static_cast<int>(joints));
+    if (records > static_cast<double>(largest))
+        throw ModelBuildError(ElementBudgetText(m.State.LanguageIndex, member, records, largest));
     return count;
 }
 
@@ -219,7 +246,7 @@ void ModelBuilder::DiscretizeSection(LoadPass pass)
             // A joint left behind (just before the section start, or a
             // second one inside one element) goes to the current node rather
             // than holding up the joints after it.
-            if (IsSameMagnitude(t, p) || t < p) {
+            if (JointLandsOnNode(joint.Position, MemberStation + p, h) || t < p) {
                 if (i == first && !auxiliary) i = AddElement(i, first, true, 0.0, 0.0);
                 i = AddJointNode(i, joint);
                 ++nextJoint;
@@ -229,7 +256,7 @@ void ModelBuilder::DiscretizeSection(LoadPass pass)
                     nextPass = true;
                 break;
             }
-            if (IsSameMagnitude(t, p + h) && i > first) {
+            if (JointLandsOnNode(joint.Position, MemberStation + p + h, h) && i > first) {
                 i = AddElement(i, first, straight, h, delta);
                 i = AddJointNode(i, joint);
                 ++nextJoint;
@@ -259,9 +286,9 @@ int ModelBuilder::SplitElementAtJoint(int i, int first, bool straight, double t,
     const double p = SectionPosition;
     double d = t - p;
     if (straight) {
-        if (d < 0.01 * h) d = 0.0;
+        if (d < 0.01 * h || JointLandsOnNode(joint.Position, MemberStation + p, h)) d = 0.0;
         double e = h - d;
-        if (e < 0.01 * h) {
+        if (e < 0.01 * h || JointLandsOnNode(joint.Position, MemberStation + p + h, h)) {
             e = 0.0;
             d = h;
         }
@@ -279,7 +306,9 @@ int ModelBuilder::SplitElementAtJoint(int i, int first, bool straight, double t,
     const double a = h;
     const bool beyondMiddle = d >= h / 2;
     if (beyondMiddle) d = (p + h) - t;
-    if (d < 0.01 * a) d = 0.0;
+    if (d < 0.01 * a ||
+        JointLandsOnNode(joint.Position, MemberStation + (beyondMiddle ? p + h : p), h))
+        d = 0.0;
     const double c = a - 2 * d;
     if (i == first) i = AddElement(i, first, true, 0.0, 0.0);
     if (d > 0) i = AddElement(i, first, true, d, 0.0);
@@ -309,22 +338,6 @@ void ModelBuilder::CollectSectionJoints(double sectionLength, double h)
         entry.PointA = joint.PointA;
         entry.PointB = joint.PointB;
         section_.Joints.push_back(entry);
-    }
-}
-
-void ModelBuilder::HalveLastElementMass()
-{
-    // Every element lumps half its mass at the section's first node; the
-    // member's last node gets half as well, not a whole element's mass.
-    ElementRecords &records = m_.Records;
-    for (auto r = records.rbegin(); r != records.rend(); ++r) {
-        if (r->Node.IsJoint) continue;
-        if (r->Length > 0) {
-            r->LumpedMass *= 0.5;
-            for (double &inertia : r->RotaryInertia)
-                inertia *= 0.5;
-        }
-        return;
     }
 }
 

@@ -102,6 +102,7 @@ private:
         std::vector<double> Geometry;
         std::vector<double> Values;   // "J"
         std::vector<double> Standard; // "z"
+        QString StandardRecord;
         std::vector<std::vector<double>> Supports;
         std::vector<std::vector<double>> Loads;
         std::vector<std::vector<double>> Masses;
@@ -127,6 +128,7 @@ private:
     // Throws ModelBuildError naming the section and the member, followed by
     // the reason when there is one.
     [[noreturn]] void Refuse(TextId message, const QString &reason = {}) const;
+    [[noreturn]] void RefuseRecord(const QString &record, const QString &problem) const;
     int SplitElementAtJoint(int i, int first, bool straight, double t, double h, double delta,
                             const SectionJoint &joint);
     ElementSection ComputeElementSection(int i, int first, double h);
@@ -134,7 +136,9 @@ private:
     void ApplySupportRecords(TLR &record, double p, double h);
     void ApplyLoadRecords(TLR &record, double p, double h, int Mode);
     void ApplyMassRecords(TLR &record, int kind, double p, double h);
-    void HalveLastElementMass();
+    // Every element's mass and rotary inertia, half at each of its two
+    // nodes (the records that are neither joint nodes nor section starts).
+    void LumpElementMasses();
     void FillLoadRows();
 
     double RecordPosition(const std::vector<double> &values) const;

@@ -1,6 +1,8 @@
+#include "LanguageTexts.h"
 #include "Model.h"
 #include "ModelBuilder.h"
 #include "RecordValueAt.h"
+#include "RecordValueChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,12 +95,14 @@ int ModelBuilder::AddElement(int i, int first, bool straight, double h, double d
         r.ShearCentre.Values = {section.ShearN, section.ShearB};
     }
 
+    // The element's whole mass for now; LumpElementMasses gives half of it
+    // to the node it starts from. The section's first record is no element.
     const double density = RecordValueAt(g, 7);
-    const double share = i == first ? 0.5 : 1.0;
-    r.LumpedMass = section.Area * density * length * share;
+    const double elementLength = i > first ? length : 0.0;
+    r.LumpedMass = section.Area * density * elementLength;
     // Rotary inertia per axis is density times length times the second
     // moment about that axis (polar about k), lumped like the mass.
-    const double perMoment = density * length * share;
+    const double perMoment = density * elementLength;
     r.RotaryInertia = {perMoment * (section.Iu + section.Iv), perMoment * section.Iu,
                        perMoment * section.Iv};
     r.Preload = 0.0;
@@ -211,6 +215,13 @@ ModelBuilder::ElementSection ModelBuilder::ComputeElementSection(int i, int firs
     result.ShearN = properties.yC;
     result.ShearB = properties.xC;
     result.Psi = static_cast<double>(properties.f);
+    const bool offsetsFinite =
+        std::isfinite(result.ShearN) && std::isfinite(result.ShearB) && std::isfinite(result.Psi);
+    for (const double value : {result.Area, result.Iu, result.Iv, result.Torsion}) {
+        if (!(value >= 0 && value <= LargestModelValue) || !offsetsFinite)
+            RefuseRecord(section_.StandardRecord,
+                         LanguageText(m_.State.LanguageIndex, TextId::ShapeOutOfRange));
+    }
     return result;
 }
 

@@ -5,6 +5,8 @@
 #include "NumberParse.h"
 #include "TextRecords.h"
 
+#include <cmath>
+
 void ModelBuilder::StoreBeamNodes()
 {
     Model &m = m_;
@@ -38,14 +40,19 @@ void ModelBuilder::LinkJointNodes(int member, int jointIndex)
     const int memberA = joint.PointA.Member;
     if (memberA < 0 || static_cast<size_t>(memberA) >= NodeRecords.size()) return;
     const std::vector<XuY> &nodes = NodeRecords[static_cast<size_t>(memberA)];
+    // The node nearest to the joint's station, the first of several at one
+    // place: on a finely divided member a match relative to the station
+    // would take a node one element early.
     const XuY *node = nullptr;
+    double nearest = 0.0;
     for (const XuY &candidate : nodes) {
-        if (IsSameMagnitude(candidate.Station, joint.PointA.Position)) {
+        const double distance = std::fabs(candidate.Station - joint.PointA.Position);
+        if (!node || distance < nearest) {
             node = &candidate;
-            break;
+            nearest = distance;
         }
     }
-    if (!node) return;
+    if (!node || !IsSameMagnitude(node->Station, joint.PointA.Position)) return;
     joint.NodeAnglesA = node->Angles;
 
     const G_f angles = joint.NodeAnglesA;

@@ -1,5 +1,6 @@
 #include "ProjectFile.h"
 
+#include "ControlCharacters.h"
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "ProjectFileText.h"
@@ -206,9 +207,11 @@ ProjectLoadResult ProjectFile::LoadProject(const QString &fileName, LoadScope sc
     try {
         reader.Read(lines);
     } catch (const ProjectReadFailure &failure) {
-        return ReadFailed(ProjectFileError{fileName, failure.Line, failure.Problem});
+        return ReadFailed(
+            ProjectFileError{fileName, failure.Line, EscapeControlCharacters(failure.Problem)});
     } catch (const std::exception &error) {
-        return ReadFailed(ProjectFileError{fileName, 0, QString::fromStdString(error.what())});
+        return ReadFailed(ProjectFileError{
+            fileName, 0, EscapeControlCharacters(QString::fromStdString(error.what()))});
     }
 
     ViewState readView = CommitRead(reader, wholeProject);
@@ -274,7 +277,7 @@ std::optional<ViewState> ProjectFile::ViewFromRecord(int index, bool applyFreque
 
 void ProjectFile::ShowError(const ProjectFileError &error)
 {
-    model_.Host().ask(error.Message(), error.FileName, PromptButtons::Ok);
+    model_.Host().ask(error.Detail(), error.FileName, PromptButtons::Ok);
 }
 
 QString ProjectFile::ClipboardFileName() const

@@ -12,4 +12,7 @@ struct ProjectFileError
 
     // "<file>, line <n>: <problem>" (without the line part when Line is 0).
     QString Message() const;
+    // "line <n>: <problem>", or the problem alone: for a message whose
+    // caption names the file already.
+    QString Detail() const;
 };

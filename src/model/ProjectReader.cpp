@@ -1,5 +1,6 @@
 #include "ProjectReader.h"
 
+#include "ControlCharacters.h"
 #include "FloatFormat.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
@@ -28,7 +29,7 @@ namespace {
 
 QString Quoted(const QString &text)
 {
-    return u'"' + text + u'"';
+    return u'"' + EscapeControlCharacters(text) + u'"';
 }
 
 // Runs f; a text that does not convert fails the line, naming what was read.
@@ -371,6 +372,14 @@ void ProjectReader::CheckJoints() const
     const int count = Store.MemberCount();
     for (const ReadJoint &read : readJoints_) {
         const TGL &joint = Store.MemberJoints(read.Member)[read.Index];
+        // A joint joins two members; it stands with the first of them.
+        if (joint.PointA.Member != read.Member)
+            Fail(read.Line, QStringLiteral("the joint line of member %1 starts on member %2")
+                                .arg(read.Member - firstMember_)
+                                .arg(joint.PointA.Member - firstMember_));
+        if (joint.PointB.Member == joint.PointA.Member)
+            Fail(read.Line, QStringLiteral("the joint connects member %1 with itself")
+                                .arg(joint.PointA.Member - firstMember_));
         for (const G_Punkt &point : {joint.PointA, joint.PointB}) {
             if (point.Member < firstMember_ || point.Member >= count)
                 Fail(read.Line,

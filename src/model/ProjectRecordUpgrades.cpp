@@ -1,5 +1,6 @@
 #include "ProjectRecordUpgrades.h"
 
+#include "ControlCharacters.h"
 #include "FloatFormat.h"
 #include "NumberHelpers.h"
 #include "NumberParse.h"
@@ -123,7 +124,8 @@ QString ConvertLegacyProfileRecord(const QString &record, const NumberLocale &lo
     QStringList f = record.split(u';');
     f.removeLast(); // text after the last ";"
     if (f.size() < 16)
-        throw RecordFormatError("the old profile record \"" + record.toStdString() +
+        throw RecordFormatError("the old profile record \"" +
+                                EscapeControlCharacters(record).toStdString() +
                                 "\" holds fewer than 16 fields");
 
     QStringList F(24, QStringLiteral("0"));

@@ -7,6 +7,7 @@
 #include "ResultTable.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <utility>
 
@@ -19,6 +20,24 @@ QString NameStem(const QString &projectFileName)
     const qsizetype dot = projectFileName.lastIndexOf(u'.');
     if (dot > slash) return projectFileName.left(dot + 1);
     return projectFileName + u'.';
+}
+
+// Both names made absolute, and compared as the files they are when both
+// exist (a link, "." or ".." in a path).
+bool IsSameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.absoluteFilePath() == second.absoluteFilePath()) return true;
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
+}
+
+[[noreturn]] void RefuseProjectFile(const QString &fileName)
+{
+    throw ResultFileError(fileName,
+                          QStringLiteral("the result file would replace the project file itself"));
 }
 
 // The lines of an existing file as this writer wrote them: UTF-8, each
@@ -52,6 +71,11 @@ QString ResultTextFile::ResultFileName(const QString &projectFileName)
     return NameStem(projectFileName) + QStringLiteral("txt");
 }
 
+bool ResultTextFile::OverwritesProject(const QString &projectFileName)
+{
+    return IsSameFile(ResultFileName(projectFileName), projectFileName);
+}
+
 void ResultTextFile::WriteResultTextFile(int State)
 {
     const QString fileName = ResultFileName(m_.State.CurrentFileName);
@@ -59,6 +83,7 @@ void ResultTextFile::WriteResultTextFile(int State)
         m_.State.ResultFileState = 1;
         return;
     }
+    if (IsSameFile(fileName, m_.State.CurrentFileName)) RefuseProjectFile(fileName);
     // State 0 always starts the file, head included: the runs pass 0 only to
     // their first call, which in a frame whose first member was refused is
     // not member 0's. Lines left from a run that broke off are dropped.
@@ -165,12 +190,42 @@ bool ResultTextFile::IsLastListedMember() const
 void ResultTextFile::Close()
 {
     open_ = false;
-    const QStringList lines = std::exchange(lines_, {});
-    if (const auto error = WriteProjectFileLines(fileName_, lines)) {
-        written_ = false;
-        throw ResultFileError(fileName_, error->Problem);
+    if (held_) {
+        waiting_ = true;
+        return;
     }
+    Commit();
+}
+
+void ResultTextFile::Commit()
+{
+    waiting_ = false;
+    const QStringList lines = std::exchange(lines_, {});
+    written_ = false;
+    // Whoever asked for this file, it never takes the place of its project.
+    if (IsSameFile(fileName_, m_.State.CurrentFileName)) RefuseProjectFile(fileName_);
+    if (const auto error = WriteProjectFileLines(fileName_, lines))
+        throw ResultFileError(fileName_, error->Problem);
     written_ = true;
     writtenFileName_ = fileName_;
     if (m_.State.RunMode == RunBatch) m_.Host().terminate();
+}
+
+void ResultTextFile::Hold()
+{
+    held_ = true;
+}
+
+void ResultTextFile::ReleaseHeld()
+{
+    held_ = false;
+    if (waiting_) Commit();
+}
+
+void ResultTextFile::DropHeld()
+{
+    held_ = false;
+    if (!waiting_) return;
+    waiting_ = false;
+    lines_.clear();
 }

@@ -41,6 +41,18 @@ public:
     // "txt" ("/data/a.kztr" -> "/data/a.txt"); a name without one gets
     // ".txt". Empty for an empty name.
     static QString ResultFileName(const QString &projectFileName);
+    // Whether the result file of the project would be the project file
+    // itself (a project named "p.kzt.txt"): both paths made absolute, and
+    // compared as the files they are when both exist. Such a file is never
+    // written.
+    static bool OverwritesProject(const QString &projectFileName);
+
+    // While held, a file that is complete waits in memory instead of being
+    // written: a frame's file waits for the check that its results are
+    // results. Release writes it (Close as below), Drop forgets it.
+    void Hold();
+    void ReleaseHeld();
+    void DropHeld();
 
     // A complete file was written since the last one was started.
     bool Written() const { return written_; }
@@ -55,6 +67,7 @@ private:
     void WriteResultTable(int last);
     bool IsLastListedMember() const;
     void Close();
+    void Commit();
 
     Model &m_;
     // The file being collected and everything it will hold.
@@ -62,5 +75,7 @@ private:
     QStringList lines_;
     bool open_ = false;
     bool written_ = false;
+    bool held_ = false;
+    bool waiting_ = false; // a complete file waits for ReleaseHeld
     QString writtenFileName_;
 };

@@ -1,5 +1,6 @@
 #include "TextRecords.h"
 
+#include "ControlCharacters.h"
 #include "NumberHelpers.h"
 #include "RecordFormatError.h"
 
@@ -77,7 +78,8 @@ std::vector<double> ParseRecordValues(const QString &record, const NumberLocale 
 {
     const std::optional<int> code = record.isEmpty() ? std::nullopt : RecordKindCode(record[0]);
     if (!code || record.size() < 2 || record[1] != u';')
-        throw RecordFormatError("\"" + record.toStdString() + "\" is not a valid record");
+        throw RecordFormatError("\"" + EscapeControlCharacters(record).toStdString() +
+                                "\" is not a valid record");
 
     const QStringList fields = RecordFields(record);
     std::vector<double> values;

@@ -59,6 +59,12 @@ public:
     void SetJointCouplingBlock(int A, int B, int Sign);
     void SolveComplexSystem(int M);
 
+    // Compliance an end node starts with when nothing of its own holds it (no
+    // mass, damping or frequency): a weak spring to the ground. A static
+    // result that changes with it is held by nothing else.
+    static constexpr long double DefaultFreeEndCompliance = 333.0L;
+    long double FreeEndCompliance = DefaultFreeEndCompliance;
+
     bool RingMode = false;
     bool JointInfluenceMode = false;
     int LastStateColumn = 6;

@@ -6,9 +6,9 @@
 namespace {
 
 // Below this modulus a node's own stiffness counts as absent; the node then starts
-// with a large compliance (practically free) instead of an infinite one.
+// with a large compliance (practically free, FreeEndCompliance) instead of an
+// infinite one.
 constexpr double VanishingStiffness = 1e-99;
-constexpr long double FreeEndCompliance = 333.0L;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "ModelBuildError.h"
 #include "NumberFormatError.h"
 #include "QtPrinters.h"
+#include "RefusalTexts.h"
 #include "SectionText.h"
 #include "support/ScriptedHost.h"
 
@@ -25,6 +26,11 @@ QString Entry(TextId entry)
 QString FrequencyRefused(const QString &text)
 {
     return LanguageText(English, TextId::InvalidFrequency).arg(text);
+}
+
+QString Mechanism(int member, int component)
+{
+    return MechanismText(English, member, component);
 }
 
 const QString Beam = Straight(0, 2.0, 4);
@@ -126,11 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Beam, Section, Load}},
                   "0",
                   {Ok},
-                  {Entry(TextId::NotEnoughSupports)},
-                  true},
+                  {Entry(TextId::NotEnoughSupports), Mechanism(0, 1)},
+                  false},
         CheckCase{"HarmonicNeedsNoSupports", {{Beam, Section, Load}}, "12,5", {}, {}, true},
-        CheckCase{"OneAxialSpringIsEnough",
+        // One axial spring passes the question, yet holds nothing across.
+        CheckCase{"OneAxialSpringIsEnoughForTheQuestion",
                   {{Beam, Section, "0;8;0;1;0;0;0;0;0;", Load}},
+                  "0",
+                  {},
+                  {Mechanism(0, 1)},
+                  false},
+        // Along its axis the spring of 1 N/m holds the beam: the free ends'
+        // weak springs change the result by 0.3 % only.
+        CheckCase{"OneAxialSpringHoldsAnAxialLoad",
+                  {{Beam, Section, "0;8;0;1;0;0;0;0;0;", "0;q;1;1000;0;0;"}},
                   "0",
                   {},
                   {},

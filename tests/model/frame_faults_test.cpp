@@ -118,6 +118,73 @@ TEST_F(FrameFaults, AJointOnNoSectionIsRefused)
     EXPECT_EQ(DumpModel(model), before);
 }
 
+// Joints that join nothing are refused before anything is solved, each named
+// by its member and position: a compliance that is negative or could only
+// overflow, a joint of a member with itself, and two points that do not meet.
+TEST_F(FrameFaults, AJointThatJoinsNothingIsRefused)
+{
+    struct Case
+    {
+        const char *name;
+        G_Punkt b;
+        mR compliances;
+        double x1; // start of member 1
+        const char *message;
+    };
+    const mR none{};
+    const Case cases[] = {
+        {"negative compliance",
+         {1, 0.0, 0, 0},
+         {0, 0, -1e-9, 0, 0, 0},
+         1.0,
+         "The joint of member 0 at 1 m has the compliance E3 = -1e-09"},
+        {"compliance beyond the limit",
+         {1, 0.0, 0, 0},
+         {0, 0, 0, 0, 1e200, 0},
+         1.0,
+         "The joint of member 0 at 1 m has the compliance E5 = 1e+200"},
+        {"own member",
+         {0, 0.5, 0, 0},
+         none,
+         1.0,
+         "The joint of member 0 at 1 m connects the "
+         "member with itself"},
+        // Member 1 starts 10 m beyond the end of member 0.
+        {"ten metres apart",
+         {1, 0.0, 0, 0},
+         none,
+         11.0,
+         "The joint of member 0 at 1 m and member 1 at 0 m joins two points 10 m apart"},
+        // Written with four digits, 1.0004 m is the end of member 0.
+        {"rounding apart", {1, 0.0, 0, 0}, none, 1.0004, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFrame(model, host);
+        host.Messages.clear();
+        AddMember(model, {SteelSection(0, 1.0, 5) << Clamp(0, 0.0)});
+        AddMember(model, {SteelSection(0, 1.0, 5) << PointLoad(0, 1.0, 0, P, 0)}, c.x1);
+        model.Store.MemberJoints(0) = {Joint({0, 1.0, 0, 1}, c.b, c.compliances)};
+        Commit(model, false);
+        const QStringList before = DumpModel(model);
+        const int current = model.Store.CurrentMember;
+
+        const bool calculated = model.Frame.CalculateFrame();
+        if (!c.message) {
+            EXPECT_TRUE(calculated) << model.Frame.LastError().toStdString();
+            continue;
+        }
+        EXPECT_FALSE(calculated);
+        ASSERT_EQ(host.Messages.size(), 1u);
+        EXPECT_TRUE(host.Messages[0].Text.startsWith(QLatin1String(c.message)))
+            << host.Messages[0].Text.toStdString();
+        EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Please check"));
+        EXPECT_TRUE(model.Solver.JointSolution.empty());
+        model.Store.CurrentMember = current;
+        EXPECT_EQ(DumpModel(model), before);
+    }
+}
+
 // A joint whose partner side never gets a node leaves the joint system with
 // fewer connection sides than the joints collected, or a side without its
 // other half: the run stops with the error box and keeps the reason, instead

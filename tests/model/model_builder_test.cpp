@@ -103,13 +103,18 @@ TEST_F(ModelBuilderTest, ElementCountIsRoundedAndMustBeAtLeastOne)
             EXPECT_NEAR(model.Records.back().Station, 2.0, Close) << c.count;
             continue;
         }
-        // The refusal names the section and the member.
+        // The refusal names the section and the member; a count that could
+        // only overflow says so instead.
         try {
             model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
             ADD_FAILURE() << "count " << c.count << " was built";
         } catch (const ModelBuildError &error) {
-            EXPECT_EQ(error.message(),
-                      "Section 0 of member 0: the number of elements must be at least 1");
+            if (c.count < -1e150)
+                EXPECT_TRUE(error.message().contains("-1e+300 in field 6 is too large"))
+                    << error.message().toStdString();
+            else
+                EXPECT_EQ(error.message(),
+                          "Section 0 of member 0: the number of elements must be at least 1");
         }
         EXPECT_TRUE(model.Records.empty()) << c.count;
         EXPECT_EQ(model.LastElement, 0);

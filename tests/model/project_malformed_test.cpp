@@ -99,6 +99,12 @@ std::vector<Malformed> MalformedFiles()
         {"joint beyond the end of its member",
          Lines(FrameWith({JointLine("0;L= 2.500e+00;F= 0.000e+00", PointB, Compliances)})), 6,
          "outside member 0"},
+        {"joint to its own member",
+         Lines(FrameWith({JointLine(PointA, "0;L= 1.000e+00;F= 0.000e+00", Compliances)})), 6,
+         "the joint connects member 0 with itself"},
+        {"joint line that starts on another member",
+         Lines(FrameWith({}, {JointLine(PointA, PointB, Compliances)})), 10,
+         "the joint line of member 1 starts on member 0"},
         {"joint before the start of its member",
          Lines(FrameWith({JointLine(PointA, "1;L=-1.000e-01;F= 0.000e+00", Compliances)})), 6,
          "outside member 1"},
@@ -168,8 +174,9 @@ TEST_F(MalformedFile, ShowErrorNamesFileLineAndProblem)
     ASSERT_TRUE(result.Error);
     files.ShowError(*result.Error);
     ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text,
-              path + QStringLiteral(", line 3: \"hello\" is not a line of a member"));
+    // The file is the caption; the text does not repeat it.
+    EXPECT_EQ(host.Messages[0].Caption, path);
+    EXPECT_EQ(host.Messages[0].Text, QStringLiteral("line 3: \"hello\" is not a line of a member"));
 }
 
 } // namespace

@@ -328,6 +328,56 @@ TEST(ResultFileName, BesideTheProject)
         EXPECT_EQ(ResultTextFile::ResultFileName(project), result) << project.toStdString();
 }
 
+// The result file never replaces its project: a project named "p.kzt.txt"
+// (its result file is its own name), or one whose result file is a link to
+// it. The run is refused with a message, and the writer, asked anyway,
+// refuses too; the project stays byte for byte.
+TEST_F(ResultTextFileTest, NeverReplacesItsProject)
+{
+    const QByteArray project = "a project\n";
+    WriteFileBytes(Path("p.kzt.txt"), project);
+    WriteFileBytes(Path("q.kzt"), project);
+    ASSERT_TRUE(QFile::link(Path("q.kzt"), Path("q.txt")));
+    for (const QString &name : {Path("p.kzt.txt"), Path("q.kzt")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(ResultTextFile::OverwritesProject(name));
+        host.Messages.clear();
+        MakeSingleBeam(model, {{Straight(0, 1.0, 4), Values(0, Area, 0, Iu, Iv),
+                                Record(0, {"6", "0", Rigid, Rigid, Rigid, Rigid, Rigid, Rigid}),
+                                Record(0, {"q", "1", "0", "100", "0"})}});
+        model.State.CurrentFileName = name;
+        model.State.RunMode = RunBeamFile;
+        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        EXPECT_FALSE(model.Beam.Recalculate());
+        ASSERT_EQ(host.Messages.size(), 1u);
+        EXPECT_TRUE(host.Messages[0].Text.contains("would replace the project file"));
+        EXPECT_THROW(model.ResultFile.WriteResultTextFile(0), ResultFileError);
+        EXPECT_FALSE(model.ResultFile.Written());
+        EXPECT_EQ(ReadFileBytes(name), project);
+    }
+    EXPECT_FALSE(ResultTextFile::OverwritesProject(Path("r.kzt")));
+}
+
+// A held file waits until it is released; a dropped one is never written.
+TEST_F(ResultTextFileTest, AHeldFileWaitsForItsRelease)
+{
+    MakeSingleBeam(model, {{Straight(0, 1.0, 2), Values(0, Area, 0, Iu, Iv)}});
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.State.CurrentFileName = Path("held.kzt");
+    model.State.RunMode = RunBatch;
+    for (const bool release : {false, true}) {
+        model.ResultFile.Hold();
+        model.ResultFile.WriteResultTextFile(0);
+        EXPECT_FALSE(QFile::exists(Path("held.txt")));
+        if (release)
+            model.ResultFile.ReleaseHeld();
+        else
+            model.ResultFile.DropHeld();
+        EXPECT_EQ(QFile::exists(Path("held.txt")), release);
+        EXPECT_EQ(host.Terminations, release ? 1 : 0);
+    }
+}
+
 // A file that cannot be written travels out of the run as ResultFileError
 // naming it, after the run has ended properly; nothing counts as written and
 // the batch mode is not told to end.

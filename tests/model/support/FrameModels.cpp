@@ -3,6 +3,7 @@
 #include "NumberHelpers.h"
 #include "ProjectJointMirrors.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -29,12 +30,77 @@ QString PointLoad(int section, double position, double k, double n, double b)
     return Record(section, {"q", Num(position), Num(k), Num(n), Num(b)});
 }
 
-int AddMember(Model &model, const std::vector<QStringList> &sectionList)
+int AddMember(Model &model, const std::vector<QStringList> &sectionList, double x0, double y0)
 {
     const int member = model.Store.AppendMember();
     model.Store.SectionRecords(member) = sectionList;
-    model.Store.MemberViewRecords(member) = QStringLiteral("E1;0;0;0;300;300;100;90;0;0;");
+    model.Store.MemberViewRecords(member) =
+        QStringLiteral("E1;%1;%2;0;300;300;100;90;0;0;").arg(Num(x0), Num(y0));
     return member;
+}
+
+namespace {
+
+std::array<double, 2> MemberStart(const Model &model, int member)
+{
+    const QStringList fields = model.Store.MemberViewRecords(member).mid(1).split(u';');
+    return {fields.value(1).toDouble(), fields.value(2).toDouble()};
+}
+
+void MoveMember(Model &model, int member, double x0, double y0)
+{
+    QStringList fields = model.Store.MemberViewRecords(member).split(u';');
+    fields[1] = Num(x0);
+    fields[2] = Num(y0);
+    model.Store.MemberViewRecords(member) = fields.join(u';');
+}
+
+} // namespace
+
+std::array<double, 2> FramePoint(Model &model, int member, double station)
+{
+    // Its geometry records built as a beam of its own, so that neither the
+    // frame's joints nor the member's other records take part.
+    ModelStore &store = model.Store;
+    const bool frame = store.FrameMode;
+    const int current = store.CurrentMember;
+    const std::vector<QStringList> sections = store.SectionRecords(member);
+    for (QStringList &section : store.SectionRecords(member))
+        section = section.mid(0, 1);
+    store.FrameMode = false;
+    store.CurrentMember = member;
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    store.FrameMode = frame;
+    store.CurrentMember = current;
+    store.SectionRecords(member) = sections;
+    const TLR *nearest = nullptr;
+    for (const TLR &r : model.Records)
+        if (!nearest || std::fabs(r.Station - station) < std::fabs(nearest->Station - station))
+            nearest = &r;
+    if (!nearest) throw std::out_of_range("member " + std::to_string(member) + " has no node");
+    const std::array<double, 2> start = MemberStart(model, member);
+    return {start[0] + nearest->Coordinates[0], start[1] - nearest->Coordinates[1]};
+}
+
+void PlaceAtJoints(Model &model)
+{
+    const int members = model.Store.MemberCount();
+    std::vector<bool> placed(static_cast<size_t>(members), false);
+    if (members > 0) placed[0] = true;
+    for (int m = 0; m < members; ++m) {
+        for (const TGL &joint : model.Store.MemberJoints(m)) {
+            const int b = joint.PointB.Member;
+            if (IsGeneratedJoint(joint) || b < 0 || b >= members || placed[size_t(b)]) continue;
+            const std::array<double, 2> a =
+                FramePoint(model, joint.PointA.Member, joint.PointA.Position);
+            const std::array<double, 2> there = FramePoint(model, b, joint.PointB.Position);
+            const std::array<double, 2> start = MemberStart(model, b);
+            MoveMember(model, b, start[0] + a[0] - there[0], start[1] + a[1] - there[1]);
+            placed[size_t(b)] = true;
+        }
+    }
+    model.Records.clear();
+    model.LastElement = 0;
 }
 
 TGL Joint(G_Punkt a, G_Punkt b, const mR &E, const mR &U)
@@ -63,8 +129,9 @@ void StartFrame(Model &model, ModelHost &host)
     model.View.eW = QStringLiteral("0");
 }
 
-void Commit(Model &model)
+void Commit(Model &model, bool placeMembers)
 {
+    if (placeMembers) PlaceAtJoints(model);
     CollectJointMirrors(model.Store);
     model.Store.CommitModel(ModelPart::All);
     model.State.JointsCollected = true;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -51,8 +52,13 @@ QString Clamp(int section, double position, double stiffness = 1e12);
 // Point load "q" (forces k, n, b) and point moment "m" (about k, n, b).
 QString PointLoad(int section, double position, double k, double n, double b);
 
-// A member of the working copy (a frame project's member view record).
-int AddMember(Model &model, const std::vector<QStringList> &sections);
+// A member of the working copy (a frame project's member view record), its
+// start at (x0, y0) of the frame.
+int AddMember(Model &model, const std::vector<QStringList> &sections, double x0 = 0.0,
+              double y0 = 0.0);
+// Where the node of `member` nearest to `station` lies in the frame: (X0 + x,
+// Y0 - y) of the node coordinates, as the drawing places it.
+std::array<double, 2> FramePoint(Model &model, int member, double station);
 
 // A joint from point a to point b, named like a joint candidate.
 TGL Joint(G_Punkt a, G_Punkt b, const mR &E = {}, const mR &U = {});
@@ -60,9 +66,16 @@ TGL Joint(G_Punkt a, G_Punkt b, const mR &E = {}, const mR &U = {});
 // A frame project with English messages at frequency "0"; the host is
 // attached. The caller adds members and joints, then calls Commit.
 void StartFrame(Model &model, ModelHost &host);
+// Moves members by their start point (X0, Y0 of the view record) so that the
+// two points of every joint meet where the model builder puts them: member 0
+// stays, joints are followed in member order, and a member is moved by the
+// first joint that reaches it.
+void PlaceAtJoints(Model &model);
+
 // The user's model as the project reader leaves it: the mirrors of the
-// joints made, the master copy committed, the joints collected.
-void Commit(Model &model);
+// joints made, the master copy committed, the joints collected. With
+// placeMembers the members are first moved to meet at their joints.
+void Commit(Model &model, bool placeMembers = true);
 
 // The result snapshot of `member` at the first node at `station` along it.
 TXYF SnapshotAt(Model &model, int member, double station);

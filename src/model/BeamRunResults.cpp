@@ -1,0 +1,57 @@
+// What a solve of the beam run gave is checked before it counts: a result
+// that is not a number, or a static result of a structure that nothing holds,
+// is refused.
+#include "BeamRun.h"
+
+#include "CalculationRefused.h"
+#include "FiniteResults.h"
+#include "Model.h"
+#include "RefusalTexts.h"
+#include "StaticHold.h"
+
+#include <utility>
+
+bool BeamRun::SolveChecked(double omega)
+{
+    Model &m = m_;
+    if (!RunBeamSolver(omega)) return false;
+    if (const auto problem =
+            NonFiniteResult(m.State.LanguageIndex, m.Records, m.LastElement, m.Store.CurrentMember))
+        throw CalculationRefused(*problem);
+    // At omega > 0 every node with mass is held by its inertia. A frame's
+    // member is held by its joints: the frame calculation checks the frame.
+    if (omega == 0.0 && !m.Store.FrameMode) CheckStaticHold();
+    return true;
+}
+
+void BeamRun::CheckStaticHold()
+{
+    Model &m = m_;
+    const NodeMotions normal = RecordMotions(m.Records, m.LastElement);
+    ElementRecords kept = m.Records;
+    NodeMotions loose;
+    try {
+        const LooseFreeEnds looseEnds(m.Solver);
+        const bool ring = m.Store.RingFlags(m.Store.CurrentMember) == 1;
+        m.Solver.ComputeBeamResponse(m.Records, m.LastElement, 0, ring, 0.0);
+        RotateElementVectors(true);
+        loose = RecordMotions(m.Records, m.LastElement);
+    } catch (...) {
+        m.Records = std::move(kept);
+        throw;
+    }
+    m.Records = std::move(kept);
+    if (const auto mechanism = FindMechanism({normal}, {loose}))
+        throw CalculationRefused(
+            MechanismText(m.State.LanguageIndex, m.Store.CurrentMember, mechanism->Component));
+}
+
+void BeamRun::ClearRecordResults()
+{
+    for (TLR &record : m_.Records) {
+        record.NodeForces = {};
+        record.NodeMoments = {};
+        record.NodeDisplacements = {};
+        record.NodeRotations = {};
+    }
+}

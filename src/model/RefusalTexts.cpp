@@ -1,0 +1,100 @@
+#include "RefusalTexts.h"
+
+#include "ControlCharacters.h"
+#include "LanguageTexts.h"
+
+#include <array>
+
+QString MessageNumber(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString MotionComponentName(int language, int c)
+{
+    static const std::array<TextId, 6> names{TextId::DisplacementAlongK, TextId::DisplacementAlongN,
+                                             TextId::DisplacementAlongB, TextId::RotationAboutK,
+                                             TextId::RotationAboutN,     TextId::RotationAboutB};
+    return LanguageText(language, names.at(static_cast<size_t>(c)));
+}
+
+QString MechanismText(int language, int member, int component)
+{
+    return LanguageText(language, TextId::Mechanism)
+        .arg(member)
+        .arg(MotionComponentName(language, component));
+}
+
+QString NotFiniteText(int language, int member, const QString &quantity, double station)
+{
+    return LanguageText(language, TextId::ResultNotFinite)
+        .arg(member)
+        .arg(quantity, MessageNumber(station));
+}
+
+QString RecordRefusalText(int language, int member, int section, const QString &record,
+                          const QString &problem)
+{
+    return LanguageText(language, TextId::RecordRefused)
+        .arg(member)
+        .arg(section)
+        .arg(EscapeControlCharacters(record), problem);
+}
+
+QString FrequencyTooLargeText(int language, const QString &text)
+{
+    return LanguageText(language, TextId::FrequencyTooLarge).arg(EscapeControlCharacters(text));
+}
+
+QString ElementBudgetText(int language, int member, double count, int64_t largest)
+{
+    return LanguageText(language, TextId::TooManyElements)
+        .arg(member)
+        .arg(MessageNumber(count))
+        .arg(largest);
+}
+
+QString JointSystemBudgetText(int language, int joints, int members)
+{
+    return LanguageText(language, TextId::FrameTooLarge).arg(members).arg(joints);
+}
+
+QString OverwritesProjectText(int language, const QString &fileName)
+{
+    return LanguageText(language, TextId::OverwritesProject).arg(EscapeControlCharacters(fileName));
+}
+
+QString NoElementText(int language, int member)
+{
+    return LanguageText(language, TextId::NoElement).arg(member);
+}
+
+QString UnloadedFrameText(int language)
+{
+    return LanguageText(language, TextId::UnloadedFrame);
+}
+
+QString JointToOwnMemberText(int language, int member, double position)
+{
+    return LanguageText(language, TextId::JointToOwnMember)
+        .arg(member)
+        .arg(MessageNumber(position));
+}
+
+QString JointComplianceText(int language, int member, double position, const QString &which,
+                            double value)
+{
+    return LanguageText(language, TextId::JointCompliance)
+        .arg(member)
+        .arg(MessageNumber(position), which, MessageNumber(value));
+}
+
+QString JointGapText(int language, int memberA, double positionA, int memberB, double positionB,
+                     double gap, double tolerance)
+{
+    return LanguageText(language, TextId::JointGap)
+        .arg(memberA)
+        .arg(MessageNumber(positionA))
+        .arg(memberB)
+        .arg(MessageNumber(positionB), MessageNumber(gap), MessageNumber(tolerance));
+}

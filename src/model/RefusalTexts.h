@@ -1,0 +1,40 @@
+// The refusals of models that have no answer the program could write, as
+// texts of the one text table with their values filled in. language: the
+// language index (1 German, 2 English, 3 Russian).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Component c (0..5) of the displacements and rotations at a node, in the
+// member's axes: "displacement along k" ... "rotation about b".
+QString MotionComponentName(int language, int c);
+
+// A static result that rests on nothing but the free ends of the calculation.
+QString MechanismText(int language, int member, int component);
+// A result that is not a finite number; quantity as the result boxes name it
+// ("Wn", "Mb", ...), station in metres along the member.
+QString NotFiniteText(int language, int member, const QString &quantity, double station);
+// A section record whose values make no structure or could only overflow.
+QString RecordRefusalText(int language, int member, int section, const QString &record,
+                          const QString &problem);
+QString FrequencyTooLargeText(int language, const QString &text);
+// More element records than the memory budget holds.
+QString ElementBudgetText(int language, int member, double count, int64_t largest);
+QString JointSystemBudgetText(int language, int joints, int members);
+// The result file would be the project file.
+QString OverwritesProjectText(int language, const QString &fileName);
+// Nothing of the project can be calculated.
+QString NoElementText(int language, int member);
+QString UnloadedFrameText(int language);
+
+// Joints of a frame, named by their member and position.
+QString JointToOwnMemberText(int language, int member, double position);
+// which: "E1" .. "E6", "U1" .. "U6", the column and row of the compliance.
+QString JointComplianceText(int language, int member, double position, const QString &which,
+                            double value);
+QString JointGapText(int language, int memberA, double positionA, int memberB, double positionB,
+                     double gap, double tolerance);
+
+// Numbers in these messages: short and the same in every language.
+QString MessageNumber(double value);

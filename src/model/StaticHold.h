@@ -1,0 +1,59 @@
+// Whether a static result is held by the structure: the compliance sweep
+// starts every end node that nothing of its own holds with a weak spring to
+// the ground (the solver's FreeEndCompliance). A structure held by its
+// supports and joints hardly feels that spring; a mechanism rests on it
+// alone, and its "result" scales with the spring's compliance.
+//
+// The check solves once more with a ten times larger free-end compliance and
+// compares. A held beam changes by about 1e-8 of its largest displacement, a
+// structure held only by a real spring of 1 N/m by about 0.3 %, a mechanism
+// by a factor of ten: a change of more than a tenth of the largest value
+// (displacements and rotations compared separately) marks a mechanism.
+// The printed results are always those of the normal solve.
+#pragma once
+
+#include "BeamSolver.h"
+#include "ElementRecord.h"
+#include "ResultRecords.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+inline constexpr long double LooseFreeEndFactor = 10.0L;
+inline constexpr double MechanismThreshold = 0.1;
+
+// Displacements k, n, b and rotations k, n, b (real parts: a static result is
+// real) of every node of one member.
+using NodeMotions = std::vector<std::array<double, 6>>;
+
+NodeMotions RecordMotions(const ElementRecords &records, int last);
+NodeMotions SnapshotMotions(const std::vector<TXYF> &snapshots);
+
+struct Mechanism
+{
+    int Member = 0;    // index into the compared lists
+    int Component = 0; // 0..5, as in NodeMotions
+};
+
+// normal[m] and loose[m]: the motions of member m from the normal solve and
+// from the one with the larger free-end compliance.
+std::optional<Mechanism> FindMechanism(const std::vector<NodeMotions> &normal,
+                                       const std::vector<NodeMotions> &loose);
+
+// The solver's free-end compliance ten times larger while it lives.
+class LooseFreeEnds
+{
+public:
+    explicit LooseFreeEnds(BeamSolver &solver) : solver_(solver), saved_(solver.FreeEndCompliance)
+    {
+        solver_.FreeEndCompliance = saved_ * LooseFreeEndFactor;
+    }
+    ~LooseFreeEnds() { solver_.FreeEndCompliance = saved_; }
+    LooseFreeEnds(const LooseFreeEnds &) = delete;
+    LooseFreeEnds &operator=(const LooseFreeEnds &) = delete;
+
+private:
+    BeamSolver &solver_;
+    long double saved_;
+};

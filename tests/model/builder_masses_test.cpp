@@ -1,0 +1,187 @@
+// The member's own mass lumped at its nodes: every node carries half of each
+// element beside it, so a member weighs density x area x length and its
+// rotary inertia adds up to density x length x (Iu + Iv, Iu, Iv), whatever
+// sections, joints and zero-length records lie between; and a joint lands on
+// the node nearest to its station.
+#include "Model.h"
+#include "QtPrinters.h"
+#include "SectionText.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+using namespace sections;
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+TGL Joint(G_Punkt a, G_Punkt b)
+{
+    TGL joint;
+    joint.Active = true;
+    joint.Name = QStringLiteral("L%1 = %2 m").arg(a.Member).arg(a.Position);
+    joint.PointA = a;
+    joint.PointB = b;
+    return joint;
+}
+
+struct SectionCase
+{
+    bool Arc;
+    double LengthOrRadius;
+    double ArcDegrees;
+    int Elements;
+    Material Steel;
+    double Area, Iu, Iv;
+
+    double Length() const { return Arc ? LengthOrRadius * ArcDegrees * Pi / 180 : LengthOrRadius; }
+    QStringList Records(int section) const
+    {
+        const QString geometry =
+            Arc ? sections::Arc(section, LengthOrRadius, ArcDegrees, Elements, 0, Steel)
+                : Straight(section, LengthOrRadius, Elements, 0, Steel);
+        return {geometry, Values(section, Area, 0, Iu, Iv)};
+    }
+};
+
+class MemberMass : public ::testing::Test
+{
+protected:
+    void SetUp() override { model.Store.FrameMode = true; }
+
+    int AddMember(const std::vector<QStringList> &sectionList)
+    {
+        const int member = model.Store.AppendMember();
+        model.Store.SectionRecords(member) = sectionList;
+        model.Store.MemberViewRecords(member) = "E1;0;0;0;300;300;100;90;0;0;";
+        return member;
+    }
+
+    // Member 0 of the sections, with joints at these stations to member 1.
+    void Build(const std::vector<SectionCase> &sectionCases, const std::vector<double> &joints)
+    {
+        std::vector<QStringList> records;
+        for (size_t s = 0; s < sectionCases.size(); ++s)
+            records.push_back(sectionCases[s].Records(static_cast<int>(s)));
+        AddMember(records);
+        AddMember({SectionCase{false, 1.0, 0, 2, {}, 0.01, 1e-5, 1e-5}.Records(0)});
+        for (const double station : joints) {
+            const TGL joint = Joint({0, station, 0, 1}, {1, 0.5, 0, 0});
+            model.Store.MemberJoints(0).push_back(joint);
+            model.Store.MemberJoints(1).push_back(MakeMirrorJoint(joint));
+        }
+        model.Store.CurrentMember = 0;
+        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    }
+
+    Model model;
+};
+
+TEST_F(MemberMass, MembersOfSeveralSectionsWithJointsWeighTheirLength)
+{
+    const Material steel{7850, 2.1e11, 8.1e10};
+    const Material light{2700, 7e10, 2.6e10};
+    const std::vector<SectionCase> sectionCases{
+        {false, 2.0, 0, 4, steel, 0.01, 2e-5, 3e-5},
+        {true, 1.5, 90, 6, light, 0.02, 4e-5, 1e-5},
+        {false, 1.25, 0, 5, steel, 0.005, 1e-5, 2e-5},
+    };
+    struct JointCase
+    {
+        const char *name;
+        std::vector<double> stations;
+    };
+    const double arcEnd = 2.0 + 1.5 * Pi / 2;
+    const double end = arcEnd + 1.25;
+    const JointCase cases[] = {
+        {"no joint", {}},
+        // At the start and at the end: a zero-length record and joint nodes
+        // at both ends.
+        {"start and end", {0.0, end}},
+        // At a section boundary, inside a straight and inside an arc element.
+        {"inside", {0.0, 1.1, 2.0, 2.9, arcEnd + 0.3, end}},
+    };
+    for (const JointCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        model.Store.ResetModel(true);
+        model.Store.FrameMode = true;
+        Build(sectionCases, c.stations);
+
+        double expectedMass = 0;
+        std::array<double, 3> expectedInertia{};
+        for (const SectionCase &s : sectionCases) {
+            const double perLength = s.Steel.Density * s.Length();
+            expectedMass += perLength * s.Area;
+            expectedInertia[0] += perLength * (s.Iu + s.Iv);
+            expectedInertia[1] += perLength * s.Iu;
+            expectedInertia[2] += perLength * s.Iv;
+        }
+        double mass = 0;
+        std::array<double, 3> inertia{};
+        int jointNodes = 0;
+        for (const TLR &r : model.Records) {
+            jointNodes += r.Node.IsJoint ? 1 : 0;
+            mass += r.LumpedMass;
+            for (size_t a = 0; a < 3; ++a)
+                inertia[a] += r.RotaryInertia[a];
+            // Joint nodes and section starts mark places of other nodes.
+            if (r.Node.IsJoint || r.Node.JointIndex < 0) {
+                EXPECT_EQ(r.LumpedMass, 0.0);
+            }
+        }
+        EXPECT_EQ(jointNodes, static_cast<int>(c.stations.size()));
+        EXPECT_NEAR(mass, expectedMass, 1e-12 * expectedMass);
+        for (size_t a = 0; a < 3; ++a)
+            EXPECT_NEAR(inertia[a], expectedInertia[a], 1e-12 * expectedInertia[a]) << a;
+        // The member's two end nodes each carry half an element.
+        const TLR &first = model.Records.front();
+        EXPECT_NEAR(first.LumpedMass, 7850 * 0.01 * 0.5 / 2, 1e-12);
+    }
+}
+
+// A column of 30 m in ten storeys of 3 m, 80 elements each, with a joint at
+// every floor as a file keeps it (four significant digits). Each joint must
+// land on the node at its floor, not on one an element (3.75 cm) below,
+// which a match relative to the station (0.2 % of 27 m is 5.4 cm) would take.
+TEST_F(MemberMass, JointsLandOnTheNodeNearestToTheirStation)
+{
+    std::vector<QStringList> storeys;
+    for (int s = 0; s < 10; ++s)
+        storeys.push_back({Straight(s, 3.0, 80), Values(s, 0.01, 0, 1e-5, 1e-5)});
+    AddMember(storeys);
+    AddMember({{Straight(0, 6.0, 8), Values(0, 0.01, 0, 1e-5, 1e-5)}});
+    for (int floor = 1; floor < 10; ++floor) {
+        const double station = QString::number(3.0 * floor, 'e', 3).toDouble();
+        const TGL joint = Joint({0, station, 0, 1}, {1, 0.0, 0, 0});
+        model.Store.MemberJoints(0).push_back(joint);
+        model.Store.MemberJoints(1).push_back(MakeMirrorJoint(joint));
+    }
+    // A joint written as 2.696e+01 lies 2.5 mm below the floor at 26.9625 m
+    // of its element: rounding, not a place of its own.
+    const TGL rounded = Joint({0, 26.96, 0, 1}, {1, 0.0, 0, 0});
+    model.Store.MemberJoints(0).push_back(rounded);
+    model.Store.MemberJoints(1).push_back(MakeMirrorJoint(rounded));
+    model.Store.CurrentMember = 0;
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+
+    std::vector<double> jointStations;
+    for (size_t e = 1; e < model.Records.size(); ++e) {
+        const TLR &r = model.Records[e];
+        if (!r.Node.IsJoint) continue;
+        jointStations.push_back(r.Station);
+        // No piece was split off for it: the node before it ends a whole element.
+        EXPECT_TRUE(model.Records[e - 1].Length == 0.0 || model.Records[e - 1].Node.IsJoint ||
+                    std::fabs(model.Records[e - 1].Length - 3.0 / 80) < 1e-12)
+            << r.Station;
+    }
+    const std::vector<double> floors{3, 6, 9, 12, 15, 18, 21, 24, 26.9625, 27};
+    ASSERT_EQ(jointStations.size(), floors.size());
+    for (size_t j = 0; j < floors.size(); ++j)
+        EXPECT_NEAR(jointStations[j], floors[j], 1e-9) << j;
+}
+
+} // namespace
