@@ -139,6 +139,12 @@ enum class TextId : int {
 
     // The main window's own texts.
     OnlyInEditMode = 200,
+    // The member list and the new-project dialog.
+    GeometryChanged,
+    ReplaceMemberJoints, // %1: the member's list item
+    MemberJointsDeleted, // %1: the member's list item
+    SingleBeamProject,
+    FrameProject,
 
     // Models without an answer the program could write, refused by the runs.
     RecordRefused = 300,       // %1 member, %2 section, %3 record, %4 why

@@ -287,6 +287,24 @@ void FreeHand(QPainter &painter)
     painter.drawLine(QPointF(12, 10), QPointF(4, 2));
 }
 
+// A straight piece or a quarter circle, in the colour given.
+QPixmap SectionPicture(int kind, const QColor &colour)
+{
+    QImage image(GlyphSize, GlyphSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        if (kind == ArcSection)
+            painter.drawArc(QRectF(4, 4, 48, 48), 90 * 16, 90 * 16);
+        else
+            painter.drawLine(QPointF(4, 26), QPointF(28, 6));
+    }
+    return QPixmap::fromImage(image);
+}
+
 } // namespace
 
 QIcon ShapeGlyph(int code)
@@ -305,6 +323,15 @@ QIcon ShapeGlyph(int code)
                 Shape(painter, code);
         },
         ShapeGlyphSize);
+}
+
+QIcon SectionGlyph(int kind)
+{
+    // Greyed while the button is disabled, as the window's captions are.
+    QIcon icon;
+    icon.addPixmap(SectionPicture(kind, BeamColour), QIcon::Normal);
+    icon.addPixmap(SectionPicture(kind, QColor(160, 160, 160)), QIcon::Disabled);
+    return icon;
 }
 
 QIcon SupportGlyph(SupportButton button)

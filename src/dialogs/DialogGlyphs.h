@@ -1,4 +1,4 @@
-// The pictures on the support and load buttons, drawn by the program. The
+// The pictures on the section, support and load buttons, drawn by the program. The
 // support and load dialogs show the picture of the button that opened them.
 #pragma once
 
@@ -9,6 +9,8 @@
 
 inline constexpr int GlyphSize = 32;
 
+// The main window's section buttons: a straight section (kind 0) or an arc (1).
+QIcon SectionGlyph(int kind);
 QIcon SupportGlyph(SupportButton button);
 QIcon LoadGlyph(LoadButton button);
 

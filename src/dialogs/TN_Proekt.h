@@ -1,12 +1,40 @@
-// Created with the other forms at start; its controls come with its own work.
+// The new-project question: a single beam or a frame.
 #pragma once
 
+#include "DialogLinks.h"
+
 #include <QDialog>
+
+class QPushButton;
+class TRadioGroup;
 
 class TN_Proekt : public QDialog
 {
     Q_OBJECT
 
 public:
+    // The items of gB: what the caller reads after OK.
+    static constexpr int SingleBeamItem = 0;
+    static constexpr int FrameItem = 1;
+
     explicit TN_Proekt(QWidget *parent = nullptr);
+
+    // The model gives the language of the items and of the help page; F1
+    // does nothing without a desktop.
+    void SetModel(Model *model) { links_.SetModel(model); }
+    void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
+
+    // The two items in the language; the caption and the button keep their
+    // texts in every language.
+    void FormShow();
+
+    TRadioGroup *gB;
+    QPushButton *b1;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    DialogLinks links_{*this};
 };

@@ -123,6 +123,7 @@ TF_1::TF_1(Model &model, const StartupOptions &options, ProfileExchange &profile
     ConnectHandlers();
 
     model_.SetHost(&host_);
+    ConnectMemberControls();
     FormCreate();
 }
 

@@ -10,12 +10,15 @@
 #include "EntryFilter.h"
 #include "FormRegistry.h"
 #include "MainWindowHost.h"
+#include "ModalCall.h"
 #include "ProfileExchange.h"
 #include "ProgramSettings.h"
+#include "ProjectFileDialogs.h"
 #include "SchemeView.h"
 #include "SettingsValues.h"
 #include "StartupOptions.h"
 #include "StreamPrompt.h"
+#include "TextId.h"
 #include "ViewState.h"
 
 #include <QImage>
@@ -24,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,6 +49,7 @@ class TGauge;
 class TRadioGroup;
 class QEvent;
 class QKeyEvent;
+struct ProjectLoadResult;
 
 // The outcome of opening and calculating the project named on the command line.
 struct ProjectRunResult
@@ -110,7 +115,10 @@ public:
     void RunProfileEditor(const QString &fileToOpen);
     // The calculate button: the frame's list item or the single beam again.
     void sb_BClick();
-    void AskSaveChanges();
+    // The save prompt before New, Open and closing. True when the project may
+    // be dropped: nothing to save, the answer No, or the file written; false
+    // when the save was cancelled or failed, and the project stays modified.
+    bool AskSaveChanges();
     // The main window's own captions, hints and items in the language
     // (any index other than 1..3 gives English).
     void ApplyLanguage(int lang);
@@ -158,6 +166,63 @@ public:
     void RedrawAllMembers();
     // "Alle" and one item per listed member, named by the hints.
     void FillMemberList();
+
+    // --- Members and sections of a frame, and the project buttons.
+
+    // Opens the selected member for editing (member edit mode), only once
+    // after each click on the list.
+    void BT_ListDblClick();
+    // A new member of the frame, opened for editing.
+    void BT_NeuClick();
+    // The section buttons sB_1 (straight, kind 0) and sB_2 (arc, kind 1):
+    // the new-section dialog, and on OK AppendSection.
+    void sB_1Click(int kind);
+    // The records of the new-section dialog as the new last section of the
+    // current member; a single beam is calculated again.
+    void AppendSection();
+    void ResetResultCaptions();
+    // Back: removes the last section of the current member; a frame member
+    // without sections is deleted.
+    void sb_ZClick();
+    // New: a single beam or a frame, as the new-project dialog answers.
+    void sb_NClick();
+    // A start-point edit e_0x, e_0y or e_0z left with a new number: the
+    // member's start point or start angle, and the frame rebuilt.
+    void e_0xExit(TDEingabe *Sender);
+    // Tells about the member's joints after its geometry changed (asking
+    // first with Ask), then invalidates them and rebuilds the frame.
+    void WarnGeometryChanged(int Member, bool Ask);
+    // Rebuilds the frame through a temporary project file and shows list
+    // item ItemIndex; on a failure the frame stays as it was and the error
+    // is shown. True when the frame was rebuilt.
+    bool RoundTripFrameFile(const QString &Name, int ItemIndex);
+    // Member buttons; delete, copy and export act on the selected member item
+    // only.
+    void BT_DelClick();
+    void DeleteMember(bool Ask);
+    void BT_CopyClick();
+    void BT_PasteClick();
+    void BT_ExpClick();
+    void BT_LadenClick();
+    // Removes a member that has no section from the model and the list.
+    bool RemoveEmptyMember(int member);
+    // Open and save.
+    void sb_OClick();
+    // True when the project was written.
+    bool sb_SClick();
+    // The frame's (Index < 0) or a member's view record into the controls.
+    void ApplyViewRecord(int Index, bool ApplyFrequency);
+    bool MemberListClicked() const { return listClicked_; }
+
+    // Replace the message boxes, the file dialogs and the modal call of the
+    // window's own dialogs (tests); nullptr restores the program's own.
+    void SetPrompt(Prompt *prompt) { prompt_ = prompt; }
+    void SetFileDialogs(ProjectFileDialogs *dialogs);
+    void SetModalCall(ModalCall call) { modal_ = call ? std::move(call) : ModalCall(ExecModal); }
+
+    // The open and save dialogs of project files.
+    FileDialogState Open_KZT;
+    FileDialogState Save_KZT;
 
     // The toolkit's part of a resize: bars at the bottom, the drawing area
     // above them, the member list at its left and the image beside it. The
@@ -319,7 +384,8 @@ private:
     void PlaceResultQuantities(int width);
     void ShowEditorAlone();
     void AskLanguage();
-    void FormClose();
+    // False when closing must wait: the changes the user wanted saved are not.
+    bool FormClose();
 
     void TakeCommandLine();
     void EnterBatchLayout();
@@ -327,8 +393,9 @@ private:
     // text file); the one step of the command line that the project files
     // and runs provide.
     ProjectRunResult OpenAndCalculateProject(const QString &fileName);
-    // What the window does after a whole project was read.
-    void ShowReadProject(const ViewState &view);
+    // What the window does after a project was read (wholeProject) or
+    // members were appended.
+    void ShowReadProject(const ViewState &view, bool wholeProject = true);
     bool CalculateOpenedProject();
     ProjectRunResult RunOutcome(bool calculated, const QString &failure) const;
     void ShowComments(const QStringList &lines);
@@ -339,11 +406,23 @@ private:
     bool ItemTicked(int item) const;
     void FinishBatch(bool resultWritten, const QString &subject, const QString &message);
 
-    // Until the comment memo, saving and the element array come with their
-    // own work, these keep the save prompt's order of steps.
-    void sb_SClick() {}
-    void SaveProject(int, const QString &) {}
-    bool HasBuiltModel() const;
+    // The project holds members, or a built one.
+    bool HasModel() const;
+
+    void ConnectMemberControls();
+    // The question before a member is deleted, copied or exported: OK.
+    bool ConfirmMemberAction(int member, TextId action);
+    void ShowFileError(const ProjectLoadResult &read);
+    // After members were appended from a file: the list, the view and the
+    // frame calculated again.
+    void ShowAppendedMembers(const ProjectLoadResult &read);
+    // A click on the list in member edit mode: the frame rebuilt with the
+    // edited member, then the item clicked shown.
+    void ExitMemberEditMode();
+    // Delete, copy and export are enabled while a member item is selected.
+    void EnableMemberButtons();
+    int SelectedMember() const;
+    void ShowOpenedProject(const QString &fileName, const ProjectLoadResult &read);
     bool Unattended() const;
 
     // Keys, edits and boxes (TF_1Keys.cpp, TF_1Edits.cpp).
@@ -434,6 +513,18 @@ private:
     // The text of the last question asked, the reason a run gives up.
     QString lastAskedText_;
     std::vector<bool> listCheckStates_;
+
+    // Set when a click on the member list has been handled; a double-click
+    // acts only then, once.
+    bool listClicked_ = false;
+    // The list item of member edit mode.
+    int rememberedListItem_ = 0;
+    // The start-point edit entered last.
+    TDEingabe *lastStartField_ = nullptr;
+    Prompt *prompt_ = nullptr;
+    QtProjectFileDialogs qtFileDialogs_;
+    ProjectFileDialogs *fileDialogs_ = &qtFileDialogs_;
+    ModalCall modal_ = ExecModal;
 
     int exitCode_ = 0;
     bool exitRequested_ = false;

@@ -32,6 +32,8 @@ void TF_1::TakeCommandLine()
         return;
     }
     state.WorkDir = line.WorkDir;
+    Open_KZT.InitialDir = line.WorkDir;
+    Save_KZT.InitialDir = line.WorkDir;
 
     ProjectRunResult result;
     const bool ran = RunGuarded(host_, [&] { result = OpenAndCalculateProject(line.FileName); });

@@ -154,9 +154,10 @@ void TF_1::eWKeyDown(int)
 
 // --- Start point: X0, Y0 (m) and W0 (degrees)
 
-void TF_1::e_0xEnter(int)
+void TF_1::e_0xEnter(int index)
 {
     const auto edits = StartEdits();
+    lastStartField_ = edits[static_cast<size_t>(index)];
     for (size_t i = 0; i < edits.size(); ++i)
         enteredStart_[i] = NormalizeDecimalSeparator(edits[i]->text(), model_.Locale);
 }
@@ -168,8 +169,8 @@ bool TF_1::e_0xKeyDown(int index, int Key)
 
 void TF_1::StartEditLeft(int index)
 {
-    (void)KeepEntry(*StartEdits()[static_cast<size_t>(index)],
-                    enteredStart_[static_cast<size_t>(index)], false);
+    TDEingabe &edit = *StartEdits()[static_cast<size_t>(index)];
+    if (KeepEntry(edit, enteredStart_[static_cast<size_t>(index)], false)) e_0xExit(&edit);
 }
 
 // --- View: Ox, Oy (pixels), m (pixels per metre), q (pixels for the largest value)

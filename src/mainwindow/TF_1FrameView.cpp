@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <algorithm>
 
 bool TF_1::RefreshFrameView(bool Rebuild, int ItemIndex)
@@ -64,11 +65,16 @@ void TF_1::BT_ListClick()
 {
     ModelState &state = model_.State;
     ModelStore &store = model_.Store;
+    if (state.MemberEditMode) {
+        ExitMemberEditMode();
+        return;
+    }
+    // A double-click acts once the click has been handled.
+    listClicked_ = false;
+    const auto clicked = qScopeGuard([this] { listClicked_ = true; });
     int i = BT_List->currentRow() - 1;
     p_BT->setEnabled(true);
-    if (BT_List->count() > 1)
-        for (QPushButton *button : {BT_Del, BT_Copy, BT_Exp})
-            button->setEnabled(true);
+    EnableMemberButtons();
     if (i >= 0) {
         if (i >= store.MemberCount() || store.MemberViewRecords(i).isEmpty()) return;
         // A member without sections has nothing to show on its own.
@@ -101,6 +107,9 @@ void TF_1::BT_ListClick()
     }
     // A frame of one member is drawn highlighted.
     SetMemberColours(BT_List->count() < 3);
+    if (store.FrameMode && model_.State.GeometryChangeCode > 0)
+        WarnGeometryChanged(model_.State.GeometryChangeMember,
+                            model_.State.GeometryChangeCode != 1);
 
     FillViewState();
     const auto finish = [&] {
@@ -120,6 +129,26 @@ void TF_1::BT_ListClick()
     finish();
 }
 
+void TF_1::ExitMemberEditMode()
+{
+    ModelState &state = model_.State;
+    ModelStore &store = model_.Store;
+    FillViewState();
+    const int member = store.CurrentMember;
+    // The edited member's own view, from the controls, goes with the frame.
+    if (!store.ViewRecordStored && member >= 0 && member < store.MemberCount())
+        store.MemberViewRecords(member) = model_.Files.BuildMemberViewRecord(member);
+    gB_0->setEnabled(true);
+    state.MemberEditMode = false;
+    eventLock_ = false;
+    ApplyViewRecord(-1, false);
+    eventLock_ = true;
+    RoundTripFrameFile(QStringLiteral("f_N.kztr"), BT_List->currentRow());
+    state.Calculated = false;
+    state.MemberEditMode = false;
+    BT_ListClick();
+}
+
 void TF_1::ShowMemberStart(int member)
 {
     const ModelStore &store = model_.Store;
@@ -129,11 +158,7 @@ void TF_1::ShowMemberStart(int member)
     e_0x->setText(fields.value(1));
     e_0y->setText(fields.value(2));
     // The start angle is the turn of the member's first section.
-    QString angle = QStringLiteral("0");
-    const auto &sections = store.SectionRecords(member);
-    if (!sections.empty() && !sections.front().isEmpty())
-        angle = sections.front().front().split(u';').value(3, angle);
-    e_0z->setText(angle);
+    e_0z->setText(store.GetMemberStartAngle(member));
 }
 
 void TF_1::RedrawAllMembers()

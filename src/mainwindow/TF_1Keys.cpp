@@ -213,12 +213,18 @@ void TF_1::OpenHelp()
     if (forms_.Desktop) OpenHelpPage(model_.State.LanguageIndex, *forms_.Desktop);
 }
 
-// Esc in a frame: back from member edit mode to the overview.
+// Esc in a frame: back from member edit mode to the overview; a new member
+// that got no section is dropped.
 bool TF_1::LeaveMemberEditMode()
 {
-    if (!model_.Store.FrameMode || !model_.State.MemberEditMode) return false;
+    ModelStore &store = model_.Store;
+    if (!store.FrameMode || !model_.State.MemberEditMode) return false;
     BT_ListClick();
     BT_List->setFocus();
+    const int member = store.CurrentMember;
+    if (member >= 0 && member < store.MemberCount() && store.SectionRecords(member).empty() &&
+        RemoveEmptyMember(member))
+        RefreshFrameView(true, 0);
     return true;
 }
 
@@ -226,7 +232,10 @@ bool TF_1::LeaveMemberEditMode()
 // editing, or the single beam in the table editor.
 void TF_1::EditSelectedMember()
 {
-    if (model_.Store.FrameMode) return;
+    if (model_.Store.FrameMode) {
+        if (gB_1->isEnabled()) BT_ListDblClick();
+        return;
+    }
     if (sB_3->isEnabled() && sB_3->isVisibleTo(this)) sB_3Click();
 }
 

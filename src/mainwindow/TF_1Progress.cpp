@@ -18,6 +18,7 @@ PromptResult TF_1::Ask(const QString &text, const QString &caption, PromptButton
 {
     lastAskedText_ = text;
     if (Unattended()) return unattendedPrompt_.ask(text, caption, buttons);
+    if (prompt_) return prompt_->ask(text, caption, buttons);
     return AskWithMessageBox(this, text, caption, buttons);
 }
 

@@ -42,15 +42,18 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
     return RunOutcome(calculated, failure);
 }
 
-void TF_1::ShowReadProject(const ViewState &view)
+void TF_1::ShowReadProject(const ViewState &view, bool wholeProject)
 {
     ModelStore &store = model_.Store;
     projectReadOnce_ = true;
     ClearPhaseImage();
     eW->setEnabled(false);
     // No maxima until the project is calculated.
-    for (size_t i = 1; i < ResultCheckBoxes.size(); ++i)
-        ResultCheckBoxes[i]->setText(ResultCheckBoxes[i]->toolTip());
+    if (wholeProject)
+        for (size_t i = 1; i < ResultCheckBoxes.size(); ++i)
+            ResultCheckBoxes[i]->setText(ResultCheckBoxes[i]->toolTip());
+    model_.State.GeometryChangeCode = 0;
+    model_.State.GeometryChangeMember = 0;
     FillMemberList();
     // The controls as the read left them, and the model reads them back.
     ApplyViewState(view);

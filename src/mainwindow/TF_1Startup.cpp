@@ -66,6 +66,8 @@ void TF_1::FormCreate()
     PrepareFolders();
     ReadSettings();
     CreateFolderPath(model_.State.WorkDir);
+    Open_KZT.InitialDir = model_.State.WorkDir;
+    Save_KZT.InitialDir = model_.State.WorkDir;
 
     // The layout at creation: a single beam, no comment shown.
     model_.Store.FrameMode = false;
@@ -212,32 +214,40 @@ void TF_1::AskLanguage()
 
 void TF_1::closeEvent(QCloseEvent *event)
 {
-    RunGuarded(host_, [this] { FormClose(); });
-    // Closing is never refused.
-    event->accept();
+    bool mayClose = true;
+    RunGuarded(host_, [&] { mayClose = FormClose(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
 }
 
-void TF_1::FormClose()
+bool TF_1::FormClose()
 {
     resizeLock_ = true;
     KomExit();
     // A batch run neither saves the project nor changes the settings.
-    if (Unattended()) return;
+    if (Unattended()) return true;
     ModelState &state = model_.State;
-    if (!model_.Store.FrameMode && !HasBuiltModel()) return;
+    if (!model_.Store.FrameMode && !HasModel()) return true;
     if (state.CurrentFileName.isEmpty()) state.NewProject = true;
-    if (state.Modified) AskSaveChanges();
-    if (state.WorkDir.isEmpty()) return;
+    if (state.Modified && !AskSaveChanges()) {
+        resizeLock_ = false;
+        return false;
+    }
+    if (state.WorkDir.isEmpty()) return true;
     SettingsStore store;
     StoreWorkDir(store, state.WorkDir);
+    return true;
 }
 
-void TF_1::AskSaveChanges()
+bool TF_1::AskSaveChanges()
 {
     ModelState &state = model_.State;
     const int lang = state.LanguageIndex;
     rememberedNewProject_ = state.NewProject;
     rememberedModified_ = state.Modified;
+    const QString caption = LanguageText(lang, TextId::DataChanged);
 
     if (state.NewProject) {
         const QString extension =
@@ -245,26 +255,36 @@ void TF_1::AskSaveChanges()
         if (state.CurrentFileName.isEmpty()) state.CurrentFileName = QStringLiteral("Neu_New");
         const QString text = LanguageText(lang, TextId::SaveChangesIn) + state.CurrentFileName +
                              extension + LanguageText(lang, TextId::SaveChangesEnd);
-        if (Ask(text, LanguageText(lang, TextId::DataChanged), PromptButtons::YesNo) ==
-            PromptResult::Yes)
-            sb_SClick();
+        // Unsaved changes are dropped only on the answer No.
+        if (Ask(text, caption, PromptButtons::YesNo) == PromptResult::Yes && !sb_SClick())
+            return false;
         state.Modified = false;
     }
-    if (!HasBuiltModel()) return;
+    if (!HasModel()) return true;
     if (state.Modified && !state.CurrentFileName.isEmpty()) {
+        FillViewState();
+        model_.Files.StoreCurrentViewRecord(model_.Store.FrameMode);
         const QString text = LanguageText(lang, TextId::SaveChangesIn) + state.CurrentFileName +
                              LanguageText(lang, TextId::SaveChangesEnd);
-        if (Ask(text, LanguageText(lang, TextId::DataChanged), PromptButtons::YesNo) ==
-            PromptResult::Yes)
-            SaveProject(-1, state.CurrentFileName);
+        if (Ask(text, caption, PromptButtons::YesNo) == PromptResult::Yes) {
+            FillViewState();
+            const ProjectSaveResult saved = model_.Files.SaveProject(-1, state.CurrentFileName);
+            if (!saved.Written) {
+                if (saved.Error) model_.Files.ShowError(*saved.Error);
+                return false;
+            }
+        }
     }
     state.Modified = false;
     state.NewProject = false;
+    return true;
 }
 
-bool TF_1::HasBuiltModel() const
+bool TF_1::HasModel() const
 {
-    return model_.LastElement > 0;
+    // A frame saved last holds no element records, and a member whose build
+    // failed none either: its text is the model all the same.
+    return model_.LastElement > 0 || model_.Store.MemberCount() > 0;
 }
 
 bool TF_1::Unattended() const

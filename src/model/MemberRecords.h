@@ -32,7 +32,7 @@ struct MemberRecords
 // A member of the working copy.
 struct ModelMember : MemberRecords
 {
-    // Held once, indexed like SectionRecords; it may hold more entries than
-    // there are sections, since removing a section keeps its profile.
+    // Held once, indexed like SectionRecords; it may hold fewer entries than
+    // there are sections (none for the sections after the last profile).
     std::vector<SectionProfile> SectionProfiles;
 };

@@ -37,6 +37,7 @@ void ModelBuilder::BuildBeamModel(LoadPass pass, AfterBuild after)
     m.Records.clear();
     NodeLoadRows.clear();
     SpanLoadRows.clear();
+    Ez.clear();
     if (m.Store.MemberCount() == 0) return;
 
     m.Joints.SortAndNumberJoints();

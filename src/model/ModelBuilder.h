@@ -76,6 +76,12 @@ public:
     // records, load rows), as a reset of the model does.
     void ResetDerivedData();
 
+    // After the member's last section was removed: LastElement, the running
+    // direction and the element records as they were before the build cut
+    // that section, and its entry of the section history dropped. False when
+    // the history is empty.
+    bool RemoveLastSectionHistory();
+
     // The sections collected for the build, records without section index.
     std::vector<QStringList> WorkSectionRecords;
     // Records of the section being cut.
@@ -83,6 +89,7 @@ public:
     // Real parts of the NodeLoads and SpanLoads of every element record.
     std::vector<TQTR> NodeLoadRows;
     std::vector<TQTR> SpanLoadRows;
+    // One entry per section of the member built last, in section order.
     std::vector<SectionHistoryEntry> Ez;
     // Frames: per member, one node record per element record.
     std::vector<std::vector<XuY>> NodeRecords;

@@ -96,6 +96,31 @@ public:
     // frame calculation ends; members only in the working copy become open.
     void RestoreRingFlagsFromMaster();
 
+    // --- Members and sections as the member list and the section buttons
+    // change them.
+
+    // Appends `records` (without section index) as the new last section of
+    // `member`, every line starting with the section's index ("0;" ... "10;"
+    // ...); `profile` becomes the section's profile. A member one past the
+    // last is made first, in both copies, with the default view record.
+    // Returns the index of the section.
+    int AppendSection(int member, const QStringList &records, const SectionProfile &profile);
+    // Removes the last section of `member` with its profile, so that a
+    // section appended there later has only its own. False when it had none.
+    bool RemoveLastSection(int member);
+    // Removes `member` from both copies when it has no section (a new member
+    // whose first section was not entered); the joints of later members
+    // count one member less. False when it has sections or does not exist.
+    bool RemoveEmptyMember(int member);
+    // Clears the Active flag of every joint, mirrors included, that touches
+    // `member`. True when any was cleared.
+    bool InvalidateMemberJoints(int member);
+    // The member's start angle: the turn field of its first section's
+    // geometry record; "0" for a member without sections or none at all.
+    QString GetMemberStartAngle(int member) const;
+    // The member's first section record with `angle` as its turn field.
+    QString StartRecordWithAngle(int member, const QString &angle) const;
+
     // The data must stay alive while attached. Copies of a store do not
     // carry attachments, so a staging copy never resets the live data.
     void AttachDerivedData(DerivedModelData &data);

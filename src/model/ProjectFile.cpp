@@ -34,9 +34,10 @@ ProjectFile::ProjectFile(Model &model) : model_(model) {}
 ProjectSaveResult ProjectFile::SaveProject(int member, const QString &fileName)
 {
     if (fileName.size() <= 4) return {};
-    const QStringList lines = ProjectLines(member, fileName == ClipboardFileName());
+    const bool clipboard = fileName == ClipboardFileName();
+    const QStringList lines = ProjectLines(member, clipboard);
     if (auto error = WriteProjectFileLines(fileName, lines)) return {false, std::move(error)};
-    model_.State.Modified = false;
+    if (!clipboard) model_.State.Modified = false;
     return {true, std::nullopt};
 }
 

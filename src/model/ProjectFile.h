@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class Model;
@@ -68,7 +69,8 @@ public:
     // Member -1 writes the whole project. With the clipboard file name
     // (ClipboardFileName) only member `member` is written, without frame
     // header and joints. A name of 4 characters or fewer writes nothing.
-    // Clears the modified flag only when the file was written.
+    // Clears the modified flag only when the project itself was written: the
+    // clipboard holds a member, not the project.
     ProjectSaveResult SaveProject(int member, const QString &fileName);
     // The lines SaveProject writes (each is followed by LF in the file); in a
     // frame the header is built from the controls. The project stays as it
@@ -146,6 +148,43 @@ public:
     // The error as a message box (button OK) with the file as caption.
     void ShowError(const ProjectFileError &error);
 
+    // --- Frame edits through a temporary project file
+
+    // The frame round trip: the working copy is written to a temporary file
+    // named after baseName in ServiceDir, read back as the whole project
+    // (which drops members marked "=", inactive joints and what the frame
+    // calculation added) and the file removed. The frequency edit keeps its
+    // text, the current file name and the new-project flag stay, the project
+    // is modified. When the file cannot be written or read back, the model,
+    // the flags and the controls stay as they were and the error names the
+    // file; the file is removed all the same.
+    ProjectLoadResult RoundTripFrameFile(const QString &baseName);
+    // Deletes `member` through the round trip: it is marked "=", the joints
+    // that touch it become inactive, and the member numbers of the joint
+    // lines after it are renumbered in the file. A failure leaves the model
+    // as it was.
+    ProjectLoadResult DeleteMemberViaTempFile(int member);
+    // The joint lines ("*") of a project file: member numbers above `deleted`
+    // in the fields of member A and member B count one less. The file is
+    // replaced completely or not at all.
+    static std::optional<ProjectFileError> RenumberJointLines(int deleted, const QString &fileName);
+    // One line as RenumberJointLines changes it; other lines stay as they are.
+    static QString RenumberedJointLine(const QString &line, int deleted);
+
+    // A file of member `member` alone, as the clipboard holds it; it reads as
+    // a single beam. Only after the file was written completely is the
+    // clipboard emptied. The modified flag stays.
+    ProjectSaveResult ExportMember(int member, const QString &fileName);
+    // Whether the clipboard holds a copied member.
+    bool ClipboardHoldsMember() const;
+    // The members of a project file appended to the frame, each moved to the
+    // current view: the working copy is restored from the master copy first.
+    // The project is modified; a failed read changes nothing more.
+    ProjectLoadResult AppendMembersFromFile(const QString &fileName);
+    // The clipboard's member appended like that, without joints; a frame
+    // without a view record gets the default one first.
+    ProjectLoadResult PasteMember();
+
     // --- Files in ServiceDir
 
     // The member clipboard: ServiceDir + "/-___-.tmp". It is shared on
@@ -160,6 +199,12 @@ public:
 
 private:
     ViewState CommitRead(ProjectReader &reader, bool wholeProject);
+    // Writes the working copy to a new temporary file named after baseName,
+    // lets `prepare` change the file, reads it back as the whole project and
+    // removes it.
+    ProjectLoadResult ReadBackThroughFile(
+        const QString &baseName,
+        const std::function<std::optional<ProjectFileError>(const QString &)> &prepare);
     void ShowReadMessages(const ProjectReader &reader, const QString &fileName);
 
     Model &model_;

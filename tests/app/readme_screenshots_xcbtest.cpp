@@ -6,6 +6,7 @@
 #include "ProgramForms.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,31 @@ TEST(ReadmeScreenshots, ExamplesOpenedFromTheCommandLine)
         QTest::qWait(100);
         EXPECT_TRUE(forms.F_1.grab().save(target + u'/' + QLatin1String(shot.file)));
     }
+}
+
+// The example frame with its right column opened for editing from the
+// member list: the member alone in its own view, the list beside it.
+TEST(ReadmeScreenshots, FrameMemberInEditMode)
+{
+    const QString target = qEnvironmentVariable("STREVIK_SCREENSHOTS");
+    if (target.isEmpty()) GTEST_SKIP() << "STREVIK_SCREENSHOTS names no folder";
+    TempSettings settings;
+    TempProgramFolder folder;
+    QDir().mkpath(folder.Path() + QStringLiteral("/data"));
+    const QString project = folder.Path() + QStringLiteral("/data/TwoStoreyFrame.kztr");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/TwoStoreyFrame.kztr"),
+                            project));
+    ProgramForms forms(LanguageEnglish, folder.Options({project}));
+    forms.F_1.FormShow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.F_1));
+    QListWidget *list = forms.F_1.BT_List;
+    ASSERT_EQ(list->count(), 5);
+    const QPoint item = list->visualItemRect(list->item(2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+    ASSERT_TRUE(forms.TheModel().State.MemberEditMode);
+    QTest::qWait(100);
+    EXPECT_TRUE(forms.F_1.grab().save(target + QStringLiteral("/screenshot-member-edit.png")));
 }
 
 } // namespace

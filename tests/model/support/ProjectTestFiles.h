@@ -1,6 +1,7 @@
 // Files and a recording host for the tests of the project files.
 #pragma once
 
+#include "ModelDump.h"
 #include "ModelHost.h"
 #include "ProjectFile.h"
 
@@ -43,8 +44,3 @@ class Model;
 // What the window does with a read: the controls it gives back become the
 // model's view.
 ProjectLoadResult ShowRead(Model &model, ProjectLoadResult read);
-
-// Everything a project read may change, as text: the text model (both
-// copies), the controls and the project's flags and names. Two dumps are
-// equal exactly when the reads left the same state behind.
-QStringList DumpModel(const Model &model);

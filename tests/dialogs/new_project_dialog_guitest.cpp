@@ -1,0 +1,76 @@
+// The new-project question: its items in the language, the answer read by
+// the item chosen, and F1.
+#include "HelpPage.h"
+#include "LanguageTexts.h"
+#include "Model.h"
+#include "QtPrinters.h"
+#include "TN_Proekt.h"
+#include "TRadioGroup.h"
+#include "support/DialogTestKit.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NewProjectDialog, ItemsFollowTheLanguageCaptionAndButtonDoNot)
+{
+    Model model;
+    TN_Proekt dialog;
+    dialog.SetModel(&model);
+    struct Case
+    {
+        int language;
+        QStringList items;
+    };
+    for (const Case &c : {Case{LanguageEnglish, {"Single beam", "Framework"}},
+                          Case{LanguageRussian, {"Одиночная балка", "Рама"}},
+                          Case{LanguageGerman, {"Einzelne Balken", "Rahmen"}},
+                          Case{-1, {"Einzelne Balken", "Rahmen"}}}) {
+        model.State.LanguageIndex = c.language;
+        dialog.show();
+        EXPECT_EQ(dialog.gB->Items(), c.items) << c.language;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Neuen Proekt"));
+        EXPECT_EQ(dialog.b1->text(), QStringLiteral("Ok"));
+        dialog.hide();
+    }
+}
+
+TEST(NewProjectDialog, OkAnswersWithTheItemChosen)
+{
+    TN_Proekt dialog;
+    ScriptedModal modal;
+    EXPECT_EQ(dialog.gB->ItemIndex(), TN_Proekt::SingleBeamItem) << "as the form starts";
+    modal.Then([](QDialog &shown) {
+        auto &question = static_cast<TN_Proekt &>(shown);
+        question.gB->Button(TN_Proekt::FrameItem)->click();
+        question.b1->click();
+    });
+    EXPECT_EQ(modal.Call()(dialog), 1);
+    EXPECT_EQ(dialog.gB->ItemIndex(), TN_Proekt::FrameItem);
+    // The choice stays for the next new project.
+    modal.Then([](QDialog &shown) { static_cast<TN_Proekt &>(shown).b1->click(); });
+    EXPECT_EQ(modal.Call()(dialog), 1);
+    EXPECT_EQ(dialog.gB->ItemIndex(), TN_Proekt::FrameItem);
+}
+
+TEST(NewProjectDialog, F1OpensTheHelpPageOfTheLanguage)
+{
+    Model model;
+    TN_Proekt dialog;
+    RecordingDesktop desktop;
+    dialog.SetModel(&model);
+    dialog.SetHelp(&desktop);
+    for (const int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+        model.State.LanguageIndex = language;
+        dialog.show();
+        desktop.Opened.clear();
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        EXPECT_EQ(desktop.Opened, QStringList({HelpPageAddress(language)})) << language;
+        dialog.hide();
+    }
+}
+
+} // namespace
