@@ -219,9 +219,9 @@ bool TF_1::LeaveMemberEditMode()
 {
     ModelStore &store = model_.Store;
     if (!store.FrameMode || !model_.State.MemberEditMode) return false;
+    const int member = store.CurrentMember;
     BT_ListClick();
     BT_List->setFocus();
-    const int member = store.CurrentMember;
     if (member >= 0 && member < store.MemberCount() && store.SectionRecords(member).empty() &&
         RemoveEmptyMember(member))
         RefreshFrameView(true, 0);

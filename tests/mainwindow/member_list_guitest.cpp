@@ -88,6 +88,36 @@ TEST_F(MemberList, ClicksAndDoubleClicksOnTheList)
     EXPECT_TRUE(window->p_Edit->isEnabled());
 }
 
+// Ctrl+K opens the selected member once after a click; Esc leaves member
+// edit mode and drops a new member that got no section.
+TEST_F(MemberList, CtrlKAndEscInAFrame)
+{
+    FrameWithMemberInEditMode();
+    ClickItem(1);
+    ASSERT_FALSE(model.State.MemberEditMode);
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers) {
+        QWidget *target = window->focusWidget() ? window->focusWidget() : window.get();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    };
+    Focus(*window->BT_List);
+    press(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(model.State.MemberEditMode);
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(model.State.MemberEditMode);
+    EXPECT_EQ(model.Store.MemberCount(), 1);
+
+    window->BT_Neu->click();
+    ASSERT_EQ(model.Store.MemberCount(), 2);
+    ASSERT_TRUE(model.State.MemberEditMode);
+    press(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(model.State.MemberEditMode) << "no second opening without a click";
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(model.State.MemberEditMode);
+    EXPECT_EQ(model.Store.MemberCount(), 1);
+    EXPECT_EQ(model.Store.MasterMemberCount(), 1);
+    EXPECT_EQ(ListItems(), QStringList({"All", "Beam 0"}));
+}
+
 TEST_F(MemberList, BackOnTheOnlySectionOfAFrameMemberDeletesItUnasked)
 {
     FrameWithMemberInEditMode();

@@ -15,6 +15,7 @@
 #include "TN_Proekt.h"
 #include "TRadioGroup.h"
 #include "TStutze.h"
+#include "WindowFocus.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -207,17 +208,7 @@ protected:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
-    // The focus into a widget, as a click puts it there.
-    void Focus(QWidget &widget)
-    {
-        if (!window->isActiveWindow()) {
-            window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        }
-        widget.setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(window->focusWidget(), &widget);
-    }
+    void Focus(QWidget &widget) { FocusAsClicked(*window, widget); }
 
     // Typed into an edit, which is then left for another.
     void TypeAndLeave(TDEingabe &edit, const QString &text, QWidget &next)

@@ -11,6 +11,7 @@
 #include "StartupFixture.h"
 #include "TF_1.h"
 #include "TSSS.h"
+#include "WindowFocus.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -97,16 +98,7 @@ protected:
 
     // The focus into an edit, as a click would put it there; a message box
     // that closed may have left the window inactive.
-    void Focus(QWidget &widget)
-    {
-        if (!form->isActiveWindow()) {
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        }
-        widget.setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(form->focusWidget(), &widget);
-    }
+    void Focus(QWidget &widget) { FocusAsClicked(*form, widget); }
 
     // Typing replaces the edit's text.
     void Type(QWidget &edit, const QString &text)
