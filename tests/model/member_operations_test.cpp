@@ -290,19 +290,18 @@ TEST_F(MemberOperations, JointsTouchingAMemberBecomeInactiveInEveryList)
     struct Case
     {
         int member;
-        bool cleared;
-        std::vector<bool> active; // own joints 0-1, 0-2, 2-3
+        QStringList active; // the own joints still active, "A-B"
     };
-    for (const Case &c : {Case{1, true, {false, true, true}}, Case{2, true, {true, false, false}},
-                          Case{3, true, {true, true, false}}}) {
+    for (const Case &c : {Case{1, {"0-2", "2-3"}}, Case{2, {"0-1"}}, Case{3, {"0-1", "0-2"}}}) {
         model.Store.RevertModel();
-        EXPECT_EQ(model.Store.InvalidateMemberJoints(c.member), c.cleared) << c.member;
-        const std::vector<TGL> &first = model.Store.MemberJoints(0);
-        const std::vector<TGL> &third = model.Store.MemberJoints(2);
-        std::vector<bool> active;
-        for (const std::vector<TGL> *list : {&first, &third})
-            for (const TGL &joint : *list)
-                if (!IsGeneratedJoint(joint)) active.push_back(joint.Active);
+        EXPECT_TRUE(model.Store.InvalidateMemberJoints(c.member)) << c.member;
+        QStringList active;
+        for (int m = 0; m < model.Store.MemberCount(); ++m)
+            for (const TGL &joint : model.Store.MemberJoints(m))
+                if (!IsGeneratedJoint(joint) && joint.Active)
+                    active.append(
+                        QStringLiteral("%1-%2").arg(joint.PointA.Member).arg(joint.PointB.Member));
+        active.sort();
         EXPECT_EQ(active, c.active) << c.member;
         // The mirrors in the lists of members B follow their joints.
         for (int m = 0; m < model.Store.MemberCount(); ++m)
