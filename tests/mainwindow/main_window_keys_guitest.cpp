@@ -9,6 +9,7 @@
 #include "support/WindowBench.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <cmath>
@@ -338,6 +339,25 @@ TEST_F(MainWindowKeys, AFrequencyStepCalculatesAsAFreshCalculationWould)
 
     EXPECT_NEAR(stepped, fresh, 1e-9 * std::fabs(fresh));
     EXPECT_NEAR(std::fabs(stepped), 2.800e-3, 0.03 * 2.800e-3);
+}
+
+// Esc leaves member edit mode and removes no member that has sections, also
+// while the member list is disabled: list and model stay in step.
+TEST_F(MainWindowKeys, EscKeepsAMemberWithSections)
+{
+    Open(CopyExample(QStringLiteral("TwoStoreyFrame.kztr")));
+    form->BT_List->setCurrentRow(2);
+    form->BT_ListClick();
+    form->BT_ListDblClick();
+    ASSERT_TRUE(model.State.MemberEditMode);
+    form->gB_1->setEnabled(false);
+    Focus(*form->e_01);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(model.State.MemberEditMode);
+    EXPECT_EQ(model.Store.MemberCount(), 4);
+    EXPECT_EQ(model.Store.MasterMemberCount(), 4);
+    EXPECT_EQ(form->BT_List->count(), 5);
+    EXPECT_EQ(form->focusWidget(), form->BT_List);
 }
 
 // F9 shows the oscillation player for a single beam at a frequency above 0.
