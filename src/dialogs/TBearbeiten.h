@@ -1,7 +1,33 @@
-// Created with the other forms at start; its controls come with its own work.
+// The table editor: every section record of the current member in tables
+// edited in place. A grid with one row per section (its geometry and
+// material), the cross-section panel of the selected section (values given
+// directly, or the dimensions of a standard shape, and the cross-section
+// dialog), and the grids of the selected section's supports and loads with
+// the panel of a distributed load. The editor works on its own copy of the
+// records (EditorWorkTables); the caller takes them back after OK.
 #pragma once
 
+#include "DialogLinks.h"
+#include "EditorWorkTables.h"
+#include "EntryFilter.h"
+#include "EventGuard.h"
+#include "ModalCall.h"
+#include "ProfileExchange.h"
+#include "SectionChooser.h"
+#include "SectionFault.h"
+
 #include <QDialog>
+#include <QImage>
+#include <array>
+
+class CellGrid;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TDEingabe;
 
 class TBearbeiten : public QDialog
 {
@@ -9,4 +35,220 @@ class TBearbeiten : public QDialog
 
 public:
     explicit TBearbeiten(QWidget *parent = nullptr);
+
+    void SetModel(Model *model) { links_.SetModel(model); }
+    void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
+    void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
+    // The folder of the section pictures, with its trailing "/".
+    void SetIconDir(const QString &iconDir) { iconDir_ = iconDir; }
+    // The profile text shared with the cross-section dialog and the profile
+    // editor; the editor keeps one of its own until the program hands it in.
+    void SetExchange(ProfileExchange *exchange);
+    // The cross-section dialog; without one sb_W does nothing.
+    void SetChooser(SectionChooser *chooser) { chooser_ = chooser; }
+    // How the editor's child dialogs are shown; ExecModal by default.
+    void SetModalCall(ModalCall call) { modal_ = std::move(call); }
+    // The locale's separators for the entry cells made at run time.
+    void SetSeparators(const EntrySeparators &separators);
+
+    // The work tables: the records being edited and what OK hands back.
+    EditorWorkTables &Work() { return work_; }
+    const EditorWorkTables &Work() const { return work_; }
+
+    // Before the editor is shown, for a member with sections: loads the
+    // member and selects its first section.
+    void PrepareBearbeitenForm();
+    // The work tables from the model's current member, and the section grid.
+    void LoadModelRows();
+    // The support and load grids of a section, from the work table.
+    void BuildSupportRows(int section);
+    void BuildLoadRows(int section);
+
+    // --- handlers ---
+    void FormShow();
+    // A cell was entered: its row is highlighted; a row of another section
+    // selects that section.
+    void bbEnter(EditorGrid grid, int row, int column);
+    // A cell was left: its text goes into the work table, checked.
+    void bbExit(EditorGrid grid, int row, int column);
+    // An edit of the distributed-load panel was left (0 .. 11).
+    void eOExit(int index);
+    // Selects a section: the panel shows its cross-section, the grids its
+    // supports and loads. Dimensions not yet applied are applied first;
+    // false, with the selection unchanged, when they cannot be.
+    bool bbClick(int row);
+    // Up and Down in the section grid.
+    void bbEKeyDown(int row, int column, QKeyEvent *key);
+    // OK: pending dimensions are applied, then the editor closes with 1.
+    void b1Click();
+    // Discards the editing; also after OK and when the editor closes.
+    void b2Click();
+
+    // The cross-section panel.
+    void cb_2Click();
+    void eS01Exit(int index);
+    void eA_00Exit(TDEingabe *edit);
+    void e_JkExit();
+    void eS_KExit();
+    // Applies the shape dimensions; false (with a message) when they give
+    // no section.
+    bool sb_OKClick();
+    void sb_WClick();
+    void Im_FDblClick();
+    void Im_WDblClick();
+    // The start and end values and pictures of a shape's record values.
+    struct ShapeView
+    {
+        bool Drawn = false; // the pictures are the outline, not a bitmap
+        bool Valid = false;
+        SectionFault Fault;
+    };
+    ShapeView ComputeStartEndProperties(const std::array<double, 24> &values);
+    // Writes the panel into the cross-section record of the section.
+    void StoreSectionLine(int section, int record);
+
+    // Captions in the language 1 .. 3; any other index changes nothing.
+    void ApplyLanguage(int lang);
+
+    // The cells of the grids by row and column.
+    TDEingabe *SectionCell(int row, int column) const;
+    TDEingabe *SupportCell(int row, int column) const;
+    TDEingabe *LoadCell(int row, int column) const;
+    // The pictures of the start and the end of the selected section.
+    const QImage &StartImage() const { return imF_; }
+    const QImage &EndImage() const { return imW_; }
+
+    // Form fields.
+    int SelectedSection = 0;
+    int SelectedSupportRow = 0;
+    int SelectedLoadRow = 0;
+    bool PanelEventsOn = false;
+    bool EditorShowing = false;
+    // 0: values given directly; else the shape code of the section.
+    int EditorShapeCode = 0;
+    // The selected section's cross-section record; -1 when it has none.
+    int CrossSectionRecordIndex = -1;
+    int KJkFieldIndex = 0;
+    TDEingabe *EditorFocusCell = nullptr;
+
+    // Sections.
+    QGroupBox *gB_1 = nullptr;
+    QFrame *p_1 = nullptr, *p_V = nullptr;
+    CellGrid *sb_V = nullptr;
+    // The cross-section panel.
+    QGroupBox *gB_2 = nullptr;
+    QLabel *Im_F = nullptr, *Im_W = nullptr, *LL1 = nullptr, *LL2 = nullptr;
+    QFrame *pp = nullptr, *p_PA = nullptr, *pp_2 = nullptr, *p_PB = nullptr;
+    TDEingabe *eA_00 = nullptr, *eA_01 = nullptr, *eA_02 = nullptr, *eA_03 = nullptr,
+              *eA_04 = nullptr, *eA_05 = nullptr, *eA_06 = nullptr, *eA_07 = nullptr,
+              *eA_08 = nullptr, *eA_09 = nullptr;
+    TDEingabe *eB_00 = nullptr, *eB_01 = nullptr, *eB_02 = nullptr, *eB_03 = nullptr,
+              *eB_04 = nullptr, *eB_05 = nullptr, *eB_06 = nullptr, *eB_07 = nullptr,
+              *eB_08 = nullptr, *eB_09 = nullptr;
+    QLabel *a_00 = nullptr, *a_01 = nullptr, *a_02 = nullptr, *a_03 = nullptr, *a_04 = nullptr;
+    QLabel *b_00 = nullptr, *b_01 = nullptr, *b_02 = nullptr, *b_03 = nullptr, *b_04 = nullptr;
+    TDEingabe *e_Jk = nullptr;
+    QCheckBox *cb_2 = nullptr;
+    QPushButton *sb_OK = nullptr;
+    QFrame *p_22 = nullptr, *pE_1 = nullptr, *pE_2 = nullptr, *pE_E = nullptr;
+    TDEingabe *eS01 = nullptr, *eS02 = nullptr, *eS03 = nullptr, *eS04 = nullptr, *eS05 = nullptr,
+              *eS06 = nullptr, *eS07 = nullptr, *eS_K = nullptr;
+    QLabel *L_01 = nullptr, *L_02 = nullptr, *L_03 = nullptr, *L_04 = nullptr, *L_05 = nullptr,
+           *L_06 = nullptr, *L_07 = nullptr;
+    QLabel *L_11 = nullptr, *L_12 = nullptr, *L_13 = nullptr, *L_14 = nullptr, *L_15 = nullptr,
+           *L_16 = nullptr, *L_17 = nullptr;
+    QLabel *ML_2 = nullptr;
+    QPushButton *sb_W = nullptr;
+    // Edit j (0 .. 4) is the size of dimension row j, edit j + 5 its wall.
+    std::array<TDEingabe *, 10> StartDimEdits{};
+    std::array<TDEingabe *, 10> EndDimEdits{};
+    // a_00 .. a_04, then b_00 .. b_04.
+    std::array<QLabel *, 10> DimRowLabels{};
+    // S, Iu, Iv, Ip, a, n_CK, b_CK.
+    std::array<TDEingabe *, 7> DirectValueEdits{};
+    std::array<QLabel *, 7> StartValueLabels{};
+    std::array<QLabel *, 7> EndValueLabels{};
+    // Supports.
+    QGroupBox *gB_3 = nullptr;
+    QFrame *p_3 = nullptr, *p_S = nullptr;
+    CellGrid *sb_S = nullptr;
+    QToolButton *s_7 = nullptr, *s_8 = nullptr, *s_9 = nullptr;
+    QPushButton *Del_S = nullptr, *s_08 = nullptr;
+    // Loads.
+    QGroupBox *gb_4 = nullptr;
+    QFrame *p_4 = nullptr, *p_B = nullptr;
+    CellGrid *sb_B = nullptr;
+    QToolButton *Q_b1 = nullptr, *M_b2 = nullptr, *O_b3 = nullptr, *K_b4 = nullptr;
+    QPushButton *Del_B = nullptr;
+    QFrame *p_O = nullptr;
+    // qk, qn, qb, mk, mn, mb at the start, then at the end.
+    std::array<TDEingabe *, 12> DistributedLoadEdits{};
+    // Masses and damping of the section.
+    QFrame *Bes_1 = nullptr;
+    QLabel *L_M = nullptr;
+    QPushButton *Bes_2 = nullptr;
+    QPushButton *b1 = nullptr, *b2 = nullptr;
+
+public slots:
+    // Esc and the window's close button cancel like b2.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildSectionGrid();
+    void BuildCrossSectionPanel();
+    void BuildDimensionColumn(QFrame *&panel, const QString &name, bool end);
+    void BuildValueColumn(QFrame *&panel, const QString &name, bool end);
+    void BuildSupportGrid();
+    void BuildLoadGrid();
+    void BuildDistributedLoadPanel();
+    void BuildSideButtons();
+    void NameControls();
+    void ConnectGrids();
+    TDEingabe *Edit(const QString &name, QWidget *parent, T_Ein kind = e_Real);
+    QLabel *Caption(const QString &name, const QString &text, QWidget *parent);
+    TDEingabe *NewCell(const QString &name, T_Ein kind, uint32_t fontColour);
+
+    void BuildSectionRows();
+    void HighlightSection(int row);
+    void ShowCrossSection(int section);
+    void ShowShape(int section, int record);
+    void ShowDirectValues(int section, int record);
+    void ShowNoCrossSection();
+    void ShowDirectPanel(bool editable);
+    void ShowStartView(bool start);
+    void SetDimensionEnabled(TDEingabe *edit, bool enabled);
+    void ShowFlangeNumbering(int code);
+    // The edits' dimensions, applied or not, and the panel as a record.
+    CrossSectionPanel PanelContent() const;
+    // Applies the shape dimensions of the edits; a failure is said.
+    bool ApplyDimensions(bool focusTorsionFactor);
+    void ShowPictures(const QImage &start, const QImage &end);
+    QImage IconPicture(const QString &fileName) const;
+    QString DimensionName(bool end, int edit) const;
+    void SayNotANumber(const QString &name, const QString &text);
+    // The name of a column of a grid, as its header shows it.
+    QString ColumnName(EditorGrid grid, int column) const;
+    void RestoreEnteredText(TDEingabe *edit);
+
+    template <class Work> void Guarded(Work &&work)
+    {
+        RunGuarded(links_.Messages(), std::forward<Work>(work));
+    }
+
+    DialogLinks links_;
+    EditorWorkTables work_;
+    QString iconDir_;
+    ProfileExchange ownExchange_;
+    ProfileExchange *exchange_ = &ownExchange_;
+    SectionChooser *chooser_ = nullptr;
+    ModalCall modal_ = ExecModal;
+    EntrySeparators separators_;
+    QImage imF_, imW_;
+    // The text a panel edit held when it was entered.
+    QString enteredText_;
 };

@@ -1,0 +1,400 @@
+#include "EditorWorkTables.h"
+
+#include "ModelStore.h"
+#include "NumberFormatError.h"
+#include "NumberHelpers.h"
+#include "SectionPanelRules.h"
+#include "TextRecords.h"
+
+#include <QSaveFile>
+
+namespace {
+
+const QString Zero = QStringLiteral("0");
+const QString Deleted = QStringLiteral("#");
+const QString ProfileReferenceKind = QStringLiteral("p");
+
+// The option field's place in a load written with it.
+constexpr int PointLoadOptionField = 6;
+constexpr int DistributedLoadOptionField = 15;
+// A multi-purpose support lists its offsets and dampings from this field.
+constexpr int SupportHintField = 9;
+constexpr int ShortestSupportHint = 20;
+
+// The geometry fields the position limit reads.
+constexpr int LengthOrRadiusField = 2;
+constexpr int ArcAngleField = 6;
+
+bool IsKindOf(const QString &kind, std::u16string_view kinds)
+{
+    return kind.size() == 1 && kinds.find(kind[0].unicode()) != std::u16string_view::npos;
+}
+
+bool IsSupportKind(const QString &kind)
+{
+    return IsKindOf(kind, u"6789");
+}
+
+bool IsLoadKind(const QString &kind)
+{
+    return IsKindOf(kind, u"qmowv");
+}
+
+bool IsKinematicLoadKind(const QString &kind)
+{
+    return IsKindOf(kind, u"wv");
+}
+
+// The text of a profile-reference record from its "p" on, or nothing for
+// any other record. The commit writes it without a section index, the
+// first opening found it with one.
+std::optional<QString> ProfileReferenceText(const QString &record)
+{
+    if (record.startsWith(ProfileReferenceKind)) return record;
+    const QString rest = RemoveSectionIndex(record);
+    if (record.contains(u';') && rest.startsWith(ProfileReferenceKind)) return rest;
+    return std::nullopt;
+}
+
+// "p>a>b;" -> "a", "b;": the tail keeps what follows its last ">".
+QStringList ProfileReferencePieces(const QString &text)
+{
+    const qsizetype first = text.indexOf(u'>');
+    if (first < 0) return {};
+    QStringList pieces;
+    for (const QString &piece : text.mid(first + 1).split(u'>'))
+        if (!piece.isEmpty()) pieces.append(piece);
+    return pieces;
+}
+
+// Cut at every ";"; the text after the last one is dropped.
+QStringList SplitRecord(const QString &record)
+{
+    QStringList fields = record.split(u';');
+    fields.removeLast();
+    for (QString &field : fields)
+        if (field.isEmpty() || field == u' ') field = Zero;
+    return fields;
+}
+
+} // namespace
+
+void EditorWorkTables::LoadModelRows(const ModelStore &store)
+{
+    const int member = store.CurrentMember;
+    const std::vector<QStringList> &records = store.SectionRecords(member);
+    const std::vector<SectionProfile> &profiles = store.SectionProfiles(member);
+    const size_t sections = records.size();
+
+    // Only the member's sections: profiles kept beyond them stay in the model.
+    EditedSectionProfiles.assign(sections, std::nullopt);
+    for (size_t i = 0; i < sections && i < profiles.size(); ++i)
+        EditedSectionProfiles[i] = profiles[i];
+    loadedProfiles_ = EditedSectionProfiles;
+
+    ProfileRecordLists.clear();
+    EditedSectionRecords = records;
+    EditFieldTable.assign(sections, {});
+    for (size_t s = 0; s < sections; ++s) {
+        std::vector<QStringList> &rows = EditFieldTable[s];
+        rows.reserve(static_cast<size_t>(records[s].size()));
+        for (const QString &record : records[s]) {
+            if (const std::optional<QString> text = ProfileReferenceText(record)) {
+                const int list = static_cast<int>(ProfileRecordLists.size());
+                ProfileRecordLists.push_back(ProfileReferencePieces(*text));
+                rows.push_back({ProfileReferenceKind, QString::number(list), Deleted});
+                continue;
+            }
+            rows.push_back(SplitRecord(record));
+        }
+    }
+    EditorModified = false;
+}
+
+QStringList EditorWorkTables::WriteProfileReferenceFiles(const QString &folder) const
+{
+    QStringList failed;
+    for (size_t q = 0; q < ProfileRecordLists.size(); ++q) {
+        const QString path = folder + QStringLiteral("/PoP_Test_%1.kztp").arg(q);
+        QSaveFile file(path);
+        bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
+        for (const QString &piece : ProfileRecordLists[q]) {
+            if (!written) break;
+            written = file.write((piece + u'\n').toUtf8()) >= 0;
+        }
+        if (!written || !file.commit()) failed.append(path);
+    }
+    return failed;
+}
+
+void EditorWorkTables::Discard()
+{
+    EditFieldTable.clear();
+}
+
+int EditorWorkTables::RecordCount(int section) const
+{
+    if (section < 0 || section >= SectionCount()) return 0;
+    return static_cast<int>(EditFieldTable[static_cast<size_t>(section)].size());
+}
+
+bool EditorWorkTables::HasRecord(int section, int record) const
+{
+    return record >= 0 && record < RecordCount(section);
+}
+
+QStringList *EditorWorkTables::Row(int section, int record)
+{
+    if (!HasRecord(section, record)) return nullptr;
+    return &EditFieldTable[static_cast<size_t>(section)][static_cast<size_t>(record)];
+}
+
+QString EditorWorkTables::Field(int section, int record, int field) const
+{
+    if (!HasRecord(section, record)) return Zero;
+    return EditFieldTable[static_cast<size_t>(section)][static_cast<size_t>(record)].value(field,
+                                                                                           Zero);
+}
+
+QString EditorWorkTables::Kind(int section, int record) const
+{
+    if (!HasRecord(section, record)) return {};
+    return EditFieldTable[static_cast<size_t>(section)][static_cast<size_t>(record)].value(
+        KindField);
+}
+
+bool EditorWorkTables::IsProfileReference(int section, int record) const
+{
+    if (!HasRecord(section, record)) return false;
+    const QStringList &row =
+        EditFieldTable[static_cast<size_t>(section)][static_cast<size_t>(record)];
+    return row.size() == 3 && row[0] == ProfileReferenceKind && row[2] == Deleted;
+}
+
+bool EditorWorkTables::SetField(int section, int record, int field, const QString &text)
+{
+    QStringList *row = Row(section, record);
+    if (!row || field < 0) return false;
+    if (field < row->size() && (*row)[field] == text) return false;
+    while (row->size() <= field)
+        row->append(Zero);
+    (*row)[field] = text;
+    EditorModified = true;
+    return true;
+}
+
+std::vector<int> EditorWorkTables::SupportRecords(int section) const
+{
+    std::vector<int> found;
+    for (int r = 0; r < RecordCount(section); ++r)
+        if (!IsProfileReference(section, r) && Field(section, r, PositionField) != Deleted &&
+            IsSupportKind(Kind(section, r)))
+            found.push_back(r);
+    return found;
+}
+
+std::vector<int> EditorWorkTables::LoadRecords(int section) const
+{
+    std::vector<int> found;
+    for (int r = 0; r < RecordCount(section); ++r)
+        if (!IsProfileReference(section, r) && Field(section, r, PositionField) != Deleted &&
+            IsLoadKind(Kind(section, r)))
+            found.push_back(r);
+    return found;
+}
+
+bool EditorWorkTables::HasFoundation(int section) const
+{
+    for (const int r : SupportRecords(section))
+        if (Kind(section, r) == QChar(KindFoundation)) return true;
+    return false;
+}
+
+int EditorWorkTables::DistributedLoadRecord(int section) const
+{
+    int last = -1;
+    for (const int r : LoadRecords(section))
+        if (Kind(section, r) == QChar(KindDistributedLoad)) last = r;
+    return last;
+}
+
+void EditorWorkTables::CompleteLoadOptions(int section)
+{
+    for (const int r : LoadRecords(section)) {
+        QStringList &row = *Row(section, r);
+        const int without = Kind(section, r) == QChar(KindDistributedLoad)
+                                ? DistributedLoadOptionField
+                                : PointLoadOptionField;
+        if (row.size() == without) row.append(QStringLiteral("A"));
+    }
+}
+
+int EditorWorkTables::OptionField(int section, int record) const
+{
+    const int option = Kind(section, record) == QChar(KindDistributedLoad)
+                           ? DistributedLoadOptionField
+                           : PointLoadOptionField;
+    if (!HasRecord(section, record)) return option;
+    const int fields = static_cast<int>(
+        EditFieldTable[static_cast<size_t>(section)][static_cast<size_t>(record)].size());
+    return std::max(option, fields - 1);
+}
+
+QString EditorWorkTables::SupportHint(int section, int record) const
+{
+    if (Kind(section, record) != QChar(KindSupport)) return {};
+    const QStringList &row =
+        EditFieldTable[static_cast<size_t>(section)][static_cast<size_t>(record)];
+    if (row.size() <= SupportHintField) return {};
+    QString hint;
+    for (qsizetype f = SupportHintField; f < row.size(); ++f)
+        hint += row[f] + u';';
+    return hint.size() < ShortestSupportHint ? QString() : hint;
+}
+
+std::optional<PositionLimits> EditorWorkTables::SectionLimits(int section,
+                                                              const NumberLocale &locale) const
+{
+    if (!HasRecord(section, GeometryRecord)) return std::nullopt;
+    PositionLimits limits;
+    try {
+        if (Kind(section, GeometryRecord) == QChar(KindArc)) {
+            limits.Kind = ArcSection;
+            limits.R = ParseNumber(Field(section, GeometryRecord, LengthOrRadiusField), locale);
+            limits.A = ParseNumber(Field(section, GeometryRecord, ArcAngleField), locale);
+        } else {
+            limits.L = ParseNumber(Field(section, GeometryRecord, LengthOrRadiusField), locale);
+        }
+    } catch (const NumberFormatError &) {
+        return std::nullopt;
+    }
+    return limits;
+}
+
+CellCommit EditorWorkTables::CommitCell(EditorGrid grid, int section, int record, int tag,
+                                        const QString &text, const NumberLocale &locale)
+{
+    if (grid == EditorGrid::Sections) record = GeometryRecord;
+    const bool option = grid == EditorGrid::Loads && tag == OptionTag;
+    const int field = option ? OptionField(section, record) : tag;
+    CellCommit commit;
+    const QString old = Field(section, record, field);
+    commit.Text = old;
+    if (!HasRecord(section, record) || text == old) return commit;
+    if (!option && !IsNumberText(text, locale)) {
+        commit.Check = CellCheck::NotANumber;
+        return commit;
+    }
+    QString written = text;
+    const bool position =
+        field == PositionField && (grid == EditorGrid::Supports || grid == EditorGrid::Loads);
+    if (position) {
+        const std::optional<PositionLimits> limits = SectionLimits(section, locale);
+        if (limits) {
+            if (const std::optional<QString> clamped =
+                    ClampedPosition(ParseNumber(text, locale), *limits, locale))
+                written = *clamped;
+        }
+    }
+    commit.Text = written;
+    if (written == old) return commit;
+    // The kinematic loads follow their support before its position changes.
+    if (position && grid == EditorGrid::Supports)
+        commit.RenamedKinematicLoads = UpdateKinematicSupportRefs(section, old, written);
+    SetField(section, record, field, written);
+    commit.Check = CellCheck::Written;
+    return commit;
+}
+
+int EditorWorkTables::UpdateKinematicSupportRefs(int section, const QString &oldText,
+                                                 const QString &newText)
+{
+    int renamed = 0;
+    for (int r = 0; r < RecordCount(section); ++r) {
+        if (IsProfileReference(section, r) || !IsKinematicLoadKind(Kind(section, r))) continue;
+        if (Field(section, r, PositionField) != oldText) continue;
+        if (SetField(section, r, PositionField, newText)) ++renamed;
+    }
+    return renamed;
+}
+
+void EditorWorkTables::CompletePolarMoment(int section, int record, const NumberLocale &locale)
+{
+    QStringList *row = Row(section, record);
+    if (!row || Kind(section, record) != QChar(KindSectionValues)) return;
+    const std::optional<QString> sum = PolarMomentText(
+        Field(section, record, ValuesPolarField), Field(section, record, ValuesIuField),
+        Field(section, record, ValuesIvField), locale);
+    if (!sum) return;
+    while (row->size() <= ValuesPolarField)
+        row->append(Zero);
+    (*row)[ValuesPolarField] = *sum;
+}
+
+int EditorWorkTables::CrossSectionRecordIndex(int section) const
+{
+    for (int r = 0; r < RecordCount(section); ++r) {
+        if (IsProfileReference(section, r)) continue;
+        const QString kind = Kind(section, r);
+        if (kind == QChar(KindStandardShape) || kind == QChar(KindSectionValues)) return r;
+    }
+    return -1;
+}
+
+void EditorWorkTables::SetProfile(int section, const std::optional<QStringList> &profile)
+{
+    if (section < 0 || section >= SectionCount()) return;
+    if (EditedSectionProfiles.size() <= static_cast<size_t>(section))
+        EditedSectionProfiles.resize(static_cast<size_t>(section) + 1);
+    SectionProfile &entry = EditedSectionProfiles[static_cast<size_t>(section)];
+    const QStringList lines = profile.value_or(QStringList());
+    // An empty list and none are the same section without a profile.
+    if (entry.value_or(QStringList()) != lines) EditorModified = true;
+    entry = lines;
+}
+
+bool EditorWorkTables::StoreSectionLine(int section, int &record, const CrossSectionPanel &panel)
+{
+    if (section < 0 || section >= SectionCount()) return false;
+    QStringList fields{QString::number(section)};
+    if (panel.ShapeCode == 0) {
+        const SectionValueTexts &v = panel.Values;
+        // The edits list Ip fourth; the record holds it right after S.
+        fields << QString(QChar(KindSectionValues)) << v[0] << v[3] << v[1] << v[2] << v[4] << v[5]
+               << v[6] << Zero << panel.DirectTorsionFactor;
+    } else {
+        fields << QString(QChar(KindStandardShape)) << QString::number(panel.ShapeCode);
+        for (const QString &d : panel.Start)
+            fields << d;
+        fields << (panel.Variable ? QStringLiteral("1") : Zero);
+        for (const QString &d : panel.End)
+            fields << d;
+        fields << panel.TorsionFactor;
+    }
+
+    const bool modifiedBefore = EditorModified;
+    EditorModified = false;
+    std::vector<QStringList> &rows = EditFieldTable[static_cast<size_t>(section)];
+    if (!HasRecord(section, record)) {
+        // Right after the geometry record, where the dialogs write it.
+        const size_t at = std::min<size_t>(1, rows.size());
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), fields);
+        record = static_cast<int>(at);
+        EditorModified = true;
+    } else {
+        // The section index the record was loaded with stays.
+        fields[SectionIndexField] =
+            rows[static_cast<size_t>(record)].value(SectionIndexField, QString::number(section));
+        if (rows[static_cast<size_t>(record)] != fields) {
+            rows[static_cast<size_t>(record)] = fields;
+            EditorModified = true;
+        }
+    }
+    if (panel.ShapeCode == 0 && panel.ProfileText)
+        SetProfile(section, WithOnePlacementLine(*panel.ProfileText));
+    else
+        SetProfile(section, std::nullopt);
+    const bool changed = EditorModified;
+    EditorModified = modifiedBefore || changed;
+    return changed;
+}

@@ -1,0 +1,554 @@
+// The table editor's cross-section panel: selecting a section, its direct
+// values or shape dimensions, the start and end values of a shape, writing
+// the panel back, and the cross-section dialog.
+#include "TBearbeiten.h"
+
+#include "Canvas.h"
+#include "CellGrid.h"
+#include "CrossSectionValues.h"
+#include "NumberFormatError.h"
+#include "NumberHelpers.h"
+#include "ProfilePreview.h"
+#include "SectionOutlineDrawing.h"
+#include "SectionPanelRules.h"
+#include "StandardShapes.h"
+#include "TBearbeitenStyle.h"
+#include "TDEingabe.h"
+#include "TextRecords.h"
+#include "WidgetColours.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+using namespace bearbeiten_style;
+
+namespace {
+
+const QString NoPicture = QStringLiteral("Z_00.bmp");
+
+// The names of the direct values in a message; Ip is named by its caption.
+const std::array<const char *, 7> ValueNames{"S", "Iu", "Iv", "Ip", "a", "n_CK", "b_CK"};
+
+// The shape code of a "z" record; -1 when it does not read.
+int ShapeCodeOf(const QString &field, const NumberLocale &locale)
+{
+    try {
+        bool staticLoads = false;
+        const double code = ParseFieldValue(field, locale, staticLoads);
+        return std::isfinite(code) && std::fabs(code) < 1e6 ? static_cast<int>(std::nearbyint(code))
+                                                            : -1;
+    } catch (const NumberFormatError &) {
+        return -1;
+    }
+}
+
+// Shapes 11 to 60 are drawn as their outline; the others show a picture.
+bool DrawnShape(int code)
+{
+    return code >= 11 && code <= 60;
+}
+
+void SetTexts(const std::array<QLabel *, 7> &labels, const SectionValueTexts &texts)
+{
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setText(texts[i]);
+}
+
+} // namespace
+
+bool TBearbeiten::bbClick(int row)
+{
+    if (row < 0 || row >= sb_V->RowCount()) return false;
+    // Dimensions typed for the section shown are applied before another
+    // section is shown.
+    if (sb_OK->isVisibleTo(this) && !ApplyDimensions(false)) return false;
+    exchange_->ProfileText.reset();
+    exchange_->SectionResultValid = false;
+    EditorShapeCode = 0;
+    HighlightSection(row);
+    SelectedSection = row;
+    PanelEventsOn = true;
+    sb_OK->hide();
+    ShowCrossSection(row);
+    BuildSupportRows(row);
+    BuildLoadRows(row);
+    return true;
+}
+
+void TBearbeiten::ShowCrossSection(int section)
+{
+    const int record = work_.CrossSectionRecordIndex(section);
+    CrossSectionRecordIndex = record;
+    if (record < 0)
+        ShowNoCrossSection();
+    else if (work_.Kind(section, record) == QChar(KindStandardShape))
+        ShowShape(section, record);
+    else
+        ShowDirectValues(section, record);
+    ShowStartView(true);
+}
+
+void TBearbeiten::SetDimensionEnabled(TDEingabe *edit, bool enabled)
+{
+    edit->setEnabled(enabled);
+    SetEditColour(*edit, enabled ? PaletteWindowColour() : UnusedEditColour);
+}
+
+void TBearbeiten::ShowFlangeNumbering(int code)
+{
+    const FlangeNumbering numbering = FlangeNumberingOf(code);
+    LL1->setVisible(numbering == FlangeNumbering::Upright);
+    LL2->setVisible(numbering == FlangeNumbering::Turned);
+}
+
+void TBearbeiten::ShowShape(int section, int record)
+{
+    DimensionTexts start, end;
+    for (int i = 0; i < 10; ++i) {
+        start[static_cast<size_t>(i)] = work_.Field(section, record, ShapeStartField + i);
+        end[static_cast<size_t>(i)] = work_.Field(section, record, ShapeEndField + i);
+    }
+    const bool variable = work_.Field(section, record, ShapeVariableField) == u'1';
+    EditorShapeCode = ShapeCodeOf(work_.Field(section, record, ShapeCodeField), links_.Locale());
+
+    const DimensionEditTexts startEdits = InEditOrder(start);
+    const DimensionEditTexts endEdits = InEditOrder(end);
+    const std::array<QString, 5> names = ShapeRowNames(EditorShapeCode);
+    const DimensionEditFlags used = UsedDimensionEdits(EditorShapeCode);
+    for (int row = 0; row < 5; ++row) {
+        DimRowLabels[static_cast<size_t>(row)]->setText(names[static_cast<size_t>(row)]);
+        DimRowLabels[static_cast<size_t>(row + 5)]->setText(names[static_cast<size_t>(row)]);
+    }
+    for (size_t e = 0; e < 10; ++e) {
+        StartDimEdits[e]->setText(startEdits[e]);
+        EndDimEdits[e]->setText(endEdits[e]);
+        SetDimensionEnabled(StartDimEdits[e], used[e]);
+        SetDimensionEnabled(EndDimEdits[e], used[e] && variable);
+    }
+    e_Jk->setText(work_.Field(section, record, ShapeTorsionFactorField));
+    eS_K->setText(e_Jk->text());
+    PanelEventsOn = false;
+    cb_2->setChecked(variable);
+    PanelEventsOn = true;
+
+    QStringList fields;
+    for (int f = 0; f <= ShapeTorsionFactorField; ++f)
+        fields.append(work_.Field(section, record, f));
+    const std::optional<std::array<double, 24>> values = ShapeRecordValues(fields, links_.Locale());
+    const ShapeView view = values ? ComputeStartEndProperties(*values) : ShapeView{};
+    if (!view.Valid) {
+        for (QLabel *label : StartValueLabels)
+            label->setText(QStringLiteral("0"));
+        for (QLabel *label : EndValueLabels)
+            label->setText(QStringLiteral("0"));
+    }
+    if (!view.Drawn) {
+        const QImage picture = IconPicture(ShapePictureName(EditorShapeCode));
+        ShowPictures(picture, picture);
+    }
+    pp->show();
+    pE_1->show();
+    pE_E->hide();
+    eS_K->setReadOnly(true);
+    KJkFieldIndex = ShapeTorsionFactorField;
+}
+
+TBearbeiten::ShapeView TBearbeiten::ComputeStartEndProperties(const std::array<double, 24> &values)
+{
+    ShapeView view;
+    const int code = static_cast<int>(std::nearbyint(values[1]));
+    const bool drawn = DrawnShape(code);
+    const double scale = PanelOutlineScale(EditorShapeCode, values, ImageWidth, ImageHeight);
+    const auto compute = [&](SectionDimensions which, QImage &image) {
+        image = QImage(ImageWidth, ImageHeight, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        Canvas canvas(image);
+        return DrawSectionProperties(canvas, which, values, 0, 0, scale);
+    };
+    QImage startImage, endImage;
+    const SectionCalculation atStart = compute(SectionDimensions::Start, startImage);
+    const SectionCalculation atEnd = compute(SectionDimensions::End, endImage);
+    view.Valid = atStart.Result.Valid && atEnd.Result.Valid;
+    view.Fault = atStart.Result.Valid ? atEnd.Fault : atStart.Fault;
+    if (view.Valid) {
+        SetTexts(StartValueLabels, ShapeValueTexts(atStart.Result, links_.Locale()));
+        SetTexts(EndValueLabels, ShapeValueTexts(atEnd.Result, links_.Locale()));
+    }
+    view.Drawn = drawn && view.Valid;
+    if (view.Drawn) ShowPictures(startImage, endImage);
+    ShowFlangeNumbering(code);
+    exchange_->SectionResultValid = view.Valid && atEnd.ThinWalledTorsion;
+    ML_2->setText(TorsionCaption(exchange_->SectionResultValid));
+    p_22->setEnabled(true);
+    return view;
+}
+
+void TBearbeiten::ShowDirectPanel(bool editable)
+{
+    pp->hide();
+    pE_1->hide();
+    pE_E->show();
+    pE_E->setEnabled(editable);
+    eS_K->setReadOnly(false);
+    p_22->setEnabled(true);
+    LL1->hide();
+    LL2->hide();
+    // A section given by its values has no end of its own to show.
+    PanelEventsOn = false;
+    cb_2->setChecked(false);
+    PanelEventsOn = true;
+}
+
+void TBearbeiten::ShowDirectValues(int section, int record)
+{
+    work_.CompletePolarMoment(section, record, links_.Locale());
+    const auto field = [&](int f) { return work_.Field(section, record, f); };
+    // The edits' order is S, Iu, Iv, Ip, a, n_CK, b_CK; every value keeps its
+    // text, so a section only looked at is handed back as it was.
+    const SectionValueTexts values{field(ValuesAreaField),  field(ValuesIuField),
+                                   field(ValuesIvField),    field(ValuesPolarField),
+                                   field(ValuesAngleField), field(ValuesNckField),
+                                   field(ValuesBckField)};
+    for (size_t i = 0; i < 7; ++i)
+        DirectValueEdits[i]->setText(values[i]);
+    SetTexts(StartValueLabels, values);
+    SetTexts(EndValueLabels, values);
+    eS_K->setText(field(ValuesTorsionFactorField));
+
+    const SectionProfile &profile = work_.EditedSectionProfiles[static_cast<size_t>(section)];
+    const bool hasProfile = profile && !profile->isEmpty();
+    // Values taken from a drawn profile are not typed over.
+    ShowDirectPanel(!hasProfile || profile->size() <= 1);
+    bool drawn = false;
+    bool thinWalled = false;
+    if (hasProfile) {
+        QStringList fields;
+        for (int f = 0; f <= ValuesTorsionFactorField; ++f)
+            fields.append(field(f));
+        const QStringList text = QStringList{RecordPlacementLine(fields)} + *profile;
+        exchange_->ProfileText = text;
+        QImage image(ImageWidth, ImageHeight, QImage::Format_RGB32);
+        Canvas canvas(image);
+        const ProfilePreview preview =
+            DrawProfile(canvas, text, ProfileImage::Other, links_.Locale());
+        drawn = preview.Drawn;
+        thinWalled = preview.ThinWalled && preview.Section.Valid;
+        if (drawn) ShowPictures(image, image);
+    }
+    if (!drawn) {
+        const QImage picture = IconPicture(NoPicture);
+        ShowPictures(picture, picture);
+    }
+    exchange_->SectionResultValid = thinWalled;
+    exchange_->SectionResult.Valid = false;
+    ML_2->setText(TorsionCaption(thinWalled));
+    KJkFieldIndex = ValuesTorsionFactorField;
+}
+
+void TBearbeiten::ShowNoCrossSection()
+{
+    // The first value typed, or the dialog's choice, gives the section its
+    // cross-section record.
+    for (TDEingabe *edit : DirectValueEdits)
+        edit->setText(QStringLiteral("0"));
+    for (auto *labels : {&StartValueLabels, &EndValueLabels})
+        for (QLabel *label : *labels)
+            label->setText(QStringLiteral("0"));
+    eS_K->setText(QStringLiteral("1"));
+    ShowDirectPanel(true);
+    const QImage picture = IconPicture(NoPicture);
+    ShowPictures(picture, picture);
+    ML_2->setText(TorsionCaption(false));
+    KJkFieldIndex = ValuesTorsionFactorField;
+}
+
+void TBearbeiten::ShowStartView(bool start)
+{
+    Im_F->setVisible(start);
+    Im_W->setVisible(!start);
+    // Silver marks the column shown.
+    SetBackgroundColour(*p_PA, start ? Silver : ButtonFaceColour());
+    SetBackgroundColour(*p_PB, start ? ButtonFaceColour() : Silver);
+    if (!pp->isVisibleTo(this)) return;
+    SetBackgroundColour(*pE_1, start ? Silver : ButtonFaceColour());
+    SetBackgroundColour(*pE_2, start ? ButtonFaceColour() : Silver);
+}
+
+void TBearbeiten::Im_FDblClick()
+{
+    if (cb_2->isChecked()) ShowStartView(false);
+}
+
+void TBearbeiten::Im_WDblClick()
+{
+    ShowStartView(true);
+}
+
+void TBearbeiten::ShowPictures(const QImage &start, const QImage &end)
+{
+    imF_ = start;
+    imW_ = end;
+    Im_F->setPixmap(QPixmap::fromImage(imF_));
+    Im_W->setPixmap(QPixmap::fromImage(imW_));
+}
+
+QImage TBearbeiten::IconPicture(const QString &fileName) const
+{
+    if (iconDir_.isEmpty()) return {};
+    QImage picture(iconDir_ + fileName);
+    if (picture.isNull()) picture = QImage(iconDir_ + NoPicture);
+    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+CrossSectionPanel TBearbeiten::PanelContent() const
+{
+    CrossSectionPanel panel;
+    panel.ShapeCode = EditorShapeCode;
+    for (size_t i = 0; i < 7; ++i)
+        panel.Values[i] = DirectValueEdits[i]->text();
+    panel.DirectTorsionFactor = eS_K->text();
+    DimensionEditTexts start, end;
+    for (size_t e = 0; e < 10; ++e) {
+        start[e] = StartDimEdits[e]->text();
+        end[e] = EndDimEdits[e]->text();
+    }
+    panel.Start = InRecordOrder(start);
+    panel.End = InRecordOrder(end);
+    panel.Variable = cb_2->isChecked();
+    panel.TorsionFactor = e_Jk->text();
+    if (exchange_->ProfileText && !exchange_->ProfileText->isEmpty())
+        panel.ProfileText = exchange_->ProfileText;
+    return panel;
+}
+
+void TBearbeiten::StoreSectionLine(int section, int record)
+{
+    const bool inserting = !work_.HasRecord(section, record);
+    int stored = record;
+    work_.StoreSectionLine(section, stored, PanelContent());
+    exchange_->SectionResult.Valid = false;
+    if (section != SelectedSection) return;
+    CrossSectionRecordIndex = stored;
+    // The records behind the new one moved: the grids point at them anew.
+    if (inserting) {
+        BuildSupportRows(section);
+        BuildLoadRows(section);
+    }
+}
+
+QString TBearbeiten::DimensionName(bool end, int edit) const
+{
+    if (edit < 0) return QStringLiteral("k_Jk");
+    const QString name = DimRowLabels[static_cast<size_t>((end ? 5 : 0) + edit % 5)]->text();
+    return edit < 5 ? name : QStringLiteral("t(%1)").arg(name);
+}
+
+void TBearbeiten::SayNotANumber(const QString &name, const QString &text)
+{
+    links_.Messages().ask(NotANumberMessage(links_.Language(), name, text), windowTitle(),
+                          PromptButtons::Ok);
+}
+
+void TBearbeiten::RestoreEnteredText(TDEingabe *edit)
+{
+    edit->setText(enteredText_);
+}
+
+bool TBearbeiten::ApplyDimensions(bool focusTorsionFactor)
+{
+    const bool variable = cb_2->isChecked();
+    DimensionEditTexts start, end;
+    for (size_t e = 0; e < 10; ++e) {
+        start[e] = StartDimEdits[e]->text();
+        end[e] = variable ? EndDimEdits[e]->text() : start[e];
+    }
+    const ShapeRecordReading reading =
+        ReadShapeRecord(EditorShapeCode, start, variable, end, e_Jk->text(), links_.Locale());
+    if (reading.Unread) {
+        const UnreadDimension &unread = *reading.Unread;
+        SayNotANumber(DimensionName(unread.End, unread.Edit), unread.Text);
+        TDEingabe *edit = unread.Edit < 0 ? e_Jk
+                          : unread.End    ? EndDimEdits[static_cast<size_t>(unread.Edit)]
+                                          : StartDimEdits[static_cast<size_t>(unread.Edit)];
+        if (edit->isEnabled()) edit->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (!variable) {
+        for (size_t e = 0; e < 10; ++e)
+            EndDimEdits[e]->setText(start[e]);
+    }
+    const ShapeView view = ComputeStartEndProperties(reading.Values);
+    if (!view.Valid) {
+        SectionFault fault = view.Fault;
+        if (!fault) {
+            fault.Kind = SectionFaultKind::NoArea;
+            fault.Shape = EditorShapeCode;
+        }
+        links_.Messages().ask(SectionFaultText(links_.Language(), fault), windowTitle(),
+                              PromptButtons::Ok);
+        return false;
+    }
+    if (!view.Drawn) {
+        const QImage picture = IconPicture(ShapePictureName(EditorShapeCode));
+        ShowPictures(picture, picture);
+    }
+    sb_OK->hide();
+    StoreSectionLine(SelectedSection, CrossSectionRecordIndex);
+    if (focusTorsionFactor && e_Jk->isEnabled() && e_Jk->isVisibleTo(this))
+        e_Jk->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool TBearbeiten::sb_OKClick()
+{
+    return ApplyDimensions(true);
+}
+
+void TBearbeiten::cb_2Click()
+{
+    if (!PanelEventsOn) return;
+    const bool variable = cb_2->isChecked();
+    for (size_t e = 0; e < 10; ++e) {
+        if (variable) {
+            SetDimensionEnabled(EndDimEdits[e], StartDimEdits[e]->isEnabled());
+            continue;
+        }
+        SetDimensionEnabled(EndDimEdits[e], false);
+        EndDimEdits[e]->setText(StartDimEdits[e]->text());
+    }
+    if (!variable) ShowStartView(true);
+    sb_OK->show();
+}
+
+void TBearbeiten::eA_00Exit(TDEingabe *edit)
+{
+    if (!EditorShowing) return;
+    const auto start = std::find(StartDimEdits.begin(), StartDimEdits.end(), edit);
+    if (!cb_2->isChecked() && start != StartDimEdits.end())
+        EndDimEdits[static_cast<size_t>(start - StartDimEdits.begin())]->setText(edit->text());
+    if (edit->isModified() || edit->text() != enteredText_) sb_OK->show();
+}
+
+void TBearbeiten::eS01Exit(int index)
+{
+    if (index < 0 || index >= 7) return;
+    TDEingabe *edit = DirectValueEdits[static_cast<size_t>(index)];
+    if (!edit->isModified() && edit->text() == enteredText_) return;
+    const std::optional<QString> text = DirectValueText(index, edit->text(), links_.Locale());
+    if (!text) {
+        const QString name = index == DirectPolarMoment
+                                 ? FieldName(ML_2->text())
+                                 : QString::fromUtf8(ValueNames[static_cast<size_t>(index)]);
+        SayNotANumber(name, edit->text());
+        RestoreEnteredText(edit);
+        return;
+    }
+    edit->setText(*text);
+    StartValueLabels[static_cast<size_t>(index)]->setText(*text);
+    EndValueLabels[static_cast<size_t>(index)]->setText(*text);
+    StoreSectionLine(SelectedSection, CrossSectionRecordIndex);
+}
+
+void TBearbeiten::eS_KExit()
+{
+    if (eS_K->isReadOnly() || (!eS_K->isModified() && eS_K->text() == enteredText_)) return;
+    double value = 0.0;
+    try {
+        value = ParseNumber(eS_K->text(), links_.Locale());
+    } catch (const NumberFormatError &) {
+        SayNotANumber(QStringLiteral("k_Jk"), eS_K->text());
+        RestoreEnteredText(eS_K);
+        return;
+    }
+    if (const std::optional<QString> zero = ZeroedTorsionFactor(value, links_.Locale()))
+        eS_K->setText(*zero);
+    if (!work_.HasRecord(SelectedSection, CrossSectionRecordIndex)) {
+        StoreSectionLine(SelectedSection, CrossSectionRecordIndex);
+        return;
+    }
+    work_.SetField(SelectedSection, CrossSectionRecordIndex, KJkFieldIndex, eS_K->text());
+}
+
+void TBearbeiten::e_JkExit()
+{
+    if (!e_Jk->isModified() && e_Jk->text() == enteredText_) return;
+    double value = 0.0;
+    try {
+        value = ParseNumber(e_Jk->text(), links_.Locale());
+    } catch (const NumberFormatError &) {
+        SayNotANumber(QStringLiteral("k_Jk"), e_Jk->text());
+        RestoreEnteredText(e_Jk);
+        return;
+    }
+    if (const std::optional<QString> small = ShapeTorsionFactorText(value, links_.Locale()))
+        e_Jk->setText(*small);
+    work_.SetField(SelectedSection, CrossSectionRecordIndex, KJkFieldIndex, e_Jk->text());
+    eS_K->setText(e_Jk->text());
+    sb_OK->show();
+}
+
+void TBearbeiten::sb_WClick()
+{
+    if (!chooser_ || SelectedSection < 0 || SelectedSection >= work_.SectionCount()) return;
+    const int section = SelectedSection;
+    const int record = work_.CrossSectionRecordIndex(section);
+    SectionChoicePreset preset;
+    if (EditorShapeCode == 0) {
+        for (size_t i = 0; i < 7; ++i)
+            preset.Values[i] = DirectValueEdits[i]->text();
+        preset.TorsionFactor = eS_K->text();
+        preset.StartPicture = imF_;
+        preset.EndPicture = imF_;
+        if (exchange_->ProfileText) preset.ProfileText = *exchange_->ProfileText;
+    } else {
+        DimensionEditTexts start, end;
+        for (size_t e = 0; e < 10; ++e) {
+            start[e] = StartDimEdits[e]->text();
+            end[e] = EndDimEdits[e]->text();
+        }
+        preset.SectionMode = EditorShapeCode;
+        preset.StartDimensions = InRecordOrder(start);
+        preset.EndDimensions = InRecordOrder(end);
+        preset.Variable = cb_2->isChecked();
+        preset.Turned = EditorShapeCode >= 61;
+        for (size_t i = 0; i < 7; ++i) {
+            preset.StartValues[i] = StartValueLabels[i]->text();
+            preset.EndValues[i] = EndValueLabels[i]->text();
+        }
+        preset.TorsionFactor = e_Jk->text();
+        preset.StartPicture = imF_;
+        preset.EndPicture = imW_;
+    }
+    const std::optional<SectionChoice> choice = chooser_->ChooseSection(preset);
+    if (!choice) return;
+
+    EditorShapeCode = choice->SectionMode;
+    if (EditorShapeCode == 0) {
+        for (size_t i = 0; i < 7; ++i)
+            DirectValueEdits[i]->setText(choice->Values[i]);
+        eS_K->setText(choice->TorsionFactor);
+        exchange_->ProfileText = choice->ProfileText.isEmpty()
+                                     ? std::nullopt
+                                     : std::optional<QStringList>(choice->ProfileText);
+    } else {
+        PanelEventsOn = false;
+        cb_2->setChecked(choice->Variable);
+        PanelEventsOn = true;
+        const DimensionEditTexts start = InEditOrder(choice->StartDimensions);
+        const DimensionEditTexts end = InEditOrder(choice->EndDimensions);
+        for (size_t e = 0; e < 10; ++e) {
+            StartDimEdits[e]->setText(start[e]);
+            EndDimEdits[e]->setText(end[e]);
+        }
+        e_Jk->setText(choice->TorsionFactor);
+        exchange_->ProfileText.reset();
+    }
+    // The choice replaces whatever was typed and not applied.
+    sb_OK->hide();
+    StoreSectionLine(section, record);
+    bbClick(section);
+}
