@@ -54,6 +54,12 @@ void ProgramForms::LinkSectionDialogs()
     Querschnitt.SetExchange(&profileExchange_);
     Querschnitt.SetProfileEditor(&profileEditor_);
     ApplyEntrySeparators(Querschnitt, F_1.Separators());
+    Bearbeiten.SetModel(&model_);
+    Bearbeiten.SetHelp(&desktop_);
+    Bearbeiten.SetIconDir(F_1.IconDir());
+    Bearbeiten.SetExchange(&profileExchange_);
+    Bearbeiten.SetChooser(&Querschnitt);
+    Bearbeiten.SetSeparators(F_1.Separators());
     for (PositionDialog *dialog :
          {static_cast<PositionDialog *>(&Stutze), static_cast<PositionDialog *>(&Belastung)}) {
         dialog->SetModel(&model_);

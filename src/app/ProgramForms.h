@@ -43,8 +43,8 @@ public:
     void ScheduleShow();
 
 private:
-    // The new-section dialog with its support and load dialogs and the
-    // cross-section dialog it chooses with.
+    // The new-section dialog and the table editor with the support, load and
+    // cross-section dialogs they use.
     void LinkSectionDialogs();
 
     QtDesktopServices desktop_;

@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <algorithm>
 
@@ -92,7 +94,16 @@ QToolButton *GlyphButton(const QString &name, const QIcon &glyph, QWidget *paren
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(glyph);
+    // The glyphs keep their colours when disabled (a dialog's picture button
+    // shows them so); a button that cannot be used yet looks it.
+    const QPixmap normal = glyph.pixmap(QSize(GlyphSize, GlyphSize));
+    QStyleOption option;
+    option.initFrom(button);
+    QIcon icon;
+    icon.addPixmap(normal, QIcon::Normal);
+    icon.addPixmap(button->style()->generatedIconPixmap(QIcon::Disabled, normal, &option),
+                   QIcon::Disabled);
+    button->setIcon(icon);
     button->setIconSize(QSize(GlyphSize, GlyphSize));
     return button;
 }
@@ -432,8 +443,15 @@ void TBearbeiten::ConnectGrids()
     connect(sb_V, &CellGrid::CellLeft, this, [this](int row, int column) {
         if (column > 0) Guarded([this, row, column] { bbExit(EditorGrid::Sections, row, column); });
     });
-    connect(sb_V, &CellGrid::CellClicked, this,
-            [this](int row, int) { Guarded([this, row] { bbClick(row); }); });
+    connect(sb_V, &CellGrid::CellClicked, this, [this](int row, int) {
+        // Entering the cell has just tried to select its section and said why
+        // it could not: the click does not say it again.
+        if (row == refusedRow_) {
+            refusedRow_ = -1;
+            return;
+        }
+        Guarded([this, row] { bbClick(row); });
+    });
     connect(sb_V, &CellGrid::CellKeyPressed, this, [this](int row, int column, QKeyEvent *key) {
         Guarded([this, row, column, key] { bbEKeyDown(row, column, key); });
     });

@@ -251,4 +251,6 @@ private:
     QImage imF_, imW_;
     // The text a panel edit held when it was entered.
     QString enteredText_;
+    // The section row whose selection was refused when it was entered.
+    int refusedRow_ = -1;
 };

@@ -103,7 +103,7 @@ void TBearbeiten::BuildSectionRows()
             if (c == 0) {
                 // The number selects its section when clicked; it is never typed.
                 cell->setReadOnly(true);
-                cell->setFocusPolicy(Qt::NoFocus);
+                cell->setFocusPolicy(Qt::ClickFocus);
             }
             sb_V->AddCell(i, c, cell, CellRect(SectionColumns, c));
         }
@@ -219,7 +219,7 @@ void TBearbeiten::bbEnter(EditorGrid grid, int row, int /*column*/)
     switch (grid) {
     case EditorGrid::Sections:
         // Any way into another section's row selects it, as a click does.
-        if (row != SelectedSection) bbClick(row);
+        refusedRow_ = row != SelectedSection && !bbClick(row) ? row : -1;
         return;
     case EditorGrid::Supports:
         MarkFirstCell(SupportCell(SelectedSupportRow, 0), false, Navy);

@@ -5,6 +5,7 @@
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "ScopedValue.h"
+#include "TBearbeiten.h"
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
 #include "TProfil.h"
@@ -116,6 +117,7 @@ void TF_1::ApplyLanguage(int lang)
     UpdateMinimumSize();
     if (forms_.Bestandteil_G) forms_.Bestandteil_G->ApplyLanguage(lang);
     if (forms_.Querschnitt) forms_.Querschnitt->ApplyLanguage(lang);
+    if (forms_.Bearbeiten) forms_.Bearbeiten->ApplyLanguage(lang);
 }
 
 void TF_1::ResetSchemeImage()

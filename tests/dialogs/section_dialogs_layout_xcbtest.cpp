@@ -3,9 +3,11 @@
 // that lies over the start values by design), and every caption fits its
 // control. With STREVIK_SCREENSHOT_DIR set, the dialogs are saved there as
 // PNG.
+#include "CellGrid.h"
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "QtPrinters.h"
+#include "TBearbeiten.h"
 #include "TBelastung.h"
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
@@ -200,6 +202,46 @@ TEST_F(SectionDialogsLayout, CrossSectionDialogWithAShapeAndWithDirectValues)
         cross.cb_2->setChecked(false);
         cross.hide();
     }
+}
+
+TEST_F(SectionDialogsLayout, TableEditorOnValuesAndOnAShape)
+{
+    // A member of two sections: values given directly with two supports, a
+    // force and a distributed load; a thin-walled I 300 x 150 mm on a support
+    // with a force and a moment.
+    model.Store.AppendMember();
+    model.Store.SectionRecords(0) = {
+        {"0;0;4;0;0;0;0;8;7850;2.1e11;8.1e10;0;0;",
+         "0;J;5.38e-3;0;8.356e-5;6.04e-6;0;0;0;0;0.0025;", "0;6;0;1e99;1e99;1e99;1e99;1e99;1e99;",
+         "0;8;4;0;1e9;1e9;0;0;0;", "0;q;2;0;-2000;0;A;",
+         "0;o;0;0;-500;0;0;0;0;0;-800;0;0;0;0;A;"},
+        {"1;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;",
+         "1;z;11;300;7.1;75;10.7;75;10.7;75;10.7;75;10.7;0;300;7.1;75;10.7;75;10.7;75;10.7;75;"
+         "10.7;1;",
+         "1;8;3;0;1e9;1e9;0;0;0;", "1;q;1.5;0;-1500;0;A;", "1;m;3;0;0;400;S;"}};
+    model.Store.CurrentMember = 0;
+    TBearbeiten editor;
+    editor.SetModel(&model);
+    editor.SetPrompt(&prompt);
+    editor.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+        model.State.LanguageIndex = language;
+        editor.ApplyLanguage(language);
+        editor.PrepareBearbeitenForm();
+        ShowAndWait(editor);
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        EXPECT_EQ(LayoutFaults(editor), QStringList()) << language << " values";
+        if (language == LanguageGerman) Save(editor, "table-editor-values");
+        QTest::mouseClick(editor.SectionCell(1, 1), Qt::LeftButton);
+        editor.LoadCell(1, 2)->setFocus();
+        QTest::qWait(50);
+        EXPECT_EQ(editor.SelectedSection, 1);
+        EXPECT_EQ(LayoutFaults(editor), QStringList()) << language << " shape";
+        if (language == LanguageGerman) Save(editor, "table-editor-shape");
+        editor.reject();
+    }
+    EXPECT_TRUE(prompt.Texts.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,732 @@
+// The table editor driven offscreen: a member loaded into its grids and
+// panel, the panel's rules on values and shapes, the cross-section dialog,
+// the keys of the section grid, and the faults it must not have: the work
+// discarded when a child window comes in front, a row entered without being
+// selected, dimensions lost on selection, a cross-section written over
+// another record, unchecked cells, offsets rounded away, test files in the
+// current folder, and a model changed by Cancel.
+#include "CellGrid.h"
+#include "HelpPage.h"
+#include "LanguageTexts.h"
+#include "Model.h"
+#include "QtPrinters.h"
+#include "SectionPanelRules.h"
+#include "TBearbeiten.h"
+#include "TDEingabe.h"
+#include "TQuerschnitt.h"
+#include "WidgetColours.h"
+#include "support/DialogTestKit.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString IconDir = QStringLiteral(STREVIK_BIN_DIR "/Ico/");
+
+QImage Icon(const QString &name)
+{
+    return QImage(IconDir + name).convertToFormat(QImage::Format_RGB32);
+}
+
+// Section 0: 3 m straight, values given directly with Ip "0", a support at
+// 1.5 with kinematic loads at "1.5" and "1.50", loads written without their
+// option field, a blank field, a short support, profile references in both
+// forms. Section 1: a rectangle 120 x 60 mm, a rigid support, a force.
+// Section 2: no cross-section record, a prop.
+const QStringList Section0{
+    "0;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;",
+    "0;J;5e-3;0;6.667e-5;1.667e-5;12;0.0282;0.0044;0;1;",
+    "0;8;1.5;1e9;2e9;3e9;0;0;0;",
+    "0;q;1;0;-1000;0;",
+    "0;o;0;0;-500;0;0;0;0;0;-500;0;0;0;0;",
+    "0;w;1.5;0;0.01;0;",
+    "0;w;1.50;0;0.02;0;",
+    "0;p>a>b;",
+    "p>c>d;",
+    "0;m;2; ;100;0;S;",
+    "0;7;2.5;",
+};
+const QStringList Section1{
+    "1;0;2;0;0;0;0;4;7850;2.1e11;8.1e10;0;0;",
+    "1;z;1;120;0;60;0;0;0;0;0;0;0;0;120;0;60;0;0;0;0;0;0;0;1;",
+    "1;6;0;1e99;1e99;1e99;1e99;1e99;1e99;",
+    "1;q;2;0;-500;0;A;",
+};
+const QStringList Section2{
+    "2;0;1;0;0;0;0;2;7850;2.1e11;8.1e10;0;0;",
+    "2;7;0.5;0;1e9;1e9;0;0;0;",
+};
+
+QString Geometry(int section)
+{
+    return QStringLiteral("%1;0;1;0;0;0;0;2;7850;2.1e11;8.1e10;0;0;").arg(section);
+}
+
+QString Trimmed(const QLabel *label)
+{
+    return label->text().trimmed();
+}
+
+SectionChoice RectangleChoice()
+{
+    SectionChoice choice;
+    choice.SectionMode = 1;
+    choice.StartDimensions = {"200", "0", "100", "0", "0", "0", "0", "0", "0", "0"};
+    choice.EndDimensions = choice.StartDimensions;
+    choice.TorsionFactor = "0.8";
+    return choice;
+}
+
+SectionChoice DirectChoice()
+{
+    SectionChoice choice;
+    choice.Values = {"2e-2", "6.667e-5", "1.667e-5", "0", "0", "0", "0"};
+    choice.TorsionFactor = "1";
+    return choice;
+}
+
+class TableEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service.isValid());
+        model.State.LanguageIndex = LanguageGerman;
+        model.State.ServiceDir = service.path();
+        editor.SetModel(&model);
+        editor.SetPrompt(&prompt);
+        editor.SetHelp(&desktop);
+        editor.SetIconDir(IconDir);
+        editor.SetExchange(&exchange);
+        editor.SetChooser(&chooser);
+        Load({Section0, Section1, Section2});
+    }
+
+    void TearDown() override { editor.hide(); }
+
+    void Load(const std::vector<QStringList> &sections,
+              const std::vector<SectionProfile> &profiles = {})
+    {
+        model.Store.ResetModel(true);
+        model.Store.AppendMember();
+        model.Store.SectionRecords(0) = sections;
+        model.Store.SectionProfiles(0) = profiles;
+        model.Store.CurrentMember = 0;
+    }
+
+    // As the main window opens it.
+    void Open()
+    {
+        editor.PrepareBearbeitenForm();
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    }
+
+    // Types into a cell or edit and leaves it for the profile button.
+    void Type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->setText(text);
+        editor.sb_W->setFocus(Qt::MouseFocusReason);
+    }
+
+    void Select(int section)
+    {
+        QTest::mouseClick(editor.SectionCell(section, 2), Qt::LeftButton);
+    }
+
+    const EditorWorkTables &Work() const { return editor.Work(); }
+    QString Field(int section, int record, int field) const
+    {
+        return Work().Field(section, record, field);
+    }
+
+    QTemporaryDir service;
+    Model model;
+    RecordingPrompt prompt;
+    RecordingDesktop desktop;
+    FakeChooser chooser;
+    ProfileExchange exchange;
+    TBearbeiten editor;
+};
+
+TEST_F(TableEditor, OpensOnTheFirstSectionOfTheMember)
+{
+    Open();
+    ASSERT_EQ(editor.sb_V->RowCount(), 3);
+    EXPECT_EQ(editor.SectionCell(0, 1)->objectName(), "eV_01");
+    EXPECT_EQ(editor.SectionCell(0, 1)->text(), "3");
+    EXPECT_EQ(editor.SectionCell(1, 4)->text(), "4");
+    EXPECT_EQ(editor.sb_V->Row(2)->objectName(), "p_02");
+    EXPECT_EQ(editor.p_V->width(), 740);
+    EXPECT_EQ(editor.focusWidget(), editor.SectionCell(0, 1));
+    EXPECT_EQ(editor.SelectedSection, 0);
+    EXPECT_EQ(EditColour(*editor.SectionCell(0, 0)), 0x0000FFu);
+    EXPECT_EQ(FontColour(*editor.SectionCell(1, 0)), 0x0000FFu);
+
+    // Supports: the one at 1.5 and the short one, "0" where it ends.
+    ASSERT_EQ(editor.sb_S->RowCount(), 2);
+    EXPECT_EQ(editor.SupportCell(0, 0)->objectName(), "eS_00");
+    EXPECT_EQ(editor.SupportCell(0, 1)->text(), "1.5");
+    EXPECT_EQ(editor.SupportCell(1, 1)->text(), "2.5");
+    EXPECT_EQ(editor.SupportCell(1, 3)->text(), "0");
+    EXPECT_EQ(editor.SupportCell(1, 0)->property("HelpContext").toInt(), 10);
+    EXPECT_TRUE(editor.s_9->isVisible());
+
+    // Loads: "A" appended where the option was left out, "0" for the blank.
+    ASSERT_EQ(editor.sb_B->RowCount(), 5);
+    EXPECT_EQ(editor.LoadCell(0, 0)->text(), "q");
+    EXPECT_EQ(editor.LoadCell(0, 5)->text(), "A");
+    EXPECT_EQ(FontColour(*editor.LoadCell(0, 5)), 0x0000FFu);
+    EXPECT_EQ(editor.LoadCell(4, 2)->text(), "0");
+    EXPECT_EQ(editor.LoadCell(4, 5)->text(), "S");
+    EXPECT_EQ(FontColour(*editor.LoadCell(4, 5)), 0xFF0080u);
+    EXPECT_TRUE(editor.LoadCell(2, 1)->isReadOnly());
+    // The distributed load fills its panel; its row has no position or values.
+    EXPECT_FALSE(editor.LoadCell(1, 1)->isEnabled());
+    EXPECT_EQ(editor.LoadCell(1, 1)->text(), "");
+    EXPECT_TRUE(editor.p_O->isVisible());
+    EXPECT_EQ(editor.DistributedLoadEdits[1]->text(), "-500");
+    EXPECT_EQ(editor.DistributedLoadEdits[7]->text(), "-500");
+    EXPECT_FALSE(editor.O_b3->isVisible());
+
+    // The panel: values given directly, Ip as Iu + Iv, the offsets as stored.
+    EXPECT_TRUE(editor.pE_E->isVisible());
+    EXPECT_FALSE(editor.pp->isVisible());
+    EXPECT_EQ(editor.eS07->text(), " 8.33e-5");
+    EXPECT_EQ(Field(0, 1, ValuesPolarField), " 8.33e-5");
+    EXPECT_EQ(editor.eS05->text(), "0.0282");
+    EXPECT_EQ(editor.eS06->text(), "0.0044");
+    EXPECT_EQ(editor.ML_2->text(), "Ip  =");
+    EXPECT_EQ(editor.StartImage(), Icon("Z_00.bmp"));
+    EXPECT_FALSE(Work().EditorModified);
+}
+
+TEST_F(TableEditor, TheGridsWidenForTheirScrollBars)
+{
+    std::vector<QStringList> sections;
+    QStringList first{Geometry(0)};
+    for (int i = 0; i < 4; ++i) {
+        first.append(QStringLiteral("0;8;%1;1;1;1;0;0;0;").arg(i * 0.25));
+        first.append(QStringLiteral("0;q;%1;0;1;0;A;").arg(i * 0.25));
+    }
+    sections.push_back(first);
+    for (int s = 1; s < 12; ++s)
+        sections.push_back({Geometry(s)});
+    Load(sections);
+    Open();
+    EXPECT_EQ(editor.p_V->width(), 759);
+    EXPECT_EQ(editor.p_S->width(), 624);
+    EXPECT_EQ(editor.p_B->width(), 414);
+    EXPECT_EQ(editor.SectionCell(11, 0)->objectName(), "eV_110");
+    EXPECT_EQ(editor.SectionCell(11, 9)->objectName(), "eV_119");
+
+    Load({{Geometry(0)}, {Geometry(1)}, {Geometry(2)}});
+    Open();
+    EXPECT_EQ(editor.p_V->width(), 740);
+    EXPECT_EQ(editor.p_S->width(), 605);
+    EXPECT_EQ(editor.p_B->width(), 395);
+}
+
+TEST_F(TableEditor, AShapeSectionShowsItsValuesAtBothEnds)
+{
+    Open();
+    Select(1);
+    EXPECT_EQ(editor.SelectedSection, 1);
+    EXPECT_TRUE(editor.pp->isVisible());
+    EXPECT_FALSE(editor.pE_E->isVisible());
+    EXPECT_EQ(editor.a_00->text(), "H");
+    EXPECT_EQ(editor.a_01->text(), "B");
+    EXPECT_EQ(editor.eA_00->text(), "120");
+    EXPECT_EQ(editor.eA_01->text(), "60");
+    EXPECT_TRUE(editor.eA_01->isEnabled());
+    EXPECT_FALSE(editor.eA_05->isEnabled()); // a solid rectangle has no wall
+    EXPECT_FALSE(editor.eB_00->isEnabled()); // not variable
+    EXPECT_TRUE(editor.eS_K->isReadOnly());
+    // H = 0.12 m, B = 0.06 m: S = BH = 7.2e-3, Iu = BH^3/12 = 8.64e-6,
+    // Iv = HB^3/12 = 2.16e-6, Ip = Iu + Iv = 1.08e-5 (exact in four digits).
+    for (const auto *labels : {&editor.StartValueLabels, &editor.EndValueLabels}) {
+        EXPECT_EQ(Trimmed((*labels)[0]), "7.200e-3");
+        EXPECT_EQ(Trimmed((*labels)[1]), "8.640e-6");
+        EXPECT_EQ(Trimmed((*labels)[2]), "2.160e-6");
+        EXPECT_EQ(Trimmed((*labels)[3]), "1.080e-5");
+    }
+    EXPECT_EQ(editor.ML_2->text(), "Ip  =");
+    EXPECT_EQ(editor.StartImage(), Icon("Z_1.bmp"));
+    // The section's own supports and loads.
+    ASSERT_EQ(editor.sb_S->RowCount(), 1);
+    EXPECT_EQ(editor.SupportCell(0, 2)->text(), "1e99");
+    ASSERT_EQ(editor.sb_B->RowCount(), 1);
+    EXPECT_EQ(editor.LoadCell(0, 3)->text(), "-500");
+    EXPECT_FALSE(Work().EditorModified);
+}
+
+TEST_F(TableEditor, AThinWalledShapeIsDrawnWithItsTorsionConstant)
+{
+    // An I of 200 x 100 mm with walls of 10 mm, drawn by its outline.
+    Load({{Geometry(0),
+           "0;z;11;200;10;50;10;50;10;50;10;50;10;0;200;10;50;10;50;10;50;10;50;10;1;"}});
+    Open();
+    EXPECT_EQ(editor.ML_2->text(), "Ik  =");
+    EXPECT_TRUE(editor.LL1->isVisible());
+    EXPECT_NE(editor.StartImage(), Icon("Z_11.bmp"));
+    EXPECT_EQ(editor.StartImage().size(), QSize(165, 210));
+}
+
+TEST_F(TableEditor, AMissingShapePictureShowsTheEmptyCross)
+{
+    QTemporaryDir icons;
+    ASSERT_TRUE(QFile::copy(IconDir + "Z_00.bmp", icons.path() + "/Z_00.bmp"));
+    editor.SetIconDir(icons.path() + "/");
+    Open();
+    Select(1);
+    EXPECT_EQ(editor.StartImage(), Icon("Z_00.bmp"));
+}
+
+TEST_F(TableEditor, DirectValuesWhenLeft)
+{
+    Open();
+    Type(editor.eS04, "-120");
+    EXPECT_EQ(editor.eS04->text(), "-90.00");
+    EXPECT_EQ(editor.L_14->text(), "-90.00");
+    EXPECT_EQ(Field(0, 1, ValuesAngleField), "-90.00");
+    EXPECT_TRUE(Work().EditorModified);
+
+    // Not a number: said, and the record and the edit keep the old text.
+    Type(editor.eS01, "1e");
+    ASSERT_EQ(prompt.Texts.size(), 1);
+    EXPECT_TRUE(prompt.Texts[0].startsWith("S:")) << prompt.Texts[0].toStdString();
+    EXPECT_EQ(editor.eS01->text(), "5e-3");
+    EXPECT_EQ(Field(0, 1, ValuesAreaField), "5e-3");
+
+    Type(editor.eS01, "-6e-3");
+    EXPECT_EQ(Field(0, 1, ValuesAreaField), " 6.000e-3");
+}
+
+TEST_F(TableEditor, OffsetsKeepTheirTextAndTorsionFactorsHaveTheirFloor)
+{
+    Open();
+    Type(editor.eS06, "0.0045");
+    EXPECT_EQ(editor.eS06->text(), "0.0045");
+    EXPECT_EQ(Field(0, 1, ValuesBckField), "0.0045");
+    EXPECT_EQ(Field(0, 1, ValuesNckField), "0.0282");
+    Select(1);
+    Select(0);
+    EXPECT_EQ(editor.eS05->text(), "0.0282");
+    EXPECT_EQ(editor.eS06->text(), "0.0045");
+
+    Type(editor.eS_K, "0");
+    EXPECT_EQ(Field(0, 1, ValuesTorsionFactorField), " 0.00e+0");
+    Type(editor.eS_K, "2e-5");
+    EXPECT_EQ(Field(0, 1, ValuesTorsionFactorField), "2e-5");
+
+    Select(1);
+    Type(editor.e_Jk, "0");
+    EXPECT_EQ(editor.e_Jk->text(), " 1.00e-3");
+    EXPECT_EQ(editor.eS_K->text(), " 1.00e-3");
+    EXPECT_EQ(Field(1, 1, ShapeTorsionFactorField), " 1.00e-3");
+    EXPECT_TRUE(editor.sb_OK->isVisible());
+}
+
+TEST_F(TableEditor, ClearingVariableCopiesTheStartDimensions)
+{
+    Load({{Geometry(0), "0;z;11;200;10;50;10;50;10;50;10;50;10;1;300;12;60;12;60;12;60;12;60;12;1;"}});
+    Open();
+    EXPECT_TRUE(editor.cb_2->isChecked());
+    EXPECT_EQ(editor.eB_00->text(), "300");
+    EXPECT_TRUE(editor.eB_00->isEnabled());
+    editor.cb_2->click();
+    for (int e = 0; e < 10; ++e) {
+        EXPECT_EQ(editor.EndDimEdits[e]->text(), editor.StartDimEdits[e]->text()) << e;
+        EXPECT_FALSE(editor.EndDimEdits[e]->isEnabled()) << e;
+    }
+    EXPECT_TRUE(editor.sb_OK->isVisible());
+    editor.sb_OK->click();
+    EXPECT_FALSE(editor.sb_OK->isVisible());
+    EXPECT_EQ(Field(0, 1, ShapeVariableField), "0");
+    EXPECT_EQ(Field(0, 1, ShapeEndField), "200");
+    EXPECT_EQ(Field(0, 1, ShapeEndField + 1), "10");
+    EXPECT_EQ(editor.focusWidget(), editor.e_Jk);
+}
+
+TEST_F(TableEditor, ATurnedShapeIsNamedAsItsShapeAndTurnedInTheDialog)
+{
+    Load({{Geometry(0), "0;z;72;200;0;100;0;0;0;0;0;0;0;0;200;0;100;0;0;0;0;0;0;0;1;"}});
+    TQuerschnitt dialog;
+    ScriptedModal modal;
+    dialog.SetModel(&model);
+    dialog.SetPrompt(&prompt);
+    dialog.SetIconDir(IconDir);
+    dialog.SetExchange(&exchange);
+    dialog.SetModalCall(modal.Call());
+    editor.SetChooser(&dialog);
+    Open();
+    EXPECT_EQ(editor.EditorShapeCode, 72);
+    EXPECT_EQ(editor.a_00->text(), "H");
+    EXPECT_EQ(editor.a_01->text(), "D");
+    EXPECT_FALSE(editor.eA_06->isEnabled());
+
+    bool turned = false;
+    int mode = 0;
+    modal.Then([&](QDialog &shown) {
+        auto &querschnitt = static_cast<TQuerschnitt &>(shown);
+        turned = querschnitt.cb_D->isChecked();
+        mode = querschnitt.SectionMode;
+        querschnitt.b2->click();
+    });
+    editor.sb_W->click();
+    EXPECT_TRUE(turned);
+    EXPECT_EQ(mode, 72);
+    EXPECT_FALSE(Work().EditorModified);
+    EXPECT_EQ(Field(0, 1, ShapeCodeField), "72");
+}
+
+TEST_F(TableEditor, TheDialogsChoiceIsStoredAndShown)
+{
+    Open();
+    chooser.Answers.push_back(std::nullopt);
+    editor.sb_W->click();
+    EXPECT_FALSE(Work().EditorModified);
+    ASSERT_EQ(chooser.Presets.size(), 1u);
+    EXPECT_EQ(chooser.Presets[0].SectionMode, DirectEntryMode);
+    EXPECT_EQ(chooser.Presets[0].Values[3], " 8.33e-5");
+
+    chooser.Answers.push_back(RectangleChoice());
+    editor.sb_W->click();
+    EXPECT_EQ(Work().Kind(0, 1), "z");
+    EXPECT_EQ(Field(0, 1, ShapeStartField), "200");
+    EXPECT_EQ(Field(0, 1, ShapeTorsionFactorField), "0.8");
+    EXPECT_TRUE(Work().EditorModified);
+    EXPECT_EQ(editor.EditorShapeCode, 1);
+    EXPECT_TRUE(editor.pp->isVisible());
+    EXPECT_EQ(Trimmed(editor.L_01), "2.000e-2");
+    // The supports and loads stay with their section.
+    EXPECT_EQ(editor.sb_S->RowCount(), 2);
+    EXPECT_EQ(Work().RecordCount(0), Section0.size());
+}
+
+TEST_F(TableEditor, ASectionWithoutCrossSectionGetsOneAfterItsGeometry)
+{
+    Open();
+    Select(2);
+    EXPECT_EQ(editor.CrossSectionRecordIndex, -1);
+    EXPECT_TRUE(editor.pE_E->isEnabled());
+    EXPECT_EQ(editor.eS_K->text(), "1");
+    EXPECT_EQ(editor.StartImage(), Icon("Z_00.bmp"));
+    // The dialog opens on values given directly.
+    chooser.Answers.push_back(DirectChoice());
+    editor.sb_W->click();
+    ASSERT_EQ(chooser.Presets.size(), 1u);
+    EXPECT_EQ(chooser.Presets[0].SectionMode, DirectEntryMode);
+    ASSERT_EQ(Work().RecordCount(2), 3);
+    EXPECT_EQ(Work().Kind(2, 1), "J");
+    EXPECT_EQ(Field(2, 1, ValuesAreaField), "2e-2");
+    // The prop is untouched and its row follows it.
+    EXPECT_EQ(Work().EditFieldTable[2][2], QStringList({"2", "7", "0.5", "0", "1e9", "1e9", "0",
+                                                         "0", "0"}));
+    EXPECT_EQ(editor.SupportCell(0, 0)->property("HelpContext").toInt(), 2);
+    Type(editor.SupportCell(0, 3), "5e8");
+    EXPECT_EQ(Field(2, 2, 4), "5e8");
+    EXPECT_EQ(Field(2, 1, 4), "6.667e-5");
+}
+
+TEST_F(TableEditor, AValueTypedForASectionWithoutCrossSectionGivesItOne)
+{
+    Open();
+    Select(2);
+    Type(editor.eS01, "3e-3");
+    ASSERT_EQ(Work().RecordCount(2), 3);
+    EXPECT_EQ(Work().EditFieldTable[2][1],
+              QStringList({"2", "J", " 3.000e-3", "0", "0", "0", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(Work().Kind(2, 2), "7");
+    EXPECT_EQ(editor.CrossSectionRecordIndex, 1);
+    Type(editor.eS02, "1e-6");
+    EXPECT_EQ(Work().RecordCount(2), 3);
+    EXPECT_EQ(Field(2, 1, ValuesIuField), " 1.000e-6");
+}
+
+TEST_F(TableEditor, EnteringAnotherSectionsRowSelectsIt)
+{
+    Open();
+    editor.SectionCell(1, 3)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(editor.SelectedSection, 1);
+    EXPECT_EQ(EditColour(*editor.SectionCell(1, 0)), 0x0000FFu);
+    EXPECT_EQ(EditColour(*editor.SectionCell(0, 0)), PaletteWindowColour());
+    ASSERT_EQ(editor.sb_S->RowCount(), 1);
+    EXPECT_EQ(editor.SupportCell(0, 0)->text(), "6");
+    EXPECT_TRUE(editor.pp->isVisible());
+    EXPECT_FALSE(Work().EditorModified);
+}
+
+TEST_F(TableEditor, UpAndDownInTheSectionGrid)
+{
+    Open();
+    QTest::keyClick(editor.SectionCell(0, 2), Qt::Key_Down);
+    EXPECT_EQ(editor.SelectedSection, 1);
+    EXPECT_EQ(editor.focusWidget(), editor.SectionCell(1, 2));
+    QTest::keyClick(editor.SectionCell(1, 2), Qt::Key_Down);
+    EXPECT_EQ(editor.SelectedSection, 2);
+    // The last row stays the last.
+    QTest::keyClick(editor.SectionCell(2, 2), Qt::Key_Down);
+    EXPECT_EQ(editor.SelectedSection, 2);
+    QTest::keyClick(editor.SectionCell(2, 2), Qt::Key_Up);
+    EXPECT_EQ(editor.SelectedSection, 1);
+
+    std::vector<QStringList> nine;
+    for (int s = 0; s < 9; ++s)
+        nine.push_back({Geometry(s)});
+    Load(nine);
+    Open();
+    QTest::keyClick(editor.SectionCell(0, 1), Qt::Key_Down);
+    EXPECT_EQ(editor.SelectedSection, 0);
+    editor.SectionCell(4, 1)->setFocus();
+    QTest::keyClick(editor.SectionCell(4, 1), Qt::Key_Up);
+    EXPECT_EQ(editor.SelectedSection, 3);
+}
+
+TEST_F(TableEditor, DimensionsTypedAreAppliedBeforeAnotherSectionIsShown)
+{
+    Open();
+    Select(1);
+    Type(editor.eA_00, "150");
+    EXPECT_EQ(editor.eB_00->text(), "150");
+    EXPECT_TRUE(editor.sb_OK->isVisible());
+    Select(0);
+    EXPECT_EQ(editor.SelectedSection, 0);
+    EXPECT_EQ(Field(1, 1, ShapeStartField), "150");
+    EXPECT_EQ(Field(1, 1, ShapeEndField), "150");
+    Select(1);
+    EXPECT_EQ(Trimmed(editor.L_01), "9.000e-3");
+}
+
+TEST_F(TableEditor, DimensionsThatDoNotApplyKeepTheSectionShown)
+{
+    Open();
+    Select(1);
+    Type(editor.eA_01, "1e");
+    Select(0);
+    ASSERT_EQ(prompt.Texts.size(), 1);
+    EXPECT_TRUE(prompt.Texts[0].startsWith("B:")) << prompt.Texts[0].toStdString();
+    EXPECT_EQ(editor.SelectedSection, 1);
+    EXPECT_EQ(Field(1, 1, ShapeStartField + 2), "60");
+    EXPECT_EQ(editor.eA_01->text(), "1e");
+    EXPECT_EQ(editor.sb_S->RowCount(), 1);
+
+    // A size that gives no section is said as well.
+    Type(editor.eA_01, "0");
+    editor.sb_OK->click();
+    EXPECT_EQ(prompt.Texts.size(), 2);
+    EXPECT_EQ(Field(1, 1, ShapeStartField + 2), "60");
+    EXPECT_TRUE(editor.sb_OK->isVisible());
+}
+
+TEST_F(TableEditor, ACellThatIsNotANumberIsSaidAndKeepsItsText)
+{
+    Open();
+    Type(editor.SupportCell(0, 2), "1e");
+    ASSERT_EQ(prompt.Texts.size(), 1);
+    EXPECT_TRUE(prompt.Texts[0].startsWith("Ck:")) << prompt.Texts[0].toStdString();
+    EXPECT_EQ(editor.SupportCell(0, 2)->text(), "1e9");
+    EXPECT_EQ(Field(0, 2, 3), "1e9");
+    Type(editor.SectionCell(0, 1), "-");
+    EXPECT_EQ(prompt.Texts.size(), 2);
+    EXPECT_EQ(editor.SectionCell(0, 1)->text(), "3");
+    Type(editor.DistributedLoadEdits[8], "x");
+    EXPECT_EQ(prompt.Texts.size(), 3);
+    EXPECT_EQ(Field(0, 4, 11), "0");
+    Type(editor.DistributedLoadEdits[8], "-250");
+    EXPECT_EQ(Field(0, 4, 11), "-250");
+}
+
+TEST_F(TableEditor, ASupportsPositionStaysOnItsSectionAndTakesItsLoads)
+{
+    Open();
+    Type(editor.SupportCell(0, 1), "5");
+    EXPECT_EQ(editor.SupportCell(0, 1)->text(), " 3.000");
+    EXPECT_EQ(Field(0, 2, PositionField), " 3.000");
+    EXPECT_EQ(Field(0, 5, PositionField), " 3.000");
+    EXPECT_EQ(Field(0, 6, PositionField), "1.50");
+    // The load grid shows the renamed load.
+    EXPECT_EQ(editor.LoadCell(2, 1)->text(), " 3.000");
+    EXPECT_EQ(editor.LoadCell(3, 1)->text(), "1.50");
+    Type(editor.LoadCell(0, 1), "-2");
+    EXPECT_EQ(Field(0, 3, PositionField), "0");
+}
+
+TEST_F(TableEditor, EnteringARowHighlightsIt)
+{
+    Open();
+    editor.SupportCell(1, 2)->setFocus();
+    EXPECT_EQ(editor.SelectedSupportRow, 1);
+    EXPECT_EQ(EditColour(*editor.SupportCell(1, 0)), 0x800000u);
+    EXPECT_TRUE(editor.Del_S->isVisible());
+    EXPECT_TRUE(editor.s_08->isVisible());
+    editor.LoadCell(3, 3)->setFocus();
+    EXPECT_EQ(editor.SelectedLoadRow, 3);
+    EXPECT_EQ(EditColour(*editor.LoadCell(3, 0)), 0x000080u);
+    EXPECT_TRUE(editor.Del_B->isVisible());
+    editor.SupportCell(0, 2)->setFocus();
+    EXPECT_EQ(EditColour(*editor.SupportCell(1, 0)), PaletteWindowColour());
+}
+
+TEST_F(TableEditor, CellsLeftUnchangedModifyNothing)
+{
+    Open();
+    for (QLineEdit *cell : {static_cast<QLineEdit *>(editor.SectionCell(0, 2)),
+                            static_cast<QLineEdit *>(editor.SupportCell(0, 1)),
+                            static_cast<QLineEdit *>(editor.LoadCell(0, 5)),
+                            static_cast<QLineEdit *>(editor.eS01),
+                            static_cast<QLineEdit *>(editor.eS_K)}) {
+        cell->setFocus();
+        editor.sb_W->setFocus();
+    }
+    EXPECT_FALSE(Work().EditorModified);
+    EXPECT_TRUE(prompt.Texts.isEmpty());
+}
+
+TEST_F(TableEditor, ACellEditMarksTheWorkModified)
+{
+    Open();
+    Type(editor.SectionCell(1, 5), "7800");
+    EXPECT_EQ(Field(1, 0, 8), "7800");
+    EXPECT_TRUE(Work().EditorModified);
+}
+
+TEST_F(TableEditor, AnotherWindowInFrontDiscardsNothing)
+{
+    Open();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(Work().SectionCount(), 3);
+    EXPECT_EQ(editor.sb_V->RowCount(), 3);
+    other.hide();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    editor.b1->click();
+    EXPECT_EQ(editor.result(), 1);
+    EXPECT_EQ(Work().EditedSectionRecords,
+              (std::vector<QStringList>{Section0, Section1, Section2}));
+}
+
+TEST_F(TableEditor, CancelAfterEditsLeavesTheModelUnchanged)
+{
+    const std::vector<QStringList> before = model.Store.SectionRecords(0);
+    Open();
+    Type(editor.SectionCell(0, 1), "4");
+    Type(editor.eS04, "30");
+    Type(editor.SupportCell(0, 1), "1");
+    chooser.Answers.push_back(RectangleChoice());
+    editor.sb_W->click();
+    ASSERT_TRUE(Work().EditorModified);
+    editor.b2->click();
+    EXPECT_EQ(editor.result(), 2);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(model.Store.SectionRecords(0), before);
+    EXPECT_EQ(Work().SectionCount(), 0);
+    EXPECT_EQ(editor.sb_V->RowCount(), 0);
+    EXPECT_EQ(editor.sb_S->RowCount(), 0);
+}
+
+TEST_F(TableEditor, OkHandsBackTheMemberAsOpenedUntilTheRecordsAreJoined)
+{
+    const QStringList profile{"~0.00;0.000;0.000;0;1", "header", "body"};
+    Load({Section0, Section1, Section2}, {profile});
+    Open();
+    chooser.Answers.push_back(RectangleChoice());
+    editor.sb_W->click();
+    editor.b1->click();
+    EXPECT_EQ(editor.result(), 1);
+    EXPECT_EQ(Work().EditedSectionRecords,
+              (std::vector<QStringList>{Section0, Section1, Section2}));
+    ASSERT_EQ(Work().EditedSectionProfiles.size(), 3u);
+    EXPECT_EQ(Work().EditedSectionProfiles[0], profile);
+    EXPECT_EQ(model.Store.SectionRecords(0)[0], Section0);
+}
+
+TEST_F(TableEditor, OkAppliesPendingDimensionsOrStaysOpen)
+{
+    Open();
+    Select(1);
+    Type(editor.eA_00, "1e");
+    editor.b1->click();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(prompt.Texts.size(), 1);
+    Type(editor.eA_00, "100");
+    editor.b1->click();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.result(), 1);
+}
+
+TEST_F(TableEditor, ProfileReferenceFilesGoToServiceFiles)
+{
+    Open();
+    EXPECT_TRUE(QFile::exists(service.path() + "/PoP_Test_0.kztp"));
+    EXPECT_TRUE(QFile::exists(service.path() + "/PoP_Test_1.kztp"));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("PoP_Test_0.kztp")));
+    editor.reject();
+
+    // A folder that cannot take them does not keep the editor from opening.
+    model.State.ServiceDir = service.path() + "/PoP_Test_0.kztp/inside";
+    Open();
+    EXPECT_EQ(editor.sb_V->RowCount(), 3);
+    EXPECT_EQ(editor.sb_S->RowCount(), 2);
+}
+
+TEST_F(TableEditor, AStoredProfileIsDrawnAndKeepsOnePlacementLine)
+{
+    QFile file(QStringLiteral(STREVIK_BIN_DIR "/T_Profile/Channel_200x80.kztp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList text = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList stored = QStringList{"~0.00;0.010;0.000;0;1"} + text;
+    Load({{Geometry(0), "0;J;1e-3;2e-7;1e-6;1e-7;0;0.01;0;0;1;"}}, {stored});
+    Open();
+    EXPECT_FALSE(editor.pE_E->isEnabled());
+    EXPECT_NE(editor.StartImage(), Icon("Z_00.bmp"));
+    ASSERT_TRUE(exchange.ProfileText);
+    EXPECT_EQ(exchange.ProfileText->size(), stored.size() + 1);
+    // The dialog hands the profile back unchanged; storing keeps one line.
+    chooser.Answers.push_back([&] {
+        SectionChoice choice;
+        choice.Values = {"1e-3", "1e-6", "1e-7", "2e-7", "0", "0.01", "0"};
+        choice.TorsionFactor = "1";
+        choice.ProfileText = *exchange.ProfileText;
+        return choice;
+    }());
+    editor.sb_W->click();
+    ASSERT_TRUE(Work().EditedSectionProfiles[0]);
+    EXPECT_EQ(*Work().EditedSectionProfiles[0], stored);
+    EXPECT_FALSE(Work().EditorModified);
+}
+
+TEST_F(TableEditor, F1OpensTheHelpPage)
+{
+    Open();
+    QTest::keyClick(&editor, Qt::Key_F1);
+    EXPECT_EQ(desktop.Opened.size(), 1);
+}
+
+TEST_F(TableEditor, CaptionsFollowTheLanguage)
+{
+    editor.ApplyLanguage(LanguageEnglish);
+    EXPECT_EQ(editor.gB_3->title().trimmed(), "Supports");
+    EXPECT_EQ(editor.b2->text(), "Cancel");
+    EXPECT_EQ(editor.cb_2->text(), "Variable");
+    editor.ApplyLanguage(LanguageGerman);
+    EXPECT_EQ(editor.gB_1->title().trimmed(), "Abschnitt");
+    EXPECT_EQ(editor.cb_2->text(), "Veränderlich");
+}
+
+} // namespace
