@@ -7,6 +7,7 @@
 #include "TextRecords.h"
 
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
@@ -341,16 +342,16 @@ int EditorWorkTables::CrossSectionRecordIndex(int section) const
     return -1;
 }
 
-void EditorWorkTables::SetProfile(int section, const std::optional<QStringList> &profile)
+bool EditorWorkTables::SetProfile(int section, const std::optional<QStringList> &profile)
 {
-    if (section < 0 || section >= SectionCount()) return;
     if (EditedSectionProfiles.size() <= static_cast<size_t>(section))
         EditedSectionProfiles.resize(static_cast<size_t>(section) + 1);
     SectionProfile &entry = EditedSectionProfiles[static_cast<size_t>(section)];
     const QStringList lines = profile.value_or(QStringList());
     // An empty list and none are the same section without a profile.
-    if (entry.value_or(QStringList()) != lines) EditorModified = true;
+    const bool changed = entry.value_or(QStringList()) != lines;
     entry = lines;
+    return changed;
 }
 
 bool EditorWorkTables::StoreSectionLine(int section, int &record, const CrossSectionPanel &panel)
@@ -372,29 +373,25 @@ bool EditorWorkTables::StoreSectionLine(int section, int &record, const CrossSec
         fields << panel.TorsionFactor;
     }
 
-    const bool modifiedBefore = EditorModified;
-    EditorModified = false;
+    bool changed = false;
     std::vector<QStringList> &rows = EditFieldTable[static_cast<size_t>(section)];
     if (!HasRecord(section, record)) {
         // Right after the geometry record, where the dialogs write it.
         const size_t at = std::min<size_t>(1, rows.size());
         rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), fields);
         record = static_cast<int>(at);
-        EditorModified = true;
+        changed = true;
     } else {
+        QStringList &row = rows[static_cast<size_t>(record)];
         // The section index the record was loaded with stays.
-        fields[SectionIndexField] =
-            rows[static_cast<size_t>(record)].value(SectionIndexField, QString::number(section));
-        if (rows[static_cast<size_t>(record)] != fields) {
-            rows[static_cast<size_t>(record)] = fields;
-            EditorModified = true;
-        }
+        fields[SectionIndexField] = row.value(SectionIndexField, QString::number(section));
+        changed = row != fields;
+        row = fields;
     }
-    if (panel.ShapeCode == 0 && panel.ProfileText)
-        SetProfile(section, WithOnePlacementLine(*panel.ProfileText));
-    else
-        SetProfile(section, std::nullopt);
-    const bool changed = EditorModified;
-    EditorModified = modifiedBefore || changed;
+    const bool values = panel.ShapeCode == 0 && panel.ProfileText;
+    if (SetProfile(section,
+                   values ? std::optional(WithOnePlacementLine(*panel.ProfileText)) : std::nullopt))
+        changed = true;
+    if (changed) EditorModified = true;
     return changed;
 }

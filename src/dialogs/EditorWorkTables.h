@@ -163,7 +163,8 @@ public:
 
 private:
     QStringList *Row(int section, int record);
-    void SetProfile(int section, const std::optional<QStringList> &profile);
+    // True when the section's profile changed.
+    bool SetProfile(int section, const std::optional<QStringList> &profile);
 
     std::vector<SectionProfile> loadedProfiles_;
 };

@@ -114,6 +114,8 @@ void TBearbeiten::ShowShape(int section, int record)
     }
     const bool variable = work_.Field(section, record, ShapeVariableField) == u'1';
     EditorShapeCode = ShapeCodeOf(work_.Field(section, record, ShapeCodeField), links_.Locale());
+    // A shape record stays one, whatever its code reads.
+    if (EditorShapeCode == DirectEntryMode) EditorShapeCode = -1;
 
     const DimensionEditTexts startEdits = InEditOrder(start);
     const DimensionEditTexts endEdits = InEditOrder(end);

@@ -425,7 +425,11 @@ TEST(SectionPanelRules, OutlineScale)
     v[4] = v[6] = v[15] = v[17] = 40;
     const double upright = PanelOutlineScale(11, v, 165, 210);
     EXPECT_DOUBLE_EQ(upright, std::min(135.0 / 80.0, 180.0 / 100.0));
-    EXPECT_DOUBLE_EQ(PanelOutlineScale(12, v, 165, 210), std::min(135.0 / 100.0, 180.0 / 80.0));
+    // Drawn turned: the flanges stand, the height lies.
+    for (int code : {12, 72, 92})
+        EXPECT_DOUBLE_EQ(PanelOutlineScale(code, v, 165, 210),
+                         std::min(135.0 / 100.0, 180.0 / 80.0))
+            << code;
     // Shape 4 is drawn as a square of 1.42 times its size.
     EXPECT_DOUBLE_EQ(PanelOutlineScale(4, v, 165, 210), 135.0 / 142.0);
     // No width: the height alone decides.

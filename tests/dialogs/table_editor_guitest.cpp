@@ -141,10 +141,7 @@ protected:
         editor.sb_W->setFocus(Qt::MouseFocusReason);
     }
 
-    void Select(int section)
-    {
-        QTest::mouseClick(editor.SectionCell(section, 2), Qt::LeftButton);
-    }
+    void Select(int section) { QTest::mouseClick(editor.SectionCell(section, 2), Qt::LeftButton); }
 
     const EditorWorkTables &Work() const { return editor.Work(); }
     QString Field(int section, int record, int field) const
@@ -341,7 +338,8 @@ TEST_F(TableEditor, OffsetsKeepTheirTextAndTorsionFactorsHaveTheirFloor)
 
 TEST_F(TableEditor, ClearingVariableCopiesTheStartDimensions)
 {
-    Load({{Geometry(0), "0;z;11;200;10;50;10;50;10;50;10;50;10;1;300;12;60;12;60;12;60;12;60;12;1;"}});
+    Load({{Geometry(0),
+           "0;z;11;200;10;50;10;50;10;50;10;50;10;1;300;12;60;12;60;12;60;12;60;12;1;"}});
     Open();
     EXPECT_TRUE(editor.cb_2->isChecked());
     EXPECT_EQ(editor.eB_00->text(), "300");
@@ -433,8 +431,8 @@ TEST_F(TableEditor, ASectionWithoutCrossSectionGetsOneAfterItsGeometry)
     EXPECT_EQ(Work().Kind(2, 1), "J");
     EXPECT_EQ(Field(2, 1, ValuesAreaField), "2e-2");
     // The prop is untouched and its row follows it.
-    EXPECT_EQ(Work().EditFieldTable[2][2], QStringList({"2", "7", "0.5", "0", "1e9", "1e9", "0",
-                                                         "0", "0"}));
+    EXPECT_EQ(Work().EditFieldTable[2][2],
+              QStringList({"2", "7", "0.5", "0", "1e9", "1e9", "0", "0", "0"}));
     EXPECT_EQ(editor.SupportCell(0, 0)->property("HelpContext").toInt(), 2);
     Type(editor.SupportCell(0, 3), "5e8");
     EXPECT_EQ(Field(2, 2, 4), "5e8");
@@ -583,11 +581,11 @@ TEST_F(TableEditor, EnteringARowHighlightsIt)
 TEST_F(TableEditor, CellsLeftUnchangedModifyNothing)
 {
     Open();
-    for (QLineEdit *cell : {static_cast<QLineEdit *>(editor.SectionCell(0, 2)),
-                            static_cast<QLineEdit *>(editor.SupportCell(0, 1)),
-                            static_cast<QLineEdit *>(editor.LoadCell(0, 5)),
-                            static_cast<QLineEdit *>(editor.eS01),
-                            static_cast<QLineEdit *>(editor.eS_K)}) {
+    for (QLineEdit *cell :
+         {static_cast<QLineEdit *>(editor.SectionCell(0, 2)),
+          static_cast<QLineEdit *>(editor.SupportCell(0, 1)),
+          static_cast<QLineEdit *>(editor.LoadCell(0, 5)), static_cast<QLineEdit *>(editor.eS01),
+          static_cast<QLineEdit *>(editor.eS_K)}) {
         cell->setFocus();
         editor.sb_W->setFocus();
     }
