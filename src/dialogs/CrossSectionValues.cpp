@@ -219,6 +219,15 @@ SectionValueTexts ShapeValueTexts(const TJI &metres, const NumberLocale &locale)
             moment(metres.xC)};
 }
 
+QString ShapeFaultText(int uiLanguage, SectionFault fault, int shapeCode)
+{
+    if (!fault) {
+        fault.Kind = SectionFaultKind::NoArea;
+        fault.Shape = shapeCode;
+    }
+    return SectionFaultText(uiLanguage, fault);
+}
+
 QString TorsionCaption(bool thinWalled)
 {
     return thinWalled ? QStringLiteral("Ik  =") : QStringLiteral("Ip  =");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "NumberLocale.h"
+#include "SectionFault.h"
 #include "SectionRecordLines.h"
 #include "TJI.h"
 
@@ -77,6 +78,10 @@ double OutlineScale(int sectionMode, const std::array<double, 24> &values, int c
 // The value labels of a standard shape: S, Iu, Iv, Ik as " 2.000e-2", a in
 // degrees as " 0.000", n_CK and b_CK as the moments.
 SectionValueTexts ShapeValueTexts(const TJI &metres, const NumberLocale &locale);
+
+// Why a shape's dimensions gave no values, in the language; dimensions that
+// give no fault of their own leave no area.
+QString ShapeFaultText(int uiLanguage, SectionFault fault, int shapeCode);
 
 // "Ik  =" for a thin-walled torsion constant, "Ip  =" for a polar moment.
 QString TorsionCaption(bool thinWalled);

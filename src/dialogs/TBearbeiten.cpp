@@ -77,17 +77,36 @@ QFrame *GridHeader(const QString &name, const std::array<GridColumn, N> &columns
     return header;
 }
 
-// A panel without border holding a grid that fills it.
-QFrame *GridPanel(const QString &name, CellGrid *&grid, const QString &gridName, QWidget *parent)
+// A group of a grid: the header with the columns' names over the panel that
+// the grid fills, three rows high.
+struct GridParts
 {
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::NoFrame);
-    grid = new CellGrid(panel);
-    grid->setObjectName(gridName);
-    grid->setFrameShape(QFrame::NoFrame);
-    grid->SetRowPitch(RowHeight);
-    return panel;
+    QFrame *&Header;
+    QFrame *&Panel;
+    CellGrid *&Grid;
+};
+
+template <size_t N>
+QGroupBox *GridGroup(const QString &name, const QRect &geometry, const QString &title,
+                     const std::array<GridColumn, N> &columns, int panelWidth,
+                     const std::array<QString, 3> &partNames, const GridParts &parts,
+                     QWidget *parent)
+{
+    auto *group = new QGroupBox(GroupCaption(title), parent);
+    group->setObjectName(name);
+    group->setGeometry(geometry);
+    parts.Header = GridHeader(partNames[0], columns, group);
+    parts.Header->setGeometry(8, 20, panelWidth + ScrollBarRoom, HeaderHeight);
+    parts.Panel = new QFrame(group);
+    parts.Panel->setObjectName(partNames[1]);
+    parts.Panel->setFrameShape(QFrame::NoFrame);
+    parts.Panel->setGeometry(8, GridTop, panelWidth, GridHeight);
+    parts.Grid = new CellGrid(parts.Panel);
+    parts.Grid->setObjectName(partNames[2]);
+    parts.Grid->setFrameShape(QFrame::NoFrame);
+    parts.Grid->SetRowPitch(RowHeight);
+    parts.Grid->setGeometry(parts.Panel->rect());
+    return group;
 }
 
 QToolButton *GlyphButton(const QString &name, const QIcon &glyph, QWidget *parent)
@@ -177,14 +196,9 @@ QLabel *TBearbeiten::Caption(const QString &name, const QString &text, QWidget *
 
 void TBearbeiten::BuildSectionGrid()
 {
-    gB_1 = new QGroupBox(GroupCaption(QStringLiteral("Abschnitt")), this);
-    gB_1->setObjectName(QStringLiteral("gB_1"));
-    gB_1->setGeometry(6, 4, 784, 122);
-    p_1 = GridHeader(QStringLiteral("p_1"), SectionColumns, gB_1);
-    p_1->setGeometry(8, 20, SectionPanelWidth + ScrollBarRoom, HeaderHeight);
-    p_V = GridPanel(QStringLiteral("p_V"), sb_V, QStringLiteral("sb_V"), gB_1);
-    p_V->setGeometry(8, GridTop, SectionPanelWidth, GridHeight);
-    sb_V->setGeometry(p_V->rect());
+    gB_1 = GridGroup(QStringLiteral("gB_1"), QRect(6, 4, 784, 122), QStringLiteral("Abschnitt"),
+                     SectionColumns, SectionPanelWidth, {"p_1", "p_V", "sb_V"}, {p_1, p_V, sb_V},
+                     this);
 }
 
 void TBearbeiten::BuildDimensionColumn(QFrame *&panel, const QString &name, bool end)
@@ -310,14 +324,9 @@ void TBearbeiten::BuildCrossSectionPanel()
 
 void TBearbeiten::BuildSupportGrid()
 {
-    gB_3 = new QGroupBox(GroupCaption(QStringLiteral("Stützen")), this);
-    gB_3->setObjectName(QStringLiteral("gB_3"));
-    gB_3->setGeometry(6, 386, 642, 236);
-    p_3 = GridHeader(QStringLiteral("p_3"), SupportColumns, gB_3);
-    p_3->setGeometry(8, 20, SupportPanelWidth + ScrollBarRoom, HeaderHeight);
-    p_S = GridPanel(QStringLiteral("p_S"), sb_S, QStringLiteral("sb_S"), gB_3);
-    p_S->setGeometry(8, GridTop, SupportPanelWidth, GridHeight);
-    sb_S->setGeometry(p_S->rect());
+    gB_3 = GridGroup(QStringLiteral("gB_3"), QRect(6, 386, 642, 236), QStringLiteral("Stützen"),
+                     SupportColumns, SupportPanelWidth, {"p_3", "p_S", "sb_S"}, {p_3, p_S, sb_S},
+                     this);
     const int y = GridTop + GridHeight + 10;
     s_7 = GlyphButton(QStringLiteral("s_7"), SupportGlyph(SupportButton::Prop), gB_3);
     s_8 = GlyphButton(QStringLiteral("s_8"), SupportGlyph(SupportButton::MultiPurpose), gB_3);
@@ -361,14 +370,9 @@ void TBearbeiten::BuildDistributedLoadPanel()
 
 void TBearbeiten::BuildLoadGrid()
 {
-    gb_4 = new QGroupBox(GroupCaption(QStringLiteral("Belastung")), this);
-    gb_4->setObjectName(QStringLiteral("gb_4"));
-    gb_4->setGeometry(654, 386, FormWidth - 660, 236);
-    p_4 = GridHeader(QStringLiteral("p_4"), LoadColumns, gb_4);
-    p_4->setGeometry(8, 20, LoadPanelWidth + ScrollBarRoom, HeaderHeight);
-    p_B = GridPanel(QStringLiteral("p_B"), sb_B, QStringLiteral("sb_B"), gb_4);
-    p_B->setGeometry(8, GridTop, LoadPanelWidth, GridHeight);
-    sb_B->setGeometry(p_B->rect());
+    gb_4 = GridGroup(QStringLiteral("gb_4"), QRect(654, 386, FormWidth - 660, 236),
+                     QStringLiteral("Belastung"), LoadColumns, LoadPanelWidth,
+                     {"p_4", "p_B", "sb_B"}, {p_4, p_B, sb_B}, this);
     BuildDistributedLoadPanel();
     const int y = 236 - GlyphButtonSize - 10;
     Q_b1 = GlyphButton(QStringLiteral("Q_b1"), LoadGlyph(LoadButton::PointForce), gb_4);

@@ -48,6 +48,24 @@ template <size_t N> QRect CellRect(const std::array<GridColumn, N> &columns, int
                  RowHeight);
 }
 
+// Empties a grid and sizes its panel for the rows to come; the rows' width.
+int ResetGrid(CellGrid &grid, QFrame &panel, int width, int rows)
+{
+    grid.Clear();
+    const int panelWidth = PanelWidth(width, rows);
+    panel.resize(panelWidth, panel.height());
+    grid.setGeometry(panel.rect());
+    return panelWidth - 3;
+}
+
+// A row of a section's supports or loads: it knows its section and its row.
+void AddRecordRow(CellGrid &grid, const QString &name, int width, int section, int row)
+{
+    QFrame *panel = grid.AddRow(name, width, RowHeight);
+    panel->setProperty("HelpContext", section);
+    panel->setProperty("Tag", row);
+}
+
 } // namespace
 
 void TBearbeiten::PrepareBearbeitenForm()
@@ -71,10 +89,14 @@ void TBearbeiten::LoadModelRows()
     BuildSectionRows();
 }
 
-TDEingabe *TBearbeiten::NewCell(const QString &name, T_Ein kind, uint32_t fontColour)
+TDEingabe *TBearbeiten::NewCell(const QString &name, T_Ein kind, uint32_t fontColour,
+                                int helpContext, int tag, const QString &text)
 {
     auto *cell = new TDEingabe(kind, separators_);
     cell->setObjectName(name);
+    cell->setProperty("HelpContext", helpContext);
+    cell->setProperty("Tag", tag);
+    cell->setText(text);
     cell->setAlignment(Qt::AlignCenter);
     QFont font = cell->font();
     font.setPointSize(10);
@@ -86,20 +108,15 @@ TDEingabe *TBearbeiten::NewCell(const QString &name, T_Ein kind, uint32_t fontCo
 
 void TBearbeiten::BuildSectionRows()
 {
-    sb_V->Clear();
     const int sections = work_.SectionCount();
-    const int width = PanelWidth(SectionPanelWidth, sections);
-    p_V->resize(width, p_V->height());
-    sb_V->setGeometry(p_V->rect());
+    const int width = ResetGrid(*sb_V, *p_V, SectionPanelWidth, sections);
     for (int i = 0; i < sections; ++i) {
-        sb_V->AddRow(QStringLiteral("p_0%1").arg(i), width - 3, RowHeight);
+        sb_V->AddRow(QStringLiteral("p_0%1").arg(i), width, RowHeight);
         for (int c = 0; c < static_cast<int>(SectionColumns.size()); ++c) {
             const int field = SectionColumnFields[static_cast<size_t>(c)];
             TDEingabe *cell = NewCell(QStringLiteral("eV_%1%2").arg(i).arg(c),
-                                      SectionColumns[static_cast<size_t>(c)].Kind, Olive);
-            cell->setProperty("HelpContext", i);
-            cell->setProperty("Tag", field);
-            cell->setText(work_.Field(i, GeometryRecord, field));
+                                      SectionColumns[static_cast<size_t>(c)].Kind, Olive, i, field,
+                                      work_.Field(i, GeometryRecord, field));
             if (c == 0) {
                 // The number selects its section when clicked; it is never typed.
                 cell->setReadOnly(true);
@@ -112,28 +129,21 @@ void TBearbeiten::BuildSectionRows()
 
 void TBearbeiten::BuildSupportRows(int section)
 {
-    sb_S->Clear();
     SelectedSupportRow = 0;
     Del_S->hide();
     s_08->hide();
     s_9->setVisible(!work_.HasFoundation(section));
     const std::vector<int> records = work_.SupportRecords(section);
     const int rows = static_cast<int>(records.size());
-    const int width = PanelWidth(SupportPanelWidth, rows);
-    p_S->resize(width, p_S->height());
-    sb_S->setGeometry(p_S->rect());
+    const int width = ResetGrid(*sb_S, *p_S, SupportPanelWidth, rows);
     for (int r = 0; r < rows; ++r) {
         const int record = records[static_cast<size_t>(r)];
-        QFrame *panel = sb_S->AddRow(QStringLiteral("s_0%1").arg(r), width - 3, RowHeight);
-        panel->setProperty("HelpContext", section);
-        panel->setProperty("Tag", r);
-        panel->setToolTip(work_.SupportHint(section, record));
+        AddRecordRow(*sb_S, QStringLiteral("s_0%1").arg(r), width, section, r);
+        sb_S->Row(r)->setToolTip(work_.SupportHint(section, record));
         for (int c = 0; c < static_cast<int>(SupportColumns.size()); ++c) {
             TDEingabe *cell = NewCell(QStringLiteral("eS_%1%2").arg(r).arg(c),
-                                      SupportColumns[static_cast<size_t>(c)].Kind, Navy);
-            cell->setProperty("HelpContext", record);
-            cell->setProperty("Tag", c + 1);
-            cell->setText(work_.Field(section, record, c + 1));
+                                      SupportColumns[static_cast<size_t>(c)].Kind, Navy, record,
+                                      c + 1, work_.Field(section, record, c + 1));
             cell->setReadOnly(c == 0);
             sb_S->AddCell(r, c, cell, CellRect(SupportColumns, c));
         }
@@ -142,7 +152,6 @@ void TBearbeiten::BuildSupportRows(int section)
 
 void TBearbeiten::BuildLoadRows(int section)
 {
-    sb_B->Clear();
     SelectedLoadRow = 0;
     Del_B->hide();
     O_b3->show();
@@ -150,9 +159,7 @@ void TBearbeiten::BuildLoadRows(int section)
     work_.CompleteLoadOptions(section);
     const std::vector<int> records = work_.LoadRecords(section);
     const int rows = static_cast<int>(records.size());
-    const int width = PanelWidth(LoadPanelWidth, rows);
-    p_B->resize(width, p_B->height());
-    sb_B->setGeometry(p_B->rect());
+    const int width = ResetGrid(*sb_B, *p_B, LoadPanelWidth, rows);
     for (int r = 0; r < rows; ++r) {
         const int record = records[static_cast<size_t>(r)];
         const QString kind = work_.Kind(section, record);
@@ -160,20 +167,16 @@ void TBearbeiten::BuildLoadRows(int section)
         const bool kinematic =
             kind == QChar(KindSupportDisplacement) || kind == QChar(KindSupportRotation);
         if (distributed) O_b3->hide();
-        QFrame *panel = sb_B->AddRow(QStringLiteral("b_0%1").arg(r), width - 3, RowHeight);
-        panel->setProperty("HelpContext", section);
-        panel->setProperty("Tag", r);
+        AddRecordRow(*sb_B, QStringLiteral("b_0%1").arg(r), width, section, r);
         for (int c = 0; c < static_cast<int>(LoadColumns.size()); ++c) {
             const bool option = c == OptionTag - 1;
             const QString text =
                 option ? work_.Field(section, record, work_.OptionField(section, record))
                        : work_.Field(section, record, c + 1);
             const uint32_t colour = !option ? Maroon : text == u'A' ? Red : StaticOptionColour;
-            TDEingabe *cell = NewCell(QStringLiteral("eB_%1%2").arg(r).arg(c),
-                                      LoadColumns[static_cast<size_t>(c)].Kind, colour);
-            cell->setProperty("HelpContext", record);
-            cell->setProperty("Tag", c + 1);
-            cell->setText(text);
+            TDEingabe *cell =
+                NewCell(QStringLiteral("eB_%1%2").arg(r).arg(c),
+                        LoadColumns[static_cast<size_t>(c)].Kind, colour, record, c + 1, text);
             // A kinematic load stays at its support's position.
             cell->setReadOnly(c == 0 || option || (c == 1 && kinematic));
             if (distributed && c >= 1 && c <= 4) {

@@ -385,13 +385,8 @@ bool TBearbeiten::ApplyDimensions(bool focusTorsionFactor)
     }
     const ShapeView view = ComputeStartEndProperties(reading.Values);
     if (!view.Valid) {
-        SectionFault fault = view.Fault;
-        if (!fault) {
-            fault.Kind = SectionFaultKind::NoArea;
-            fault.Shape = EditorShapeCode;
-        }
-        links_.Messages().ask(SectionFaultText(links_.Language(), fault), windowTitle(),
-                              PromptButtons::Ok);
+        links_.Messages().ask(ShapeFaultText(links_.Language(), view.Fault, EditorShapeCode),
+                              windowTitle(), PromptButtons::Ok);
         return false;
     }
     if (!view.Drawn) {

@@ -508,13 +508,8 @@ void TQuerschnitt::ComputeShape()
     const SectionCalculation atEnd =
         atStart.Result.Valid ? compute(SectionDimensions::End, endImage) : atStart;
     if (!atEnd.Result.Valid) {
-        SectionFault fault = atEnd.Fault;
-        if (!fault) {
-            fault.Kind = SectionFaultKind::NoArea;
-            fault.Shape = SectionMode;
-        }
-        links_.Messages().ask(SectionFaultText(links_.Language(), fault), windowTitle(),
-                              PromptButtons::Ok);
+        links_.Messages().ask(ShapeFaultText(links_.Language(), atEnd.Fault, SectionMode),
+                              windowTitle(), PromptButtons::Ok);
         return;
     }
 
