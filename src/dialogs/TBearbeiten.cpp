@@ -5,6 +5,7 @@
 #include "CellGrid.h"
 #include "DialogGlyphs.h"
 #include "LanguageTexts.h"
+#include "SectionPanelTexts.h"
 #include "TBearbeitenStyle.h"
 #include "TDEingabe.h"
 #include "WidgetColours.h"
@@ -33,20 +34,6 @@ constexpr int HeaderHeight = 20;
 constexpr int PanelRowStep = 24;
 constexpr int ButtonHeight = 28;
 constexpr int GlyphButtonSize = 40;
-
-// The flange numbers of the thin-walled shapes, upright and turned.
-const QString UprightFlanges = QStringLiteral("2 - | - 3\n    |\n  1 |\n    |\n4 - | - 5");
-const QString TurnedFlanges =
-    QStringLiteral("3           5\n|           |\n-------------\n|     1     |\n2           4");
-
-// The value rows: captions and units, in the order S, Iu, Iv, Ip, a, n_CK, b_CK.
-const std::array<const char *, 7> ValueCaptions{
-    "S    =", "Iu   =", "Iv   =", "Ip  =", "a    =", "n_CK =", "b_CK ="};
-const std::array<const char *, 7> ValueUnits{"m²", "m⁴", "m⁴", "m⁴", "Grad", "m", "m"};
-// The number in the names of a value's label and edit.
-const std::array<int, 7> ValueNumbers{1, 2, 3, 7, 4, 5, 6};
-// The distributed load's six values at each end.
-const std::array<const char *, 6> DistributedCaptions{"qk", "qn", "qb", "mk", "mn", "mb"};
 
 QString GroupCaption(const QString &text)
 {
@@ -313,8 +300,8 @@ void TBearbeiten::BuildCrossSectionPanel()
     sb_W->setGeometry(864, 24, 208, 30);
     connect(sb_W, &QPushButton::clicked, this, [this] { Guarded([this] { sb_WClick(); }); });
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    LL1 = Caption(QStringLiteral("LL1"), UprightFlanges, gB_2);
-    LL2 = Caption(QStringLiteral("LL2"), TurnedFlanges, gB_2);
+    LL1 = Caption(QStringLiteral("LL1"), UprightFlangesSketch(), gB_2);
+    LL2 = Caption(QStringLiteral("LL2"), TurnedFlangesSketch(), gB_2);
     for (QLabel *sketch : {LL1, LL2}) {
         sketch->setFont(fixed);
         sketch->setGeometry(900, 72, 150, 90);

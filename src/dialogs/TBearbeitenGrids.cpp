@@ -23,8 +23,6 @@ namespace {
 // Down stops at the ninth section: a member is edited with at most eight.
 constexpr int LastRowDownReaches = 8;
 
-const std::array<const char *, 6> DistributedCaptions{"qk", "qn", "qb", "mk", "mn", "mb"};
-
 int HelpContext(const QObject *object)
 {
     return object ? object->property("HelpContext").toInt() : -1;

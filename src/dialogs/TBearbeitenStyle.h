@@ -72,6 +72,10 @@ inline constexpr std::array<GridColumn, 6> LoadColumns{{
     {"A", 30, e_String},
 }};
 
+// The distributed load's six values at each end.
+inline constexpr std::array<const char *, 6> DistributedCaptions{"qk", "qn", "qb",
+                                                                 "mk", "mn", "mb"};
+
 // The left of a column's cell within its row.
 template <size_t N> int ColumnLeft(const std::array<GridColumn, N> &columns, int column)
 {

@@ -8,6 +8,7 @@
 #include "ProfileContent.h"
 #include "ProfilePreview.h"
 #include "SectionOutlineDrawing.h"
+#include "SectionPanelTexts.h"
 #include "SectionRecordLines.h"
 #include "StandardShapes.h"
 #include "TDEingabe.h"
@@ -42,18 +43,6 @@ constexpr int ValueRowStep = 24;
 constexpr uint32_t UnusedEditColour = 0xEEEEEE;
 
 const QString NoPicture = QStringLiteral("Z_00.bmp");
-
-// The flange numbers of the thin-walled shapes, upright and turned.
-const QString UprightFlanges = QStringLiteral("2 - | - 3\n    |\n  1 |\n    |\n4 - | - 5");
-const QString TurnedFlanges =
-    QStringLiteral("3           5\n|           |\n-------------\n|     1     |\n2           4");
-
-// The value rows: captions and units, in the order S, Iu, Iv, Ik, a, n_CK, b_CK.
-const std::array<const char *, 7> ValueCaptions{
-    "S    =", "Iu   =", "Iv   =", "Ik   =", "a    =", "n_CK =", "b_CK ="};
-const std::array<const char *, 7> ValueUnits{"m²", "m⁴", "m⁴", "m⁴", "Grad", "m", "m"};
-// The number in the names of a value's label and edit.
-const std::array<int, 7> ValueNumbers{1, 2, 3, 7, 4, 5, 6};
 
 } // namespace
 
@@ -177,8 +166,8 @@ void TQuerschnitt::BuildCommandPanel()
     connect(sb_000, &QToolButton::clicked, this, [this] { Guarded([this] { sb_000Click(); }); });
 
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    LL1 = Caption(QStringLiteral("LL1"), UprightFlanges, this);
-    LL2 = Caption(QStringLiteral("LL2"), TurnedFlanges, this);
+    LL1 = Caption(QStringLiteral("LL1"), UprightFlangesSketch(), this);
+    LL2 = Caption(QStringLiteral("LL2"), TurnedFlangesSketch(), this);
     for (QLabel *sketch : {LL1, LL2}) {
         sketch->setFont(fixed);
         sketch->setGeometry(254, top, 140, 90);
