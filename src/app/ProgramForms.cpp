@@ -60,6 +60,7 @@ void ProgramForms::LinkSectionDialogs()
     Bearbeiten.SetExchange(&profileExchange_);
     Bearbeiten.SetChooser(&Querschnitt);
     Bearbeiten.SetSeparators(F_1.Separators());
+    F_1.SetTableEditor([this] { return Bearbeiten.EditCurrentMember(); });
     for (PositionDialog *dialog :
          {static_cast<PositionDialog *>(&Stutze), static_cast<PositionDialog *>(&Belastung)}) {
         dialog->SetModel(&model_);

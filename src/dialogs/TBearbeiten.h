@@ -8,6 +8,7 @@
 #pragma once
 
 #include "DialogLinks.h"
+#include "EditedSections.h"
 #include "EditorWorkTables.h"
 #include "EntryFilter.h"
 #include "EventGuard.h"
@@ -55,6 +56,10 @@ public:
     EditorWorkTables &Work() { return work_; }
     const EditorWorkTables &Work() const { return work_; }
 
+    // The main window's edit command: the model's current member in the
+    // editor, shown through the modal call; on OK the records and profiles
+    // to take over into the model.
+    std::optional<EditedSections> EditCurrentMember();
     // Before the editor is shown, for a member with sections: loads the
     // member and selects its first section.
     void PrepareBearbeitenForm();

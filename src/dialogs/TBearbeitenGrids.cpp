@@ -66,6 +66,14 @@ void AddRecordRow(CellGrid &grid, const QString &name, int width, int section, i
 
 } // namespace
 
+std::optional<EditedSections> TBearbeiten::EditCurrentMember()
+{
+    exchange_->ProfileText.reset();
+    PrepareBearbeitenForm();
+    if (modal_(*this) != 1) return std::nullopt;
+    return EditedSections{work_.EditedSectionRecords, work_.EditedSectionProfiles};
+}
+
 void TBearbeiten::PrepareBearbeitenForm()
 {
     LoadModelRows();
