@@ -25,6 +25,12 @@ ProgramForms::ProgramForms(int uiLanguage, const StartupOptions &options)
 {
     SSS.SetModel(&model_);
     LinkSectionDialogs();
+    Einstellungen.SetModel(&model_);
+    Einstellungen.SetHelp(&desktop_);
+    Einstellungen.SetIconDir(F_1.IconDir());
+    ApplyEntrySeparators(Einstellungen, F_1.Separators());
+    A_Pause.SetHost(&F_1.Host());
+    A_Pause.SetIconDir(F_1.IconDir());
     Gelenk.SetModel(&model_);
     Gelenk.SetHelp(&desktop_);
     ApplyEntrySeparators(Gelenk, F_1.Separators());

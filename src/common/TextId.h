@@ -136,6 +136,9 @@ enum class TextId : int {
     TurnShape,
     FreeHand,
     VariableDimensionsHint,
+    // The settings dialog's view values: %1 the field's name, %2 its text.
+    SettingNotWholeNumber,
+    SettingNotPositive,
 
     // The main window's own texts.
     OnlyInEditMode = 200,

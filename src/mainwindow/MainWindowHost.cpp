@@ -50,6 +50,11 @@ void MainWindowHost::setFrequencyEditEnabled(bool enabled)
     form_.eW->setEnabled(enabled);
 }
 
+void MainWindowHost::resetOscillationPhase()
+{
+    form_.ResetOscillationPhase();
+}
+
 void MainWindowHost::startProgress(int maximum, uint32_t barColour)
 {
     form_.StartProgress(maximum, barColour);

@@ -22,6 +22,7 @@ public:
     void processEvents() override;
     void repaintMainWindow() override;
     void setFrequencyEditEnabled(bool enabled) override;
+    void resetOscillationPhase() override;
     void startProgress(int maximum, uint32_t barColour) override;
     void stepProgress() override;
     void endProgress() override;

@@ -313,6 +313,8 @@ public:
     // Enables sB_3 when a call is set.
     void SetTableEditor(TableEditorCall call);
     void SetOscillationPlayer(OscillationPlayerCall call) { oscillationPlayer_ = std::move(call); }
+    // The oscillation player starts at phase 0 again.
+    void ResetOscillationPhase();
 
     // Components, named as in the form.
     QFrame *p_2;

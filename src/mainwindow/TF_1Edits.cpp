@@ -270,6 +270,7 @@ void TF_1::e_04Exit()
     DrawBeamScheme(1.0);
     DrawResults(false, 0.0);
     repaint();
+    ResetOscillationPhase();
 }
 
 // --- Boxes
@@ -292,6 +293,7 @@ void TF_1::cb_WnClick()
         DrawBeamScheme(1.0);
         const ScopedValue calculated(model_.State.Calculated, true);
         DrawResults(false, 0.0);
+        ResetOscillationPhase();
     } else if (store.FrameMode) {
         RedrawAllMembers();
     }

@@ -10,6 +10,8 @@
 #include "Model.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
+#include "SettingsDialogCall.h"
+#include "TA_Pause.h"
 #include "TDEingabe.h"
 #include "TSSS.h"
 #include "WindowKeys.h"
@@ -171,13 +173,22 @@ bool TF_1::ShowOscillationPlayer()
     } catch (const NumberFormatError &) {
         return true;
     }
-    if (frequency > 0.0 && oscillationPlayer_) oscillationPlayer_();
+    if (frequency <= 0.0) return true;
+    if (oscillationPlayer_)
+        oscillationPlayer_();
+    else if (forms_.A_Pause)
+        modal_(*forms_.A_Pause);
     return true;
+}
+
+void TF_1::ResetOscillationPhase()
+{
+    if (forms_.A_Pause) forms_.A_Pause->PhaseStep = 0;
 }
 
 void TF_1::SettingsRoundTrip()
 {
-    if (!settingsDialog_) return;
+    if (!settingsDialog_ && !forms_.Einstellungen) return;
     const ModelState &state = model_.State;
     SettingsDialogValues values;
     values.WorkDir = state.WorkDir;
@@ -185,8 +196,10 @@ void TF_1::SettingsRoundTrip()
     values.Colours = resultColours_;
     values.WideLines = diagramPenWidth_ == 2;
     values.UiLanguage = state.LanguageIndex;
-    if (!settingsDialog_(values)) return;
-    ApplySettings(values);
+    const bool confirmed = settingsDialog_
+                               ? settingsDialog_(values)
+                               : RunSettingsDialog(*forms_.Einstellungen, modal_, values);
+    if (confirmed) ApplySettings(values);
 }
 
 // F4: the result table of the member shown, beside the window; a frame
