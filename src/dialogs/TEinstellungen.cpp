@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int FormWidth = 600;
-constexpr int FormHeight = 350;
+constexpr int FormHeight = 362;
 constexpr int ColoursWidth = 370;
 constexpr int RightLeft = 386;
 constexpr int RightWidth = FormWidth - RightLeft - 8;
@@ -89,7 +89,7 @@ void TEinstellungen::BuildFolder()
 void TEinstellungen::BuildColours()
 {
     cb_F = Named(new QGroupBox(QStringLiteral("  Farben  "), this), "cb_F");
-    cb_F->setGeometry(8, 62, ColoursWidth, 234);
+    cb_F->setGeometry(8, 62, ColoursWidth, 246);
     SetBackgroundColour(*cb_F, Black);
     SetFontColour(*cb_F, White);
 
@@ -140,7 +140,7 @@ void TEinstellungen::BuildLanguages()
 void TEinstellungen::BuildView()
 {
     gB_0 = Named(new QGroupBox(QStringLiteral("  Anfangs Position  "), this), "gB_0");
-    gB_0->setGeometry(RightLeft, 172, RightWidth, 124);
+    gB_0->setGeometry(RightLeft, 172, RightWidth, 136);
     TDEingabe **const edits[4] = {&e_01, &e_02, &e_03, &e_04};
     QLabel **const names[4] = {&L_01, &L_02, &L_03, &L_04};
     const char *editNames[4] = {"e_01", "e_02", "e_03", "e_04"};

@@ -4,10 +4,13 @@
 #include "../mainwindow/support/StartupFixture.h"
 #include "LanguageTexts.h"
 #include "ProgramForms.h"
+#include "TDEingabe.h"
 
 #include <QFile>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,48 @@ TEST(ReadmeScreenshots, FrameMemberInEditMode)
     ASSERT_TRUE(forms.TheModel().State.MemberEditMode);
     QTest::qWait(100);
     EXPECT_TRUE(forms.F_1.grab().save(target + QStringLiteral("/screenshot-member-edit.png")));
+}
+
+// The oscillation player docked at the top right of the example beam, a
+// third of the period on; the screen is grabbed, since the player is a
+// window of its own.
+TEST(ReadmeScreenshots, OscillationPlayerAndSettings)
+{
+    const QString target = qEnvironmentVariable("STREVIK_SCREENSHOTS");
+    if (target.isEmpty()) GTEST_SKIP() << "STREVIK_SCREENSHOTS names no folder";
+    TempSettings settings;
+    TempProgramFolder folder;
+    QDir().mkpath(folder.Path() + QStringLiteral("/data"));
+    const QString project = folder.Path() + QStringLiteral("/data/SimpleBeamHarmonic.kzt");
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(STREVIK_TEST_DATA "/../../Examples/SimpleBeamHarmonic.kzt"), project));
+    ProgramForms forms(LanguageEnglish, folder.Options({project}));
+    // The glyphs and flags of the source tree.
+    const QString icons = QStringLiteral(STREVIK_TEST_DATA "/../../Ico/");
+    forms.A_Pause.SetIconDir(icons);
+    forms.Einstellungen.SetIconDir(icons);
+    forms.F_1.FormShow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.F_1));
+    forms.A_Pause.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.A_Pause));
+    for (int i = 0; i < 8; ++i)
+        forms.A_Pause.s_W->click();
+    QTest::qWait(200);
+    const QRect frame = forms.F_1.frameGeometry();
+    EXPECT_TRUE(forms.F_1.screen()
+                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                    .save(target + QStringLiteral("/screenshot-player.png")));
+    forms.A_Pause.s_S->click();
+
+    forms.Einstellungen.ApplyLanguage(LanguageEnglish);
+    forms.Einstellungen.SetShownValues(forms.F_1.ResultColours(), LanguageEnglish);
+    forms.Einstellungen.e_B->setText(folder.Path() + QStringLiteral("/data/"));
+    forms.Einstellungen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.Einstellungen));
+    QTest::qWait(100);
+    EXPECT_TRUE(
+        forms.Einstellungen.grab().save(target + QStringLiteral("/screenshot-settings.png")));
+    forms.Einstellungen.hide();
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The new-project question: its items in the language, the answer read by
-// the item chosen, and F1.
+// the item chosen, and F1; F1 in the language question as well.
 #include "HelpPage.h"
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "QtPrinters.h"
+#include "TLanguage.h"
 #include "TN_Proekt.h"
 #include "TRadioGroup.h"
 #include "support/DialogTestKit.h"
@@ -71,6 +72,29 @@ TEST(NewProjectDialog, F1OpensTheHelpPageOfTheLanguage)
         EXPECT_EQ(desktop.Opened, QStringList({HelpPageAddress(language)})) << language;
         dialog.hide();
     }
+}
+
+// The language question is never switched; F1 opens the help page of the
+// language the program runs in, the page for no language before any was
+// chosen.
+TEST(LanguageDialog, F1OpensTheHelpPageOfTheCurrentLanguage)
+{
+    TLanguage dialog;
+    RecordingDesktop desktop;
+    for (const int language : {-1, LanguageGerman, LanguageRussian}) {
+        dialog.SetHelp(&desktop, language);
+        dialog.show();
+        desktop.Opened.clear();
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        EXPECT_EQ(desktop.Opened, QStringList({HelpPageAddress(language)})) << language;
+        EXPECT_EQ(dialog.R->Items(), QStringList({"Русский", "Deutsch", "English"}));
+        dialog.hide();
+    }
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dialog.size(), QSize(116, 158));
+    EXPECT_EQ(LanguageOfItem(0), LanguageRussian);
+    EXPECT_EQ(LanguageOfItem(1), LanguageGerman);
+    EXPECT_EQ(LanguageOfItem(2), LanguageEnglish);
 }
 
 } // namespace

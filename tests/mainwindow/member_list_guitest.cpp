@@ -3,12 +3,14 @@
 // dialogs, the message boxes and the file dialogs played by a script.
 #include "ModelDump.h"
 #include "QtPrinters.h"
+#include "TRadioGroup.h"
 #include "ViewRecords.h"
 #include "support/MemberListFixture.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -149,6 +151,24 @@ TEST_F(MemberList, BackOnALaterSectionRemovesJustThatSection)
     EXPECT_EQ(model.Store.SectionRecords(0), first);
     EXPECT_EQ(model.Store.MasterSectionRecords(0), first);
     EXPECT_TRUE(model.State.MemberEditMode);
+}
+
+// The question in English, answered by clicking its item "Framework".
+TEST_F(MemberList, FrameworkChosenInEnglishMakesAFrame)
+{
+    QStringList items;
+    modal.Then([&](QDialog &dialog) {
+        auto &question = static_cast<TN_Proekt &>(dialog);
+        items = question.gB->Items();
+        for (int i = 0; i < items.size(); ++i)
+            if (question.gB->Button(i)->text() == QStringLiteral("Framework"))
+                question.gB->Button(i)->click();
+        question.b1->click();
+    });
+    window->sb_N->click();
+    EXPECT_EQ(items, QStringList({"Single beam", "Framework"}));
+    EXPECT_TRUE(model.Store.FrameMode);
+    EXPECT_TRUE(window->gB_1->isVisible());
 }
 
 TEST_F(MemberList, ACancelledFirstSectionOfTheFirstMemberAsksForANewProjectAgain)
