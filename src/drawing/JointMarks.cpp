@@ -65,3 +65,30 @@ void DrawJointCircles(Canvas &canvas, const SchemeView &view, bool memberEditMod
         DrawJointCircle(canvas, point.X, point.Y, outline, centre);
     }
 }
+
+std::optional<MarkerHit> FindMarkerPixel(const Canvas &canvas, int x, int y)
+{
+    for (int px = x - 4; px <= x + 4; ++px) {
+        for (int py = y - 4; py <= y + 4; ++py) {
+            const uint32_t colour = canvas.pixel(px, py);
+            if (colour == JointCandidateColour || colour == JointCircleCentreColour ||
+                colour == JointMarkColour)
+                return MarkerHit{QPoint(px, py), colour};
+        }
+    }
+    return std::nullopt;
+}
+
+JointMenuChoice JointMenuItems(uint32_t colour)
+{
+    switch (colour) {
+    case JointCandidateColour:
+        return {true, false, false, false};
+    case JointMarkColour:
+        return {false, true, true, false};
+    case JointCircleCentreColour:
+        return {false, false, true, true};
+    default:
+        return {};
+    }
+}

@@ -6,7 +6,9 @@
 #include "SchemeView.h"
 #include "TGL.h"
 
+#include <QPoint>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Canvas;
@@ -28,3 +30,25 @@ void MarkJointPoint(const Canvas &canvas, SchemeView &view, bool memberEditMode,
 // outlined red with the centre pixel of an unmarked joint. Nothing in member
 // edit mode.
 void DrawJointCircles(Canvas &canvas, const SchemeView &view, bool memberEditMode);
+
+// A hit-test pixel a click found.
+struct MarkerHit
+{
+    QPoint Pixel;
+    uint32_t Colour = 0;
+};
+
+// The first candidate, joint mark or joint circle centre among the 9 x 9
+// pixels around (x, y), columns from the left, each from the top. Outside
+// the image nothing is found.
+std::optional<MarkerHit> FindMarkerPixel(const Canvas &canvas, int x, int y);
+
+// Which joint commands a hit-test pixel of this colour offers.
+struct JointMenuChoice
+{
+    bool Create = false;
+    bool Edit = false;
+    bool Delete = false;
+    bool Correct = false;
+};
+JointMenuChoice JointMenuItems(uint32_t colour);
