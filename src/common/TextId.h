@@ -2,8 +2,9 @@
 // 0..70 are the language table's numbers (41, 46 and 68 are not used); the
 // model's refusals follow from 100, the frame calculation's from 110, why a
 // section calculation gave no values from 120, the profile editor's messages
-// from 140, the dialogs' own texts from 160, the main window's from 200 and the
-// refusals of models that have no answer from 300.
+// from 140, the dialogs' own texts from 160, the main window's from 200, those
+// of the joint editing from 220 and the refusals of models that have no
+// answer from 300.
 #pragma once
 
 enum class TextId : int {
@@ -148,6 +149,14 @@ enum class TextId : int {
     MemberJointsDeleted, // %1: the member's list item
     SingleBeamProject,
     FrameProject,
+
+    // The joint editing on the scheme.
+    CreateJointCaption = 220, // %1: the word for a joint (entry 56)
+    EditJointCaption,         // %1: the word for a joint
+    DeleteJointQuestion,      // %1: the word for a joint, %2: the joint's name
+    ManualJointCorrection,
+    DeleteAllJoints,
+    DeleteMemberJoints, // %1: the member's list item
 
     // Models without an answer the program could write, refused by the runs.
     RecordRefused = 300,       // %1 member, %2 section, %3 record, %4 why
