@@ -56,9 +56,13 @@ public:
     // when member m has no node records. A view text that is not a number
     // raises NumberFormatError.
     bool FindJointCandidates(int m, std::vector<QPoint> &markers);
-    // The candidates of the whole frame anew, searched from every member
-    // with node records; returns the pixels of their markers.
+    // The candidates of the whole frame anew, searched from every member;
+    // returns the pixels of their markers.
     std::vector<QPoint> RefreshJointCandidates();
+    // Builds the listed members that have no node records (a refused
+    // calculation leaves none), so that a frame waiting for the joint that
+    // holds it still offers where its members meet. The current member stays.
+    void BuildMissingNodeRecords();
 
     // Writes the joint of the candidate with these compliance columns into
     // entry Index of member A's list (its node angles and actions stay), gives

@@ -4,9 +4,11 @@
 #include "Model.h"
 #include "NumberHelpers.h"
 #include "NumberParse.h"
+#include "ScopedValue.h"
 #include "ViewRecords.h"
 
 #include <algorithm>
+#include <exception>
 
 bool JointModel::FindJointCandidates(int m, std::vector<QPoint> &markers)
 {
@@ -57,6 +59,25 @@ bool JointModel::FindJointCandidates(int m, std::vector<QPoint> &markers)
     return true;
 }
 
+void JointModel::BuildMissingNodeRecords()
+{
+    Model &model = m_;
+    ModelStore &store = model.Store;
+    const ScopedValue current(store.CurrentMember, store.CurrentMember);
+    for (int m = 0; m < store.MemberCount(); ++m) {
+        const std::vector<std::vector<XuY>> &nodes = model.Builder.NodeRecords;
+        if (static_cast<size_t>(m) < nodes.size() && !nodes[static_cast<size_t>(m)].empty())
+            continue;
+        if (!FrameRun::IsListedMember(store.MemberViewRecords(m))) continue;
+        store.CurrentMember = m;
+        try {
+            model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        } catch (const std::exception &) {
+            // A member that cannot be built meets nothing; drawing it says why.
+        }
+    }
+}
+
 std::vector<QPoint> JointModel::RefreshJointCandidates()
 {
     std::vector<QPoint> markers;
@@ -64,6 +85,7 @@ std::vector<QPoint> JointModel::RefreshJointCandidates()
     // A refresh searches every pair again, also when no calculation has
     // collected the joints since the last one.
     ProcessedMemberPairs.clear();
+    BuildMissingNodeRecords();
     const int members = static_cast<int>(m_.Builder.NodeRecords.size());
     for (int m = 0; m < members; ++m)
         FindJointCandidates(m, markers);

@@ -6,6 +6,7 @@
 #include "Model.h"
 #include "QtPrinters.h"
 #include "support/FrameModels.h"
+#include "support/ProjectTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,26 @@ TEST_F(JointCandidatesTest, SearchedPairsAreSkippedUntilTheJointsAreCollected)
     model.Joints.RefreshJointCandidates();
     model.Joints.RefreshJointCandidates();
     EXPECT_EQ(Candidates().size(), 1u);
+}
+
+// Member 1 is held by nothing until it is joined to member 0, so the frame
+// is refused as a mechanism; the point where they meet is still offered.
+TEST(JointCandidateSearch, AFrameWaitingForItsJointStillHasItsCandidates)
+{
+    FrameHost host;
+    Model model;
+    model.SetHost(&host);
+    ASSERT_TRUE(ShowRead(model, model.Files.OpenProject(QStringLiteral(
+                                    STREVIK_TEST_DATA "/frames/TwoMemberCantilever.kztr")))
+                    .Read);
+    EXPECT_FALSE(model.Frame.CalculateFrame());
+    const int current = model.Store.CurrentMember;
+
+    const std::vector<QPoint> markers = model.Joints.RefreshJointCandidates();
+    ASSERT_EQ(model.Store.JointCandidates.size(), 1u);
+    EXPECT_EQ(model.Store.JointCandidates[0].Label, "L0 = 2.000 m     L1 = 0.000 m");
+    EXPECT_EQ(markers.front(), QPoint(250, 340));
+    EXPECT_EQ(model.Store.CurrentMember, current);
 }
 
 TEST_F(JointCandidatesTest, ViewTextsThatAreNoNumbersRaise)
