@@ -2,6 +2,7 @@
 
 #include "EventGuard.h"
 #include "FloatFormat.h"
+#include "LanguageTexts.h"
 #include "NumberHelpers.h"
 #include "TDEingabe.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int DialogWidth = 350;
 constexpr int RowTop = 34;
-constexpr int RowStep = 26;
+constexpr int RowStep = 25;
 constexpr int NameLeft = 8;
 constexpr int EditLeft = 52;
 constexpr int EditWidth = 100;
@@ -224,6 +225,13 @@ void TGelenk::b1Click()
         fields.push_back({ColumnU[row], FieldName(Names[row]->text()) + QStringLiteral(" (2)")});
     if (!links_.CheckNumbers(fields, windowTitle())) return;
     done(1);
+}
+
+void TGelenk::showEvent(QShowEvent *event)
+{
+    const int language = links_.Language();
+    if (IsUiLanguage(language)) b2->setText(LanguageText(language, TextId::Cancel));
+    QDialog::showEvent(event);
 }
 
 void TGelenk::keyPressEvent(QKeyEvent *event)

@@ -76,6 +76,8 @@ public:
     std::array<QLabel *, 6> Names{};
 
 protected:
+    // Cancel in the language.
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

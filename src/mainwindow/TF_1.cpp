@@ -396,4 +396,16 @@ void TF_1::BuildJointMenu()
     mq2 = addItem("mq2", QStringLiteral("Bearbeiten."));
     mq3 = addItem("mq3", QStringLiteral(" Delete."));
     mq4 = addItem("mq4", QStringLiteral(" Korrigieren."));
+    const auto on = [this](QAction *action, void (TF_1::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunGuarded(host_, [this, handler] { (this->*handler)(); }); });
+    };
+    on(mq1, &TF_1::mq1Click);
+    on(mq2, &TF_1::mq2Click);
+    on(mq3, &TF_1::mq3Click);
+    on(mq4, &TF_1::mq4Click);
+    connect(Im, &ImageView::clicked, this,
+            [this](QPoint position) { RunGuarded(host_, [&] { ImClick(position); }); });
+    connect(GL_L, &QPushButton::clicked, this,
+            [this] { RunGuarded(host_, [this] { GL_LClick(); }); });
 }

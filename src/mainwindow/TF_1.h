@@ -22,6 +22,7 @@
 #include "ViewState.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -214,6 +215,34 @@ public:
     void ApplyViewRecord(int Index, bool ApplyFrequency);
     bool MemberListClicked() const { return listClicked_; }
 
+    // --- Joints on the scheme of a frame.
+
+    // The frame's joint candidates anew, with their marks on the scheme.
+    void RefreshJointCandidates();
+    // A click on the scheme image at this position.
+    void ImClick(QPoint position);
+    // In a frame, the joint menu m_G for the hit-test pixel within four
+    // pixels of the position, with the commands its colour allows; nothing
+    // away from every such pixel.
+    void ShowJointMenu(QPoint position);
+    // Fills and places the joint dialog for the candidates at the clicked
+    // pixel without a joint (create) or with one (edit); their count less
+    // one, -1 when there is none.
+    int PrepareJointDialog(int Mode);
+    // Shows the joint dialog; after OK the working copy is reverted and the
+    // joint made or edited at the chosen candidate.
+    void ApplyJointDialog(int Mode);
+    // The joint menu: create, edit, delete the joint at the clicked circle,
+    // correct it onto a candidate near its node.
+    void mq1Click();
+    void mq2Click();
+    void mq3Click();
+    void mq4Click();
+    // Removes every joint of the frame, or those of the selected member.
+    void GL_LClick();
+    // The hit-test pixel the last click found.
+    QPoint ClickedPoint() const { return clickedPoint_; }
+
     // Replace the message boxes, the file dialogs and the modal call of the
     // window's own dialogs (tests); nullptr restores the program's own.
     void SetPrompt(Prompt *prompt) { prompt_ = prompt; }
@@ -375,6 +404,8 @@ private:
     void BuildModelControls();
     void BuildViewControls();
     void BuildJointMenu();
+    // Create or edit through the joint dialog, then the frame round trip.
+    void RunJointDialog(int Mode);
 
     void FormCreate();
     void TakeLocaleSeparators();
@@ -524,6 +555,7 @@ private:
     // The start-point edit entered last.
     TDEingabe *lastStartField_ = nullptr;
     Prompt *prompt_ = nullptr;
+    QPoint clickedPoint_;
     QtProjectFileDialogs qtFileDialogs_;
     ProjectFileDialogs *fileDialogs_ = &qtFileDialogs_;
     ModalCall modal_ = ExecModal;

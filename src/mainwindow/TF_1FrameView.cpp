@@ -20,6 +20,7 @@ bool TF_1::RefreshFrameView(bool Rebuild, int ItemIndex)
     ModelState &state = model_.State;
     if (Rebuild) model_.Store.RevertModel();
     state.FrameResultsValid = false;
+    model_.Joints.CandidateSearchRan = false;
     state.JointsCollected = false;
     state.RecalculationBlocked = false;
     state.FrameCalculationAllowed = true;
@@ -28,6 +29,7 @@ bool TF_1::RefreshFrameView(bool Rebuild, int ItemIndex)
 
     FillViewState();
     const bool calculated = model_.Frame.CalculateFrame();
+    RefreshJointCandidates();
     RestoreListChecks();
     BT_List->setCurrentRow(ItemIndex);
     BT_ListClick();

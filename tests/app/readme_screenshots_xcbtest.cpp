@@ -6,14 +6,49 @@
 #include "ProgramForms.h"
 #include "TDEingabe.h"
 
+#include "ImageView.h"
+#include "Model.h"
+#include "TGelenk.h"
+
+#include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
+
+// The example opened from the command line in English, from a copy in the
+// folder's "data".
+struct ExampleOnScreen
+{
+    explicit ExampleOnScreen(const QString &example)
+    {
+        QDir().mkpath(folder.Path() + QStringLiteral("/data"));
+        const QString project = folder.Path() + QStringLiteral("/data/") + example;
+        const QString source = QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") + example;
+        if (!QFile::copy(source, project)) return;
+        forms = std::make_unique<ProgramForms>(LanguageEnglish, folder.Options({project}));
+    }
+
+    // Shows the main window; false when the example was not copied or the
+    // window did not come up.
+    bool Show()
+    {
+        if (!forms) return false;
+        forms->F_1.FormShow();
+        return QTest::qWaitForWindowExposed(&forms->F_1);
+    }
+
+    TempSettings settings;
+    TempProgramFolder folder;
+    std::unique_ptr<ProgramForms> forms;
+};
 
 TEST(ReadmeScreenshots, ExamplesOpenedFromTheCommandLine)
 {
@@ -26,18 +61,10 @@ TEST(ReadmeScreenshots, ExamplesOpenedFromTheCommandLine)
     };
     for (const Shot &shot : {Shot{"SimpleBeamHarmonic.kzt", "screenshot-beam.png"},
                              Shot{"TwoStoreyFrame.kztr", "screenshot-frame.png"}}) {
-        TempSettings settings;
-        TempProgramFolder folder;
-        QDir().mkpath(folder.Path() + QStringLiteral("/data"));
-        const QString project = folder.Path() + QStringLiteral("/data/") + shot.example;
-        ASSERT_TRUE(QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") +
-                                    QLatin1String(shot.example),
-                                project));
-        ProgramForms forms(LanguageEnglish, folder.Options({project}));
-        forms.F_1.FormShow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.F_1));
+        ExampleOnScreen example(QLatin1String(shot.example));
+        ASSERT_TRUE(example.Show());
         QTest::qWait(100);
-        EXPECT_TRUE(forms.F_1.grab().save(target + u'/' + QLatin1String(shot.file)));
+        EXPECT_TRUE(example.forms->F_1.grab().save(target + u'/' + QLatin1String(shot.file)));
     }
 }
 
@@ -47,15 +74,9 @@ TEST(ReadmeScreenshots, FrameMemberInEditMode)
 {
     const QString target = qEnvironmentVariable("STREVIK_SCREENSHOTS");
     if (target.isEmpty()) GTEST_SKIP() << "STREVIK_SCREENSHOTS names no folder";
-    TempSettings settings;
-    TempProgramFolder folder;
-    QDir().mkpath(folder.Path() + QStringLiteral("/data"));
-    const QString project = folder.Path() + QStringLiteral("/data/TwoStoreyFrame.kztr");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/TwoStoreyFrame.kztr"),
-                            project));
-    ProgramForms forms(LanguageEnglish, folder.Options({project}));
-    forms.F_1.FormShow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.F_1));
+    ExampleOnScreen example(QStringLiteral("TwoStoreyFrame.kztr"));
+    ASSERT_TRUE(example.Show());
+    ProgramForms &forms = *example.forms;
     QListWidget *list = forms.F_1.BT_List;
     ASSERT_EQ(list->count(), 5);
     const QPoint item = list->visualItemRect(list->item(2)).center();
@@ -73,19 +94,14 @@ TEST(ReadmeScreenshots, OscillationPlayerAndSettings)
 {
     const QString target = qEnvironmentVariable("STREVIK_SCREENSHOTS");
     if (target.isEmpty()) GTEST_SKIP() << "STREVIK_SCREENSHOTS names no folder";
-    TempSettings settings;
-    TempProgramFolder folder;
-    QDir().mkpath(folder.Path() + QStringLiteral("/data"));
-    const QString project = folder.Path() + QStringLiteral("/data/SimpleBeamHarmonic.kzt");
-    ASSERT_TRUE(QFile::copy(
-        QStringLiteral(STREVIK_TEST_DATA "/../../Examples/SimpleBeamHarmonic.kzt"), project));
-    ProgramForms forms(LanguageEnglish, folder.Options({project}));
+    ExampleOnScreen example(QStringLiteral("SimpleBeamHarmonic.kzt"));
+    ASSERT_TRUE(example.forms);
+    ProgramForms &forms = *example.forms;
     // The glyphs and flags of the source tree.
     const QString icons = QStringLiteral(STREVIK_TEST_DATA "/../../Ico/");
     forms.A_Pause.SetIconDir(icons);
     forms.Einstellungen.SetIconDir(icons);
-    forms.F_1.FormShow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.F_1));
+    ASSERT_TRUE(example.Show());
     forms.A_Pause.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.A_Pause));
     for (int i = 0; i < 8; ++i)
@@ -99,13 +115,58 @@ TEST(ReadmeScreenshots, OscillationPlayerAndSettings)
 
     forms.Einstellungen.ApplyLanguage(LanguageEnglish);
     forms.Einstellungen.SetShownValues(forms.F_1.ResultColours(), LanguageEnglish);
-    forms.Einstellungen.e_B->setText(folder.Path() + QStringLiteral("/data/"));
+    forms.Einstellungen.e_B->setText(example.folder.Path() + QStringLiteral("/data/"));
     forms.Einstellungen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.Einstellungen));
     QTest::qWait(100);
     EXPECT_TRUE(
         forms.Einstellungen.grab().save(target + QStringLiteral("/screenshot-settings.png")));
     forms.Einstellungen.hide();
+}
+
+// The example frame with the joint menu at the joint of the left column
+// and the first floor beam, and the joint dialog that edits it: grabbed from
+// the screen, since the menu and the dialog are windows of their own.
+TEST(ReadmeScreenshots, JointMenuAndDialogOnAFrame)
+{
+    const QString target = qEnvironmentVariable("STREVIK_SCREENSHOTS");
+    if (target.isEmpty()) GTEST_SKIP() << "STREVIK_SCREENSHOTS names no folder";
+    ExampleOnScreen example(QStringLiteral("TwoStoreyFrame.kztr"));
+    ASSERT_TRUE(example.Show());
+    ProgramForms &forms = *example.forms;
+    TF_1 &window = forms.F_1;
+    QTest::qWait(100);
+
+    const std::vector<TQij> &candidates = forms.TheModel().Store.JointCandidates;
+    const auto joint = std::find_if(candidates.begin(), candidates.end(), [](const TQij &c) {
+        return c.Active && c.Label == QLatin1String("L0 = 3.000 m     L2 = 0.000 m");
+    });
+    ASSERT_NE(joint, candidates.end());
+    const QPoint pixel(joint->PixelX, joint->PixelY);
+    const auto grabScreen = [&window](const QWidget &other) {
+        const QRect area = window.frameGeometry().united(other.frameGeometry());
+        return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                            area.height());
+    };
+
+    QTest::mouseClick(window.Im, Qt::LeftButton, {}, pixel + QPoint(2, 1));
+    ASSERT_TRUE(window.m_G->isVisible());
+    QTest::qWait(200);
+    EXPECT_TRUE(
+        grabScreen(*window.m_G).save(target + QStringLiteral("/screenshot-joint-menu.png")));
+    window.m_G->hide();
+
+    window.SetModalCall([&](QDialog &dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(200);
+        EXPECT_TRUE(
+            grabScreen(dialog).save(target + QStringLiteral("/screenshot-joint-dialog.png")));
+        dialog.done(2);
+        return 2;
+    });
+    window.mq2->trigger();
+    forms.TheModel().State.Modified = false;
 }
 
 } // namespace
