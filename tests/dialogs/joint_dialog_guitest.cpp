@@ -160,6 +160,28 @@ TEST_F(JointDialogTest, EditShowsTheStoredColumns)
     EXPECT_EQ(dialog.CompliancesU(), (mR{0, 0, 0, 0, 0, 2.5e-6}));
 }
 
+// Two joints at the clicked pixel: edit waits for a choice as well.
+TEST_F(JointDialogTest, EditOnSeveralJointsWaitsForAChoice)
+{
+    candidates[0].Active = true;
+    candidates[2].Active = true;
+    candidates[2].CompliancesU = {0, 0, 0, 0, 0, 1e-6};
+    dialog.Prepare(EditJointMode, candidates, {0, 2});
+    Show();
+    EXPECT_EQ(Entries(*dialog.CG),
+              (QStringList{"L0 = 1.500 m     L1 = 0.750 m*", "L0 = 1.500 m     L2 = 0.500 m*"}));
+    EXPECT_EQ(dialog.a_1->text(), "Wehlen GL");
+    EXPECT_EQ(Texts(dialog.ColumnU), Zeros);
+    EXPECT_FALSE(Ok().isEnabled());
+    EXPECT_EQ(dialog.ChosenCandidate(), -1);
+
+    Choose("L0 = 1.500 m     L2 = 0.500 m*");
+    EXPECT_EQ(dialog.a_1->text(), "L0 = 1.500 m     L2 = 0.500 m");
+    EXPECT_EQ(Texts(dialog.ColumnU), (QStringList{"0", "0", "0", "0", "0", "1E-6"}));
+    EXPECT_TRUE(Ok().isEnabled());
+    EXPECT_EQ(dialog.ChosenCandidate(), 2);
+}
+
 // OK reads every field as a number first; a field that is none is named,
 // and the dialog stays open with what was typed.
 TEST_F(JointDialogTest, OkRefusesAFieldThatIsNoNumber)

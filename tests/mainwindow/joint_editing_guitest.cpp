@@ -355,6 +355,39 @@ TEST_F(JointWindow, DeleteJointsButton)
     EXPECT_EQ(window->BT_List->currentRow(), 3);
 }
 
+// GL_L with all members: OK removes every joint through the round trip.
+TEST_F(JointWindow, DeleteAllJoints)
+{
+    Open(QStringLiteral("ThreeMembersWrongJoint.kztr"));
+    ASSERT_EQ(SavedJointLines().size(), 1);
+    model.State.Modified = false;
+    window->BT_List->setCurrentRow(0);
+    prompt.Answers = {PromptResult::Ok};
+    window->GL_L->click();
+    EXPECT_EQ(prompt.Texts, QStringList{"Delete all GL"});
+    EXPECT_TRUE(model.State.Modified);
+    EXPECT_TRUE(SavedJointLines().isEmpty());
+    EXPECT_EQ(window->BT_List->currentRow(), 0);
+}
+
+// Edit at a candidate without a joint, or create where every candidate has
+// its joint, opens no dialog and makes no round trip.
+TEST_F(JointWindow, NoDialogWithoutAFittingCandidate)
+{
+    Open(QStringLiteral("TwoMemberCantilever.kztr"));
+    ASSERT_TRUE(ClickScheme({250, 340}));
+    model.State.Modified = false;
+    window->mq2Click();
+    EXPECT_EQ(modal.Shown, 0);
+    EXPECT_FALSE(model.State.Modified);
+
+    model.Store.JointCandidates[0].Active = true;
+    window->mq1Click();
+    EXPECT_EQ(modal.Shown, 0);
+    EXPECT_FALSE(model.State.Modified);
+    EXPECT_TRUE(SavedJointLines().isEmpty());
+}
+
 // Away from every joint pixel, or in a single beam, a click shows nothing.
 TEST_F(JointWindow, NoMenuAwayFromJoints)
 {
