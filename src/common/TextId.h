@@ -3,8 +3,8 @@
 // model's refusals follow from 100, the frame calculation's from 110, why a
 // section calculation gave no values from 120, the profile editor's messages
 // from 140, the dialogs' own texts from 160, the main window's from 200, those
-// of the joint editing from 220 and the refusals of models that have no
-// answer from 300.
+// of the joint editing from 220, the refusals of models that have no answer
+// from 300 and the profile editor's captions from 400.
 #pragma once
 
 enum class TextId : int {
@@ -184,4 +184,28 @@ enum class TextId : int {
     JointToOwnMember, // %1 member, %2 position in m
     JointCompliance,  // %1 member, %2 position, %3 E1 ... U6, %4 value
     JointGap,         // %1, %2 member and position of A, %3, %4 of B, %5 gap, %6 allowed
+
+    // The profile editor's captions and menu items.
+    ProfileGroup = 400,
+    ProfileResultsGroup,
+    NewProfileButton,
+    OpenProfileButton,
+    SaveProfileButton,
+    ProfileOkButton,
+    CalculateProfileButton,
+    NewFragmentButton,
+    DeleteFragmentButton,
+    DrawFragmentsButton,
+    AllFragmentsBox,
+    FreeDrawingBox,
+    SymmetryBox, // %1: the symmetry 1 .. 4
+    PointsGroup,
+    PointsHeader,
+    PointKindsLegend,
+    FragmentsGroup,
+    AddPointItem,
+    DeletePointItem,
+    RestorePointItem,
+    RestoreFragmentItem,
+    DeleteFragmentItem,
 };

@@ -9,4 +9,7 @@ class TA_Stutze : public QDialog
 
 public:
     explicit TA_Stutze(QWidget *parent = nullptr);
+
+    // The texts the main window switches with the language.
+    void ApplyLanguage(int lang);
 };

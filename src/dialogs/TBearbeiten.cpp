@@ -509,7 +509,6 @@ void TBearbeiten::reject()
 
 void TBearbeiten::ApplyLanguage(int lang)
 {
-    if (!IsUiLanguage(lang)) return;
     const auto text = [lang](TextId id) { return LanguageText(lang, id); };
     gB_1->setTitle(GroupCaption(text(TextId::Sector)));
     gB_2->setTitle(GroupCaption(text(TextId::CrossSection)));

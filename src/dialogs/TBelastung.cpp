@@ -177,3 +177,12 @@ bool TBelastung::eventFilter(QObject *watched, QEvent *event)
     }
     return PositionDialog::eventFilter(watched, event);
 }
+
+void TBelastung::ApplyLanguage(int lang)
+{
+    const auto text = [lang](TextId id) { return LanguageText(lang, id); };
+    setWindowTitle(text(TextId::Load));
+    a_1->setText(text(TextId::DistanceFromSectionStart));
+    cb_2->setText(text(TextId::Variable));
+    b2->setText(text(TextId::Cancel));
+}

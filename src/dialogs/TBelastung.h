@@ -36,6 +36,8 @@ public:
     // as end values. The dialog then closes with 1.
     void b1Click();
     void FormShow() override;
+    // The texts the main window switches with the language.
+    void ApplyLanguage(int lang);
 
     TDEingabe *eL_0;
     TDEingabe *eL_01, *eL_02, *eL_03, *eL_04, *eL_05, *eL_06;

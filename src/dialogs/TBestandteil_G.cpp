@@ -33,7 +33,7 @@ const QString DirectEntryPicture = QStringLiteral("Z_00.bmp");
 const QString NewSectionPicture = QStringLiteral("z_00.bmp");
 
 constexpr int FormWidth = 1042;
-constexpr int FormHeight = 558;
+constexpr int FormHeight = 586;
 constexpr int RowStep = 28;
 constexpr int ValueRowStep = 22;
 
@@ -177,7 +177,7 @@ void TBestandteil_G::BuildCrossSection()
 {
     gB_S = new QGroupBox(GroupCaption(QStringLiteral("Querschnitt")), this);
     gB_S->setObjectName(QStringLiteral("gB_S"));
-    gB_S->setGeometry(266, 8, 470, 502);
+    gB_S->setGeometry(266, 8, 470, 530);
 
     p_Im = new QFrame(gB_S);
     p_Im->setObjectName(QStringLiteral("p_Im"));
@@ -258,7 +258,7 @@ void TBestandteil_G::BuildHelpTexts()
 
     Pr_Text = new QFrame(gB_S);
     Pr_Text->setObjectName(QStringLiteral("Pr_Text"));
-    Pr_Text->setGeometry(10, 248, 450, 182);
+    Pr_Text->setGeometry(10, 248, 450, 210);
     Pr_Text->setFrameShape(QFrame::StyledPanel);
     SetBackgroundColour(*Pr_Text, HighlightColour);
     std::array<QLabel *, 7> labels{};
@@ -266,19 +266,30 @@ void TBestandteil_G::BuildHelpTexts()
         labels[i] = Caption(QStringLiteral("Lb_%1").arg(i), HelpLine(LanguageRussian, i), Pr_Text);
         labels[i]->setWordWrap(true);
     }
-    // The heading, then each way beside what it allows.
+    // The heading, then each way on the left and what it allows on the
+    // right, a step lower.
     labels[0]->setGeometry(6, 3, 438, 34);
-    for (int way = 0; way < 3; ++way) {
-        const int top = 40 + way * 46;
-        labels[1 + 2 * way]->setGeometry(6, top, 214, 44);
-        labels[2 + 2 * way]->setGeometry(226, top, 218, 44);
-    }
+    labels[1]->setGeometry(6, 40, 214, 30);
+    labels[2]->setGeometry(226, 40, 218, 30);
+    labels[3]->setGeometry(6, 74, 214, 44);
     Lb_0 = labels[0], Lb_1 = labels[1], Lb_2 = labels[2], Lb_3 = labels[3];
     Lb_4 = labels[4], Lb_5 = labels[5], Lb_6 = labels[6];
+    PlaceHelpTexts(LanguageRussian);
 
     Lb_8 = Caption(QStringLiteral("Lb_8"), HelpLine(LanguageRussian, 8), gB_S);
-    Lb_8->setGeometry(10, 434, 450, 62);
+    Lb_8->setGeometry(10, 462, 450, 62);
     Lb_8->setWordWrap(true);
+}
+
+void TBestandteil_G::PlaceHelpTexts(int lang)
+{
+    // The Russian texts of the second and third way take more lines.
+    const bool russian = lang == LanguageRussian;
+    Lb_4->setGeometry(226, russian ? 103 : 118, 218, russian ? 40 : 22);
+    Lb_5->setGeometry(6, russian ? 146 : 147, 214, russian ? 44 : 31);
+    // One line, as high as its font needs.
+    const int line = std::max(12, Lb_6->fontMetrics().height());
+    Lb_6->setGeometry(226, russian ? 192 : 179, 218, line);
 }
 
 void TBestandteil_G::BuildSupportsAndLoads()
@@ -657,7 +668,6 @@ void TBestandteil_G::RefreshLists()
 
 void TBestandteil_G::ApplyLanguage(int lang)
 {
-    if (!IsUiLanguage(lang)) return;
     const auto entry = [lang](TextId id) { return LanguageText(lang, id); };
     L_03->setText(entry(TextId::Length));
     L_04->setText(entry(TextId::Turn));
@@ -677,6 +687,7 @@ void TBestandteil_G::ApplyLanguage(int lang)
     const std::array<QLabel *, 9> help{Lb_0, Lb_1, Lb_2, Lb_3, Lb_4, Lb_5, Lb_6, Lb_7, Lb_8};
     for (int i = 0; i < 9; ++i)
         help[i]->setText(HelpLine(lang, i));
+    PlaceHelpTexts(lang);
     sb_W->setText(LanguageText(lang, TextId::ProfileChoiceButton));
 }
 

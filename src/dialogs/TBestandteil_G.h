@@ -138,6 +138,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Lb_4, Lb_5 and Lb_6 where the language's texts fit.
+    void PlaceHelpTexts(int lang);
     void BuildGeometry();
     void BuildMaterial();
     void BuildCrossSection();

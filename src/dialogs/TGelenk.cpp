@@ -1,5 +1,7 @@
 #include "TGelenk.h"
 
+#include "LanguageTexts.h"
+
 #include "EventGuard.h"
 #include "FloatFormat.h"
 #include "LanguageTexts.h"
@@ -237,4 +239,10 @@ void TGelenk::showEvent(QShowEvent *event)
 void TGelenk::keyPressEvent(QKeyEvent *event)
 {
     if (!links_.AnswerHelpKey(*event)) QDialog::keyPressEvent(event);
+}
+
+void TGelenk::ApplyLanguage(int lang)
+{
+    b2->setText(LanguageText(lang, TextId::Cancel));
+    setWindowTitle(LanguageText(lang, TextId::Joint));
 }

@@ -66,6 +66,10 @@ public:
     QLabel *L1;
     QComboBox *CG;
     QPushButton *b1, *b2;
+
+    // The texts the main window switches with the language; the create and
+    // edit commands set the caption again.
+    void ApplyLanguage(int lang);
     QFrame *pE;
     QLabel *L2;
     TDEingabe *e_1;

@@ -9,4 +9,7 @@ class TK_Einfluss : public QDialog
 
 public:
     explicit TK_Einfluss(QWidget *parent = nullptr);
+
+    // The texts the main window switches with the language.
+    void ApplyLanguage(int lang);
 };

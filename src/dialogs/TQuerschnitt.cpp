@@ -815,7 +815,6 @@ void TQuerschnitt::Restore(const Shown &shown)
 
 void TQuerschnitt::ApplyLanguage(int lang)
 {
-    if (!IsUiLanguage(lang)) return;
     const auto text = [lang](TextId id) { return LanguageText(lang, id); };
     cb_2->setText(text(TextId::Variable));
     b2->setText(text(TextId::Cancel));

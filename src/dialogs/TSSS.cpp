@@ -1,5 +1,7 @@
 #include "TSSS.h"
 
+#include "LanguageTexts.h"
+
 #include "EventGuard.h"
 #include "HelpPage.h"
 #include "Model.h"
@@ -193,4 +195,10 @@ bool TSSS::eventFilter(QObject *watched, QEvent *event)
     bool handled = false;
     RunGuarded(Messages(), [&] { handled = FormKeyDown(static_cast<QKeyEvent *>(event)->key()); });
     return handled || QDialog::eventFilter(watched, event);
+}
+
+void TSSS::ApplyLanguage(int lang)
+{
+    sb_S->setText(LanguageText(lang, TextId::Save));
+    setWindowTitle(LanguageText(lang, TextId::Results));
 }

@@ -44,6 +44,8 @@ public:
     // file the save dialog gives; a list of one line or none is not saved. A
     // file that cannot be written is reported and keeps its old content.
     void sb_SClick();
+    // The texts the main window switches with the language.
+    void ApplyLanguage(int lang);
     void sb_DClick() {}
 
     // The item of rG_R taken by the last fill.

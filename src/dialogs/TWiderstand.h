@@ -9,4 +9,7 @@ class TWiderstand : public QDialog
 
 public:
     explicit TWiderstand(QWidget *parent = nullptr);
+
+    // The texts the main window switches with the language.
+    void ApplyLanguage(int lang);
 };

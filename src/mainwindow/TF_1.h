@@ -120,8 +120,9 @@ public:
     // be dropped: nothing to save, the answer No, or the file written; false
     // when the save was cancelled or failed, and the project stays modified.
     bool AskSaveChanges();
-    // The main window's own captions, hints and items in the language
-    // (any index other than 1..3 gives English).
+    // The captions, hints and items of the main window and of the forms that
+    // follow it, in the language (any index other than 1..3 gives English
+    // where a form has no rule of its own).
     void ApplyLanguage(int lang);
 
     // The controls' values as the model reads them, and back.
@@ -395,6 +396,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The eleven other forms that follow the main window's language.
+    void ApplyLanguageToForms(int lang);
     void BuildDrawingArea();
     void BuildMemberList();
     void BuildResultsBox();

@@ -5,12 +5,19 @@
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "ScopedValue.h"
+#include "TA_Stutze.h"
 #include "TBearbeiten.h"
+#include "TBelastung.h"
 #include "TBestandteil_G.h"
 #include "TDEingabe.h"
+#include "TEinstellungen.h"
+#include "TGelenk.h"
+#include "TK_Einfluss.h"
 #include "TProfil.h"
 #include "TQuerschnitt.h"
 #include "TRadioGroup.h"
+#include "TSSS.h"
+#include "TWiderstand.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -76,7 +83,6 @@ void TF_1::ApplyViewState(const ViewState &view)
 
 void TF_1::ApplyLanguage(int lang)
 {
-    if (forms_.Profil) forms_.Profil->SetMessageLanguage(lang);
     const auto text = [lang](TextId id) { return LanguageText(lang, id); };
     const QString blanks = QStringLiteral("  ");
     gB_1->setTitle(blanks + text(TextId::MemberListTitle) + blanks);
@@ -115,9 +121,24 @@ void TF_1::ApplyLanguage(int lang)
     gB_1->resize(std::max(MemberListWidth, gB_1->minimumSizeHint().width()), gB_1->height());
     Realign();
     UpdateMinimumSize();
+    ApplyLanguageToForms(lang);
+}
+
+void TF_1::ApplyLanguageToForms(int lang)
+{
+    // The support, masses and new-project dialogs set their texts when they
+    // are shown; the player and the language question are never switched.
+    if (forms_.Bearbeiten) forms_.Bearbeiten->ApplyLanguage(lang);
     if (forms_.Bestandteil_G) forms_.Bestandteil_G->ApplyLanguage(lang);
     if (forms_.Querschnitt) forms_.Querschnitt->ApplyLanguage(lang);
-    if (forms_.Bearbeiten) forms_.Bearbeiten->ApplyLanguage(lang);
+    if (forms_.A_Stutze) forms_.A_Stutze->ApplyLanguage(lang);
+    if (forms_.Belastung) forms_.Belastung->ApplyLanguage(lang);
+    if (forms_.Einstellungen) forms_.Einstellungen->ApplyLanguage(lang);
+    if (forms_.Gelenk) forms_.Gelenk->ApplyLanguage(lang);
+    if (forms_.Widerstand) forms_.Widerstand->ApplyLanguage(lang);
+    if (forms_.SSS) forms_.SSS->ApplyLanguage(lang);
+    if (forms_.K_Einfluss) forms_.K_Einfluss->ApplyLanguage(lang);
+    if (forms_.Profil) forms_.Profil->ApplyLanguage(lang);
 }
 
 void TF_1::ResetSchemeImage()

@@ -73,6 +73,9 @@ public:
     void SetUiLanguage(int language);
     // The seven message texts follow the language switch.
     void SetMessageLanguage(int language);
+    // Captions, menu items and messages in the language; the main window
+    // switches them with its own.
+    void ApplyLanguage(int lang);
     void SetNumberLocale(const NumberLocale &locale);
     // The locale's separators for every entry field, the run-time cells too.
     void SetSeparators(const EntrySeparators &separators);

@@ -1,6 +1,7 @@
 // The README's screenshots: the example beam and frame opened from the
-// command line in a real X server, grabbed as the window shows them. They
-// are taken when STREVIK_SCREENSHOTS names the folder to write them into.
+// command line in a real X server, the frame also in Russian, grabbed as the
+// window shows them. They are taken when STREVIK_SCREENSHOTS names the folder
+// to write them into.
 #include "../mainwindow/support/StartupFixture.h"
 #include "LanguageTexts.h"
 #include "ProgramForms.h"
@@ -23,17 +24,17 @@
 
 namespace {
 
-// The example opened from the command line in English, from a copy in the
-// folder's "data".
+// The example opened from the command line in English (or the language
+// given), from a copy in the folder's "data".
 struct ExampleOnScreen
 {
-    explicit ExampleOnScreen(const QString &example)
+    explicit ExampleOnScreen(const QString &example, int language = LanguageEnglish)
     {
         QDir().mkpath(folder.Path() + QStringLiteral("/data"));
         const QString project = folder.Path() + QStringLiteral("/data/") + example;
         const QString source = QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") + example;
         if (!QFile::copy(source, project)) return;
-        forms = std::make_unique<ProgramForms>(LanguageEnglish, folder.Options({project}));
+        forms = std::make_unique<ProgramForms>(language, folder.Options({project}));
     }
 
     // Shows the main window; false when the example was not copied or the
@@ -60,8 +61,11 @@ TEST(ReadmeScreenshots, ExamplesOpenedFromTheCommandLine)
         const char *file;
     };
     for (const Shot &shot : {Shot{"SimpleBeamHarmonic.kzt", "screenshot-beam.png"},
-                             Shot{"TwoStoreyFrame.kztr", "screenshot-frame.png"}}) {
-        ExampleOnScreen example(QLatin1String(shot.example));
+                             Shot{"TwoStoreyFrame.kztr", "screenshot-frame.png"},
+                             Shot{"TwoStoreyFrame.kztr", "screenshot-russian.png"}}) {
+        const bool russian = QLatin1String(shot.file) == QLatin1String("screenshot-russian.png");
+        ExampleOnScreen example(QLatin1String(shot.example),
+                                russian ? LanguageRussian : LanguageEnglish);
         ASSERT_TRUE(example.Show());
         QTest::qWait(100);
         EXPECT_TRUE(example.forms->F_1.grab().save(target + u'/' + QLatin1String(shot.file)));

@@ -886,8 +886,9 @@ TEST_F(CrossSectionDialog, F1OpensTheHelpPageAndCaptionsFollowTheLanguage)
     EXPECT_EQ(dialog.cb_D->text(), "Wende");
     EXPECT_EQ(dialog.sb_00->text(), "von Hand");
     EXPECT_EQ(dialog.cb_2->text(), LanguageText(LanguageGerman, TextId::Variable));
+    // An index that names no language: English.
     dialog.ApplyLanguage(0);
-    EXPECT_EQ(dialog.cb_D->text(), "Wende");
+    EXPECT_EQ(dialog.cb_D->text(), "Turn");
 }
 
 } // namespace

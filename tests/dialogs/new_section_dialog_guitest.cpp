@@ -584,9 +584,10 @@ TEST_F(NewSectionDialog, CaptionsInEachLanguage)
     EXPECT_EQ(dialog.b2->text(), QString::fromUtf8("Отменить"));
     EXPECT_EQ(dialog.sb_W->text(), QString::fromUtf8("Выбор профиля"));
 
-    // No language chosen yet: nothing changes.
+    // No language chosen yet: English.
     dialog.ApplyLanguage(-1);
-    EXPECT_EQ(dialog.b2->text(), QString::fromUtf8("Отменить"));
+    EXPECT_EQ(dialog.b2->text(), "Cancel");
+    EXPECT_EQ(dialog.Lb_1->text(), "1 - Direct data entry.");
 }
 
 } // namespace
