@@ -262,9 +262,13 @@ void TBestandteil_G::BuildHelpTexts()
     Pr_Text->setFrameShape(QFrame::StyledPanel);
     SetBackgroundColour(*Pr_Text, HighlightColour);
     std::array<QLabel *, 7> labels{};
+    // Small print, so that the longer Russian lines fit their places.
+    QFont small = font();
+    small.setPixelSize(11);
     for (int i = 0; i < 7; ++i) {
         labels[i] = Caption(QStringLiteral("Lb_%1").arg(i), HelpLine(LanguageRussian, i), Pr_Text);
         labels[i]->setWordWrap(true);
+        labels[i]->setFont(small);
     }
     // The heading, then each way on the left and what it allows on the
     // right, a step lower.
