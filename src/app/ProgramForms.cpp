@@ -67,6 +67,14 @@ void ProgramForms::LinkSectionDialogs()
     Bearbeiten.SetChooser(&Querschnitt);
     Bearbeiten.SetSeparators(F_1.Separators());
     F_1.SetTableEditor([this] { return Bearbeiten.EditCurrentMember(); });
+    for (LinkedDialog *dialog : std::initializer_list<LinkedDialog *>{&Besonderheiten, &A_Stutze,
+                                                                      &K_Einfluss, &Widerstand}) {
+        dialog->SetModel(&model_);
+        dialog->SetHelp(&desktop_);
+        ApplyEntrySeparators(*dialog, F_1.Separators());
+    }
+    Besonderheiten.SetIconDir(F_1.IconDir());
+    Besonderheiten.SetSeparators(F_1.Separators());
     for (PositionDialog *dialog :
          {static_cast<PositionDialog *>(&Stutze), static_cast<PositionDialog *>(&Belastung)}) {
         dialog->SetModel(&model_);

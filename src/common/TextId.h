@@ -140,6 +140,15 @@ enum class TextId : int {
     // The settings dialog's view values: %1 the field's name, %2 its text.
     SettingNotWholeNumber,
     SettingNotPositive,
+    // The masses, offset-support, kinematic-load and damping dialogs.
+    MassGroupCaption = 190,
+    AddedMassCaption,
+    SprungMassCaption,
+    OffsetSupportCaption,
+    OffsetSupportGroup,
+    ChooseSupport,
+    KinematicCaption,
+    DampingCaption,
 
     // The main window's own texts.
     OnlyInEditMode = 200,
