@@ -32,7 +32,8 @@ TK_Einfluss::TK_Einfluss(QWidget *parent) : LinkedDialog(parent)
     sG->setEnabled(false);
     a_1 = Label(QStringLiteral("a_1"), QStringLiteral("Stütze wählen"), this);
     a_1->setGeometry(64, 8, DialogWidth - 74, 18);
-    // Only a position offered can be chosen; index -1 is no choice.
+    // Only a position offered can be chosen; index -1 is no choice, its
+    // placeholder the same in every language.
     cb_K = new QComboBox(this);
     cb_K->setObjectName(QStringLiteral("cb_K"));
     cb_K->setEditable(false);
@@ -93,7 +94,6 @@ void TK_Einfluss::FormShow()
     if (!IsUiLanguage(language)) return;
     sb->setText(LanguageText(language, TextId::Cancel));
     a_1->setText(LanguageText(language, TextId::ChooseSupport));
-    cb_K->setPlaceholderText(LanguageText(language, TextId::ChooseSupport));
     setWindowTitle(LanguageText(language, TextId::KinematicCaption));
 }
 

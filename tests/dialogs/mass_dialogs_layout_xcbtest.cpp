@@ -1,0 +1,91 @@
+// The masses, offset-support, kinematic-load and damping dialogs on a real
+// screen in each language: nothing overlaps and every caption fits. With
+// STREVIK_SCREENSHOT_DIR set they are saved there as PNG.
+#include "CellGrid.h"
+#include "LanguageTexts.h"
+#include "Model.h"
+#include "QtPrinters.h"
+#include "TA_Stutze.h"
+#include "TBesonderheiten.h"
+#include "TDEingabe.h"
+#include "TK_Einfluss.h"
+#include "TWiderstand.h"
+#include "support/DialogTestKit.h"
+#include "support/LayoutCheck.h"
+
+#include <QComboBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MassDialogsLayout : public ::testing::Test
+{
+protected:
+    void ShowActive(QWidget &widget)
+    {
+        widget.show();
+        widget.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+        QTest::qWait(50);
+    }
+
+    Model model;
+    RecordingPrompt prompt;
+};
+
+TEST_F(MassDialogsLayout, MassesWithAnAddedAndASprungMass)
+{
+    TBesonderheiten dialog;
+    dialog.SetModel(&model);
+    dialog.SetPrompt(&prompt);
+    dialog.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+        model.State.LanguageIndex = language;
+        dialog.Masses = MassList::FromRecords(
+            {{"0", "H", "1.2", "0", "100", "0", "0", "0", "0"},
+             {"0", "A", "1.5", "0", "60", "0", "0", "1.2e5", "0", "0", "0.05", "0", "0", "0.02"}});
+        ShowActive(dialog);
+        EXPECT_EQ(LayoutFaults(dialog), QStringList()) << language;
+        dialog.MassCell(0, 2)->setFocus();
+        QTest::qWait(20);
+        EXPECT_EQ(LayoutFaults(dialog), QStringList()) << language << " added";
+        if (language == LanguageGerman) Save(dialog, "masses-dialog-added");
+        dialog.MassCell(1, 5)->setFocus();
+        QTest::qWait(20);
+        EXPECT_EQ(LayoutFaults(dialog), QStringList()) << language << " sprung";
+        Save(dialog, QStringLiteral("masses-dialog-%1").arg(language));
+        dialog.hide();
+    }
+    EXPECT_TRUE(prompt.Texts.isEmpty());
+}
+
+TEST_F(MassDialogsLayout, OffsetKinematicAndDampingDialogs)
+{
+    TA_Stutze offsets;
+    TK_Einfluss kinematic;
+    TWiderstand damping;
+    for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+        model.State.LanguageIndex = language;
+        offsets.SetModel(&model);
+        kinematic.SetModel(&model);
+        damping.SetModel(&model);
+        ShowActive(offsets);
+        EXPECT_EQ(LayoutFaults(offsets), QStringList()) << language;
+        Save(offsets, QStringLiteral("offset-support-dialog-%1").arg(language));
+        offsets.hide();
+        kinematic.cb_K->clear();
+        kinematic.cb_K->addItems({"0", "1.5"});
+        kinematic.cb_K->setCurrentIndex(-1);
+        ShowActive(kinematic);
+        EXPECT_EQ(LayoutFaults(kinematic), QStringList()) << language;
+        Save(kinematic, QStringLiteral("kinematic-dialog-%1").arg(language));
+        kinematic.hide();
+        ShowActive(damping);
+        EXPECT_EQ(LayoutFaults(damping), QStringList()) << language;
+        Save(damping, QStringLiteral("damping-dialog-%1").arg(language));
+        damping.hide();
+    }
+}
+
+} // namespace
