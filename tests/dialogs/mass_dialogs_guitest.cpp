@@ -13,6 +13,7 @@
 #include "TK_Einfluss.h"
 #include "TWiderstand.h"
 #include "support/DialogTestKit.h"
+#include "support/RecordRows.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -24,25 +25,6 @@
 namespace {
 
 const QString IconDir = QStringLiteral(STREVIK_BIN_DIR "/Ico/");
-
-std::vector<QStringList> Rows(const QStringList &lines)
-{
-    std::vector<QStringList> rows;
-    for (const QString &line : lines) {
-        QStringList fields = line.split(u';');
-        fields.removeLast();
-        rows.push_back(fields);
-    }
-    return rows;
-}
-
-QStringList Zeros(int count)
-{
-    QStringList zeros;
-    for (int i = 0; i < count; ++i)
-        zeros.append(QStringLiteral("0"));
-    return zeros;
-}
 
 const QStringList Section{
     "0;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;",   "0;8;1.5;1e9;2e9;3e9;0;0;0;",

@@ -5,6 +5,7 @@
 #include "Model.h"
 #include "SectionRecordLines.h"
 #include "SupportRecordEdits.h"
+#include "support/RecordRows.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -24,15 +25,13 @@ public:
     QStringList Messages;
 };
 
-std::vector<QStringList> Rows(const QStringList &lines)
+// The lines of section 0 as the table editor holds them.
+std::vector<QStringList> SectionRows(const QStringList &lines)
 {
-    std::vector<QStringList> rows;
-    for (const QString &line : lines) {
-        QStringList fields = (QStringLiteral("0;") + line).split(u';');
-        fields.removeLast();
-        rows.push_back(fields);
-    }
-    return rows;
+    QStringList indexed;
+    for (const QString &line : lines)
+        indexed.append(QStringLiteral("0;") + line);
+    return Rows(indexed);
 }
 
 // Steel-like beam: A 8e-3 m², rho 7800, I 5e-6 m⁴, E 2.1e11, shear rigid.
@@ -53,7 +52,7 @@ std::vector<QStringList> SimplySupported()
     lines << "8;0;1e99;1e99;1e99;0;0;0;"
           << "8;3;0;1e99;1e99;0;0;0;"
           << LoadRecordLine(LoadButton::PointForce, "1.5", {"0", "500", "0", "0", "0", "0"}, {});
-    return Rows(lines);
+    return SectionRows(lines);
 }
 
 class MassSupportMechanics : public ::testing::Test
@@ -169,7 +168,7 @@ TEST_F(MassSupportMechanics, CantileverShakenAtItsClamp)
 {
     QStringList lines = Beam("2", "40");
     lines << "6;2;1e99;1e99;1e99;1e99;1e99;1e99;";
-    std::vector<QStringList> rows = Rows(lines);
+    std::vector<QStringList> rows = SectionRows(lines);
     const QStringList positions = KinematicSupportPositions(rows);
     ASSERT_EQ(positions, QStringList({"2"}));
     ASSERT_EQ(AddKinematicLoads(rows, 0, {positions[0], {"0", "0.001", "0", "0", "0", "0"}}).size(),

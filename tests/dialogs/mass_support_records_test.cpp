@@ -5,31 +5,13 @@
 #include "MassList.h"
 #include "QtPrinters.h"
 #include "SupportRecordEdits.h"
+#include "support/RecordRows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const NumberLocale Locale;
-
-std::vector<QStringList> Rows(const QStringList &lines)
-{
-    std::vector<QStringList> rows;
-    for (const QString &line : lines) {
-        QStringList fields = line.split(u';');
-        fields.removeLast();
-        rows.push_back(fields);
-    }
-    return rows;
-}
-
-QStringList Zeros(int count)
-{
-    QStringList zeros;
-    for (int i = 0; i < count; ++i)
-        zeros.append(QStringLiteral("0"));
-    return zeros;
-}
 
 // A section of 3 m with an added mass written by an older program (nine
 // fields), a deleted sprung mass, a full sprung mass and supports.
