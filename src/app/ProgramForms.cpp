@@ -36,6 +36,7 @@ ProgramForms::ProgramForms(int uiLanguage, const StartupOptions &options)
     ApplyEntrySeparators(Gelenk, F_1.Separators());
     Profil.SetMainFormSize(F_1.MainFormWidth(), F_1.MainFormHeight());
     Profil.SetProgramFolder(options.ProgramFolder);
+    Bearbeiten.SetProgramDir(options.ProgramFolder);
     // The file dialogs start there, even when it cannot be made.
     if (!IsSharedSystemFolder(options.ProgramFolder))
         QDir().mkdir(TProfil::ProfileFolderOf(options.ProgramFolder));
@@ -66,6 +67,7 @@ void ProgramForms::LinkSectionDialogs()
     Bearbeiten.SetExchange(&profileExchange_);
     Bearbeiten.SetChooser(&Querschnitt);
     Bearbeiten.SetSeparators(F_1.Separators());
+    Bearbeiten.SetSupportDialogs(&Stutze, &Belastung);
     F_1.SetTableEditor([this] { return Bearbeiten.EditCurrentMember(); });
     for (LinkedDialog *dialog : std::initializer_list<LinkedDialog *>{&Besonderheiten, &A_Stutze,
                                                                       &K_Einfluss, &Widerstand}) {

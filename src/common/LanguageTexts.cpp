@@ -603,6 +603,10 @@ const std::vector<Entry> &Table()
           QStringLiteral("Шарнир между балкой %1 в точке %2 м и балкой %3 в точке %4 м "
                          "соединяет две точки на расстоянии %5 м (допустимо не более %6 м): "
                          "балки там не сходятся")}},
+        {TextId::DocumentMissing,
+         {QStringLiteral("Die Datei \"%1\" ist nicht vorhanden."),
+          QStringLiteral("The file \"%1\" is not there."),
+          QStringLiteral("Файл \"%1\" не найден.")}},
         {TextId::ProfileGroup,
          {QStringLiteral(" Profil "), QStringLiteral("  Profil  "), QStringLiteral("  Профиль  ")}},
         {TextId::ProfileResultsGroup,

@@ -193,6 +193,7 @@ enum class TextId : int {
     JointToOwnMember, // %1 member, %2 position in m
     JointCompliance,  // %1 member, %2 position, %3 E1 ... U6, %4 value
     JointGap,         // %1, %2 member and position of A, %3, %4 of B, %5 gap, %6 allowed
+    DocumentMissing,  // %1 the file the program opens beside itself
 
     // The profile editor's captions and menu items.
     ProfileGroup = 400,

@@ -22,6 +22,14 @@ constexpr int DistributedLoadOptionField = 15;
 constexpr int SupportHintField = 9;
 constexpr int ShortestSupportHint = 20;
 
+// A foundation's start values, then its end values.
+constexpr int FoundationStartField = 3;
+constexpr int FoundationEndField = 9;
+constexpr int FoundationValues = 6;
+constexpr int SupportFields = 15;
+constexpr int DistributedLoadFields = 15;
+constexpr int PointLoadFields = 6;
+
 // The geometry fields the position limit reads.
 constexpr int LengthOrRadiusField = 2;
 constexpr int ArcAngleField = 6;
@@ -44,6 +52,40 @@ bool IsLoadKind(const QString &kind)
 bool IsKinematicLoadKind(const QString &kind)
 {
     return IsKindOf(kind, u"wv");
+}
+
+bool IsMassKind(const QString &kind)
+{
+    return IsKindOf(kind, u"AH");
+}
+
+// Two fields hold the same value: "1e6" and "1000000" do.
+bool SameValue(const QString &a, const QString &b, const NumberLocale &locale)
+{
+    if (a == b) return true;
+    try {
+        return ParseNumber(a, locale) == ParseNumber(b, locale);
+    } catch (const NumberFormatError &) {
+        return false;
+    }
+}
+
+bool VaryingFoundation(const QStringList &row, const NumberLocale &locale)
+{
+    if (row.value(KindField) != QChar(KindFoundation) || row.size() < SupportFields) return false;
+    for (int i = 0; i < FoundationValues; ++i)
+        if (!SameValue(row[FoundationStartField + i], row[FoundationEndField + i], locale))
+            return true;
+    return false;
+}
+
+// The record line of a row: every field followed by ";".
+QString RecordLine(const QStringList &row)
+{
+    QString line;
+    for (const QString &field : row)
+        line += field + u';';
+    return line;
 }
 
 // The text of a profile-reference record from its "p" on, or nothing for
@@ -80,7 +122,7 @@ QStringList SplitRecord(const QString &record)
 
 } // namespace
 
-void EditorWorkTables::LoadModelRows(const ModelStore &store)
+void EditorWorkTables::LoadModelRows(const ModelStore &store, const NumberLocale &locale)
 {
     const int member = store.CurrentMember;
     const std::vector<QStringList> &records = store.SectionRecords(member);
@@ -91,11 +133,11 @@ void EditorWorkTables::LoadModelRows(const ModelStore &store)
     EditedSectionProfiles.assign(sections, std::nullopt);
     for (size_t i = 0; i < sections && i < profiles.size(); ++i)
         EditedSectionProfiles[i] = profiles[i];
-    loadedProfiles_ = EditedSectionProfiles;
 
     ProfileRecordLists.clear();
     EditedSectionRecords = records;
     EditFieldTable.assign(sections, {});
+    varyingFoundations_.assign(sections, {});
     for (size_t s = 0; s < sections; ++s) {
         std::vector<QStringList> &rows = EditFieldTable[s];
         rows.reserve(static_cast<size_t>(records[s].size()));
@@ -104,11 +146,14 @@ void EditorWorkTables::LoadModelRows(const ModelStore &store)
                 const int list = static_cast<int>(ProfileRecordLists.size());
                 ProfileRecordLists.push_back(ProfileReferencePieces(*text));
                 rows.push_back({ProfileReferenceKind, QString::number(list), Deleted});
-                continue;
+            } else {
+                rows.push_back(SplitRecord(record));
             }
-            rows.push_back(SplitRecord(record));
+            varyingFoundations_[s].push_back(VaryingFoundation(rows.back(), locale));
         }
     }
+    // Every opening starts unchanged: OK without a change hands the records
+    // back as they were.
     EditorModified = false;
 }
 
@@ -259,7 +304,8 @@ std::optional<PositionLimits> EditorWorkTables::SectionLimits(int section,
     if (!HasRecord(section, GeometryRecord)) return std::nullopt;
     PositionLimits limits;
     try {
-        if (Kind(section, GeometryRecord) == QChar(KindArc)) {
+        // Straight only when its kind says so.
+        if (Kind(section, GeometryRecord) != QChar(KindStraight)) {
             limits.Kind = ArcSection;
             limits.R = ParseNumber(Field(section, GeometryRecord, LengthOrRadiusField), locale);
             limits.A = ParseNumber(Field(section, GeometryRecord, ArcAngleField), locale);
@@ -379,6 +425,11 @@ bool EditorWorkTables::StoreSectionLine(int section, int &record, const CrossSec
         // Right after the geometry record, where the dialogs write it.
         const size_t at = std::min<size_t>(1, rows.size());
         rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), fields);
+        if (static_cast<size_t>(section) < varyingFoundations_.size()) {
+            std::vector<bool> &varying = varyingFoundations_[static_cast<size_t>(section)];
+            varying.insert(
+                varying.begin() + static_cast<std::ptrdiff_t>(std::min(at, varying.size())), false);
+        }
         record = static_cast<int>(at);
         changed = true;
     } else {
@@ -394,4 +445,176 @@ bool EditorWorkTables::StoreSectionLine(int section, int &record, const CrossSec
         changed = true;
     if (changed) EditorModified = true;
     return changed;
+}
+
+int EditorWorkTables::AddSupport(int section, SupportButton button, const QString &position,
+                                 const SixValueTexts &values)
+{
+    if (section < 0 || section >= SectionCount()) return -1;
+    QStringList row(SupportFields, Zero);
+    row[SectionIndexField] = QString::number(section);
+    row[KindField] = SupportRecordKind(button);
+    row[PositionField] = button == SupportButton::Foundation ? QString() : position;
+    // A prop holds only across its axis: Cn and Cb.
+    const int first = button == SupportButton::Prop ? 1 : 0;
+    const int last = button == SupportButton::Prop ? 2 : 5;
+    for (int i = first; i <= last; ++i)
+        row[FoundationStartField + i] = values[static_cast<size_t>(i)];
+    std::vector<QStringList> &rows = EditFieldTable[static_cast<size_t>(section)];
+    rows.push_back(row);
+    EditorModified = true;
+    return static_cast<int>(rows.size()) - 1;
+}
+
+int EditorWorkTables::AddLoad(int section, LoadButton button, const QString &position,
+                              const SixValueTexts &start, const SixValueTexts &end)
+{
+    if (section < 0 || section >= SectionCount()) return -1;
+    const bool distributed = button == LoadButton::Distributed;
+    QStringList row(distributed ? DistributedLoadFields : PointLoadFields, Zero);
+    row[SectionIndexField] = QString::number(section);
+    switch (button) {
+    case LoadButton::PointForce:
+        row[KindField] = QChar(KindPointForce);
+        row[PositionField] = position;
+        for (int i = 0; i < 3; ++i)
+            row[3 + i] = start[static_cast<size_t>(i)];
+        break;
+    case LoadButton::PointMoment:
+        row[KindField] = QChar(KindPointMoment);
+        row[PositionField] = position;
+        for (int i = 0; i < 3; ++i)
+            row[3 + i] = start[static_cast<size_t>(3 + i)];
+        break;
+    case LoadButton::Distributed:
+        row[KindField] = QChar(KindDistributedLoad);
+        for (int i = 0; i < FoundationValues; ++i) {
+            row[FoundationStartField + i] = start[static_cast<size_t>(i)];
+            row[FoundationEndField + i] = end[static_cast<size_t>(i)];
+        }
+        break;
+    }
+    std::vector<QStringList> &rows = EditFieldTable[static_cast<size_t>(section)];
+    rows.push_back(row);
+    EditorModified = true;
+    return static_cast<int>(rows.size()) - 1;
+}
+
+int EditorWorkTables::ShownSupportRecord(int section, int row) const
+{
+    const std::vector<int> shown = SupportRecords(section);
+    return row >= 0 && row < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(row)] : -1;
+}
+
+int EditorWorkTables::ShownLoadRecord(int section, int row) const
+{
+    const std::vector<int> shown = LoadRecords(section);
+    return row >= 0 && row < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(row)] : -1;
+}
+
+bool EditorWorkTables::DeleteRecord(int section, int record)
+{
+    if (!HasRecord(section, record) || IsProfileReference(section, record)) return false;
+    return SetField(section, record, PositionField, Deleted);
+}
+
+int EditorWorkTables::DeleteKinematicLoadsOfSupport(int section, const QString &position)
+{
+    int deleted = 0;
+    for (int r = 0; r < RecordCount(section); ++r) {
+        if (IsProfileReference(section, r) || !IsKinematicLoadKind(Kind(section, r))) continue;
+        if (Field(section, r, PositionField) != position) continue;
+        if (DeleteRecord(section, r)) ++deleted;
+    }
+    return deleted;
+}
+
+int EditorWorkTables::DeleteSupport(int section, int record)
+{
+    if (!IsSupportKind(Kind(section, record))) return 0;
+    const QString position = Field(section, record, PositionField);
+    if (!DeleteRecord(section, record)) return 0;
+    if (Kind(section, record) == QChar(KindFoundation)) return 0;
+    for (const int other : SupportRecords(section))
+        if (Kind(section, other) != QChar(KindFoundation) &&
+            Field(section, other, PositionField) == position)
+            return 0;
+    return DeleteKinematicLoadsOfSupport(section, position);
+}
+
+std::vector<QStringList> EditorWorkTables::MassEntries(int section) const
+{
+    std::vector<QStringList> entries;
+    for (int r = 0; r < RecordCount(section); ++r) {
+        if (IsProfileReference(section, r) || Field(section, r, PositionField) == Deleted ||
+            !IsMassKind(Kind(section, r)))
+            continue;
+        entries.push_back(QStringList{QString::number(r)} +
+                          EditFieldTable[static_cast<size_t>(section)][static_cast<size_t>(r)]);
+    }
+    return entries;
+}
+
+void EditorWorkTables::WriteMassEntries(int section, const std::vector<MassEntry> &entries)
+{
+    if (section < 0 || section >= SectionCount()) return;
+    std::vector<QStringList> &rows = EditFieldTable[static_cast<size_t>(section)];
+    for (const MassEntry &entry : entries) {
+        if (entry.Items.size() < 2) continue;
+        QStringList fields = entry.Items.mid(1);
+        if (fields[SectionIndexField] == u'N') {
+            fields[SectionIndexField] = QString::number(section);
+            rows.push_back(fields);
+            continue;
+        }
+        // Only a mass the dialog was given goes back over its record; the
+        // key of one it created is its place in the dialog's list.
+        if (!entry.FromWorkTable) continue;
+        bool number = false;
+        const int record = entry.Items[0].toInt(&number);
+        if (!number || !HasRecord(section, record) || !IsMassKind(Kind(section, record))) continue;
+        for (int f = 0; f < fields.size(); ++f)
+            SetField(section, record, f, fields[f]);
+    }
+    EditorModified = true;
+}
+
+bool EditorWorkTables::LoadedAsVaryingFoundation(int section, int record) const
+{
+    if (section < 0 || static_cast<size_t>(section) >= varyingFoundations_.size()) return false;
+    const std::vector<bool> &varying = varyingFoundations_[static_cast<size_t>(section)];
+    return record >= 0 && static_cast<size_t>(record) < varying.size() &&
+           varying[static_cast<size_t>(record)];
+}
+
+void EditorWorkTables::JoinModelLines()
+{
+    // Nothing changed: the records go back exactly as they were loaded.
+    if (!EditorModified) return;
+    EditedSectionRecords.assign(EditFieldTable.size(), {});
+    for (int s = 0; s < SectionCount(); ++s) {
+        QStringList &lines = EditedSectionRecords[static_cast<size_t>(s)];
+        for (int r = 0; r < RecordCount(s); ++r) {
+            QStringList row = EditFieldTable[static_cast<size_t>(s)][static_cast<size_t>(r)];
+            if (IsProfileReference(s, r)) {
+                QString line = ProfileReferenceKind;
+                const int list = row[1].toInt();
+                if (list >= 0 && static_cast<size_t>(list) < ProfileRecordLists.size())
+                    for (const QString &piece : ProfileRecordLists[static_cast<size_t>(list)])
+                        line += u'>' + piece;
+                lines.append(line);
+                continue;
+            }
+            if (row.contains(Deleted)) continue;
+            // The grid edits a foundation's start values; its end follows
+            // unless it varied along the section.
+            if (row.value(KindField) == QChar(KindFoundation) && !LoadedAsVaryingFoundation(s, r)) {
+                while (row.size() < SupportFields)
+                    row.append(Zero);
+                for (int i = 0; i < FoundationValues; ++i)
+                    row[FoundationEndField + i] = row[FoundationStartField + i];
+            }
+            lines.append(RecordLine(row));
+        }
+    }
 }

@@ -55,6 +55,17 @@ struct CellCommit
 
 // The cross-section panel's content as it is written back into a "J" or a
 // "z" record.
+// An entry of the masses dialog handed back: the record index (its key),
+// then the record's fields from the section index on, whose place the
+// dialog uses for its state ("N" created in the dialog, "#" deleted).
+struct MassEntry
+{
+    QStringList Items;
+    // The entry was taken from a record; one created in the dialog was not,
+    // whatever its key reads.
+    bool FromWorkTable = true;
+};
+
 struct CrossSectionPanel
 {
     // 0: values given directly ("J"); else the shape code ("z").
@@ -92,15 +103,12 @@ public:
     // "p", its list number, "#"; every other record is cut at each ";", an
     // empty or blank piece becoming "0" and the text after the last ";"
     // being dropped.
-    void LoadModelRows(const ModelStore &store);
+    void LoadModelRows(const ModelStore &store, const NumberLocale &locale = NumberLocale());
     // Saves each list of ProfileRecordLists as "PoP_Test_" + n + ".kztp" in
     // the folder; the files that could not be written.
     QStringList WriteProfileReferenceFiles(const QString &folder) const;
     // Empties the work table; the copies stay.
     void Discard();
-    // The profiles as loaded: until the records are joined back, OK hands
-    // back the member as it was opened.
-    void KeepLoadedProfiles() { EditedSectionProfiles = loadedProfiles_; }
 
     int SectionCount() const { return static_cast<int>(EditFieldTable.size()); }
     int RecordCount(int section) const;
@@ -161,10 +169,54 @@ public:
     // changed.
     bool StoreSectionLine(int section, int &record, const CrossSectionPanel &panel);
 
+    // --- adding, deleting, masses and the commit ---
+
+    // A support from the support dialog's texts (Ck, Cn, Cb, Uk, Un, Ub),
+    // appended to the section: 15 fields, the position empty for a
+    // foundation, a prop with Cn and Cb only, fields 9-14 "0". Its index.
+    int AddSupport(int section, SupportButton button, const QString &position,
+                   const SixValueTexts &values);
+    // A load from the load dialog's texts, appended to the section: a force
+    // with Qk, Qn, Qb, a moment with Mk, Mn, Mb, a distributed load at "0"
+    // with its start and end values. The option comes with the load grid.
+    int AddLoad(int section, LoadButton button, const QString &position, const SixValueTexts &start,
+                const SixValueTexts &end);
+    // The record of the row-th row of a grid (from 0); -1 when none.
+    int ShownSupportRecord(int section, int row) const;
+    int ShownLoadRecord(int section, int row) const;
+    // Marks a support or load deleted ("#" in its position field).
+    bool DeleteRecord(int section, int record);
+    // Marks the "w" and "v" records bound to a support's position text
+    // deleted; how many.
+    int DeleteKinematicLoadsOfSupport(int section, const QString &position);
+    // Marks a support deleted, and the kinematic loads bound to it unless
+    // another point support at the same position text still holds them (a
+    // foundation holds none); how many kinematic loads went with it.
+    int DeleteSupport(int section, int record);
+
+    // The section's masses ("A", "H") that are not deleted, as the masses
+    // dialog takes them: record index, then every field.
+    std::vector<QStringList> MassEntries(int section) const;
+    // The dialog's entries back: a created one ("N") is appended with the
+    // section index, one taken from a record is written over it (a longer
+    // entry lengthens it); a created entry that was deleted again leaves no
+    // trace. The masses count as changed.
+    void WriteMassEntries(int section, const std::vector<MassEntry> &entries);
+
+    // EditedSectionRecords from the work table once anything changed:
+    // deleted records dropped, a profile reference as "p>..." without
+    // section index, a foundation's end values from its start values unless
+    // it varied along its section when opened.
+    void JoinModelLines();
+
 private:
     QStringList *Row(int section, int record);
+    // The record is a foundation whose end values differed from its start
+    // values when the member was loaded.
+    bool LoadedAsVaryingFoundation(int section, int record) const;
     // True when the section's profile changed.
     bool SetProfile(int section, const std::optional<QStringList> &profile);
 
-    std::vector<SectionProfile> loadedProfiles_;
+    // [section][record] as loaded; records inserted later shift it along.
+    std::vector<std::vector<bool>> varyingFoundations_;
 };

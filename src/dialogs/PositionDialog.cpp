@@ -93,6 +93,17 @@ void PositionDialog::SetSection(const PositionLimits &limits)
     A = limits.Kind == StraightSection ? 0.0 : limits.A;
     a_2->setText(Kind == StraightSection ? QStringLiteral("m") : QStringLiteral("Grad"));
     position_->setText(QStringLiteral("0"));
+    if (positionCaption_.isEmpty()) return;
+    positionCaption_.clear();
+    const int language = links_.Language();
+    a_1->setText(IsUiLanguage(language) ? LanguageText(language, TextId::PositionDistance)
+                                        : QStringLiteral("Entfernung von Bestandteilsanfang"));
+}
+
+void PositionDialog::SetPositionCaption(const QString &caption)
+{
+    positionCaption_ = caption;
+    a_1->setText(caption);
 }
 
 bool PositionDialog::ApplyPositionLimit()
@@ -127,7 +138,8 @@ void PositionDialog::FormShow()
     const int language = links_.Language();
     if (!IsUiLanguage(language)) return;
     b2->setText(LanguageText(language, TextId::Cancel));
-    a_1->setText(LanguageText(language, TextId::PositionDistance));
+    a_1->setText(positionCaption_.isEmpty() ? LanguageText(language, TextId::PositionDistance)
+                                            : positionCaption_);
 }
 
 void PositionDialog::keyPressEvent(QKeyEvent *event)

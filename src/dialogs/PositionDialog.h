@@ -35,6 +35,9 @@ public:
     // Takes the section's inputs; the unit of the position becomes "m" or
     // "Grad" and the position "0".
     void SetSection(const PositionLimits &limits);
+    // A caller's own caption of the position, kept when the dialog is shown
+    // until the next SetSection.
+    void SetPositionCaption(const QString &caption);
 
     // Leaving the position edit: a position beyond the section's end or
     // below 0 is corrected and the edit takes the focus again. A text that is
@@ -88,4 +91,5 @@ private:
 
     DialogLinks links_;
     TDEingabe *position_;
+    QString positionCaption_;
 };

@@ -7,3 +7,8 @@ bool QtDesktopServices::openUrl(const QString &address)
 {
     return QDesktopServices::openUrl(QUrl::fromUserInput(address));
 }
+
+bool QtDesktopServices::openFile(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

@@ -390,15 +390,19 @@ void TBearbeiten::BuildSideButtons()
     L_M->setGeometry(Bes_1->rect().adjusted(2, 2, -2, -2));
     Bes_2 = Button(QStringLiteral("Bes_2"), QStringLiteral("Dämpfung"), this);
     Bes_2->setGeometry(800, 64, FormWidth - 806, 32);
-    // Supports, loads, masses and damping are added, deleted and changed
-    // through their own dialogs, which these buttons open once they exist.
-    for (QWidget *later :
-         {static_cast<QWidget *>(s_7), static_cast<QWidget *>(s_8), static_cast<QWidget *>(s_9),
-          static_cast<QWidget *>(Del_S), static_cast<QWidget *>(s_08), static_cast<QWidget *>(Q_b1),
-          static_cast<QWidget *>(M_b2), static_cast<QWidget *>(O_b3), static_cast<QWidget *>(K_b4),
-          static_cast<QWidget *>(Del_B), static_cast<QWidget *>(Bes_1),
-          static_cast<QWidget *>(Bes_2)})
+    // Offsets, kinematic loads, masses and damping are changed through
+    // their own dialogs, which these buttons open once they exist.
+    for (QWidget *later : {static_cast<QWidget *>(s_08), static_cast<QWidget *>(K_b4),
+                           static_cast<QWidget *>(Bes_1), static_cast<QWidget *>(Bes_2)})
         later->setEnabled(false);
+    for (QToolButton *button : {Q_b1, M_b2, O_b3})
+        connect(button, &QToolButton::clicked, this,
+                [this, button] { Guarded([this, button] { Q_b1Click(button); }); });
+    for (QToolButton *button : {s_7, s_8, s_9})
+        connect(button, &QToolButton::clicked, this,
+                [this, button] { Guarded([this, button] { s_8Click(button); }); });
+    connect(Del_B, &QPushButton::clicked, this, [this] { Guarded([this] { Del_BClick(); }); });
+    connect(Del_S, &QPushButton::clicked, this, [this] { Guarded([this] { Del_SClick(); }); });
 }
 
 void TBearbeiten::NameControls()
@@ -446,6 +450,9 @@ void TBearbeiten::ConnectGrids()
     connect(sb_V, &CellGrid::CellKeyPressed, this, [this](int row, int column, QKeyEvent *key) {
         Guarded([this, row, column, key] { bbEKeyDown(row, column, key); });
     });
+    connect(sb_B, &CellGrid::CellKeyPressed, this, [this](int row, int column, QKeyEvent *key) {
+        Guarded([this, row, column, key] { beEKeyDown(row, column, key); });
+    });
     for (const auto &[grid, kind] :
          {std::pair{sb_S, EditorGrid::Supports}, std::pair{sb_B, EditorGrid::Loads}}) {
         const EditorGrid which = kind;
@@ -477,18 +484,22 @@ void TBearbeiten::FormShow()
 
 void TBearbeiten::b1Click()
 {
+    CommitEditedCell();
     EditorShowing = false;
     // Dimensions typed but not applied are applied now; when they give no
-    // section the editor stays open with the message.
+    // section the editor stays open with the message and nothing goes back.
     if (sb_OK->isVisibleTo(this) && !ApplyDimensions(false)) {
         EditorShowing = true;
         return;
     }
-    // Until the records are joined back, the member goes back as it was
-    // opened.
-    work_.KeepLoadedProfiles();
+    JoinModelLines();
     b2Click();
     done(1);
+}
+
+void TBearbeiten::JoinModelLines()
+{
+    work_.JoinModelLines();
 }
 
 void TBearbeiten::b2Click()
@@ -548,20 +559,24 @@ bool TBearbeiten::eventFilter(QObject *watched, QEvent *event)
         enteredText_ = edit->text();
         edit->setModified(false);
     }
-    if (!IsExit(*event)) return QDialog::eventFilter(watched, event);
+    if (IsExit(*event)) Guarded([this, edit] { PanelEditExit(edit); });
+    return QDialog::eventFilter(watched, event);
+}
+
+void TBearbeiten::PanelEditExit(TDEingabe *edit)
+{
     const auto indexIn = [edit](const auto &edits) {
         const auto found = std::find(edits.begin(), edits.end(), edit);
         return found == edits.end() ? -1 : static_cast<int>(found - edits.begin());
     };
     if (const int index = indexIn(DirectValueEdits); index >= 0)
-        Guarded([this, index] { eS01Exit(index); });
+        eS01Exit(index);
     else if (const int load = indexIn(DistributedLoadEdits); load >= 0)
-        Guarded([this, load] { eOExit(load); });
+        eOExit(load);
     else if (edit == eS_K)
-        Guarded([this] { eS_KExit(); });
+        eS_KExit();
     else if (edit == e_Jk)
-        Guarded([this] { e_JkExit(); });
+        e_JkExit();
     else if (indexIn(StartDimEdits) >= 0 || indexIn(EndDimEdits) >= 0)
-        Guarded([this, edit] { eA_00Exit(edit); });
-    return QDialog::eventFilter(watched, event);
+        eA_00Exit(edit);
 }

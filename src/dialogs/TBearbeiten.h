@@ -28,7 +28,9 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class TBelastung;
 class TDEingabe;
+class TStutze;
 
 class TBearbeiten : public QDialog
 {
@@ -38,7 +40,11 @@ public:
     explicit TBearbeiten(QWidget *parent = nullptr);
 
     void SetModel(Model *model) { links_.SetModel(model); }
-    void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
+    void SetHelp(DesktopServices *desktop)
+    {
+        links_.SetHelp(desktop);
+        desktop_ = desktop;
+    }
     void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
     // The folder of the section pictures, with its trailing "/".
     void SetIconDir(const QString &iconDir) { iconDir_ = iconDir; }
@@ -51,6 +57,13 @@ public:
     void SetModalCall(ModalCall call) { modal_ = std::move(call); }
     // The locale's separators for the entry cells made at run time.
     void SetSeparators(const EntrySeparators &separators);
+    // The dialogs that add a support or a load; without them the buttons do
+    // nothing.
+    void SetSupportDialogs(TStutze *stutze, TBelastung *belastung);
+    // The program's folder, where the option cell's document lies.
+    void SetProgramDir(const QString &programDir) { programDir_ = programDir; }
+    // The document F1 opens in a load's option cell.
+    static const QString OptionDocument;
 
     // The work tables: the records being edited and what OK hands back.
     EditorWorkTables &Work() { return work_; }
@@ -84,8 +97,10 @@ public:
     bool bbClick(int row);
     // Up and Down in the section grid.
     void bbEKeyDown(int row, int column, QKeyEvent *key);
-    // OK: pending dimensions are applied, then the editor closes with 1.
+    // OK: pending dimensions are applied and the records joined, then the
+    // editor closes with 1.
     void b1Click();
+    void JoinModelLines();
     // Discards the editing; also after OK and when the editor closes.
     void b2Click();
 
@@ -111,6 +126,24 @@ public:
     ShapeView ComputeStartEndProperties(const std::array<double, 24> &values);
     // Writes the panel into the cross-section record of the section.
     void StoreSectionLine(int section, int record);
+
+    // Supports and loads of the selected section.
+    // A load of the button's Tag (1 force, 2 moment, 3 distributed) through
+    // the load dialog.
+    void Q_b1Click(QToolButton *sender);
+    // A support of the button's Tag (2 prop, 3 multi-purpose, 4 foundation)
+    // through the support dialog; any other Tag does nothing.
+    void s_8Click(QToolButton *sender);
+    // Deletes the highlighted load, or the highlighted support with the
+    // kinematic loads bound to it.
+    void Del_BClick();
+    void Del_SClick();
+    // A key in the option cell of a load row: F2 switches "A" and "S", F1
+    // opens the help page and the document on the options.
+    void beEKeyDown(int row, int column, QKeyEvent *key);
+    // The text a cell or edit being typed in goes into the work table, as
+    // leaving it does, before a button acts.
+    void CommitEditedCell();
 
     // Captions in the language 1 .. 3; any other index changes nothing.
     void ApplyLanguage(int lang);
@@ -242,6 +275,12 @@ private:
     // The name of a column of a grid, as its header shows it.
     QString ColumnName(EditorGrid grid, int column) const;
     void RestoreEnteredText(TDEingabe *edit);
+    // An edit of the panel was left: its handler.
+    void PanelEditExit(TDEingabe *edit);
+    // The section the support and load dialogs limit a position to; a
+    // message when its length or radius cannot be read.
+    std::optional<PositionLimits> DialogSection(int section);
+    void OpenOptionDocument();
 
     template <class Work> void Guarded(Work &&work)
     {
@@ -254,6 +293,10 @@ private:
     ProfileExchange ownExchange_;
     ProfileExchange *exchange_ = &ownExchange_;
     SectionChooser *chooser_ = nullptr;
+    DesktopServices *desktop_ = nullptr;
+    TStutze *stutze_ = nullptr;
+    TBelastung *belastung_ = nullptr;
+    QString programDir_;
     ModalCall modal_ = ExecModal;
     EntrySeparators separators_;
     QImage imF_, imW_;

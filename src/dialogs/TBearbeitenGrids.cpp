@@ -23,16 +23,6 @@ namespace {
 // Down stops at the ninth section: a member is edited with at most eight.
 constexpr int LastRowDownReaches = 8;
 
-int HelpContext(const QObject *object)
-{
-    return object ? object->property("HelpContext").toInt() : -1;
-}
-
-int Tag(const QObject *object)
-{
-    return object ? object->property("Tag").toInt() : -1;
-}
-
 void MarkFirstCell(QWidget *cell, bool selected, uint32_t colour)
 {
     if (!cell) return;

@@ -3,6 +3,8 @@
 
 #include "EntryFilter.h"
 
+#include <QObject>
+#include <QVariant>
 #include <array>
 #include <cstdint>
 
@@ -89,6 +91,17 @@ template <size_t N> int ColumnLeft(const std::array<GridColumn, N> &columns, int
 inline int PanelWidth(int width, int rows)
 {
     return rows > VisibleRows ? width + ScrollBarRoom : width;
+}
+
+// The Tag and HelpContext that the cells, rows and buttons carry; -1 for none.
+inline int Tag(const QObject *object)
+{
+    return object ? object->property("Tag").toInt() : -1;
+}
+
+inline int HelpContext(const QObject *object)
+{
+    return object ? object->property("HelpContext").toInt() : -1;
 }
 
 } // namespace bearbeiten_style

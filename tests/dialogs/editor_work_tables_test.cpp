@@ -1,7 +1,8 @@
 // The table editor's work tables without widgets: loading a member, the
 // records each grid shows, leaving a cell (checked, clamped, kinematic loads
 // following their support), writing the cross-section panel back, the
-// profile-reference files, and the panel's value rules.
+// profile-reference files, the panel's value rules, adding and deleting
+// supports and loads, the masses exchange and the records joined for OK.
 #include "EditorWorkTables.h"
 #include "ModelStore.h"
 #include "QtPrinters.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -348,12 +350,13 @@ TEST_F(PanelStore, StoringWhatIsThereIsNoChange)
     EXPECT_FALSE(work.EditorModified);
 }
 
-TEST_F(PanelStore, OkHandsBackTheProfilesAsLoaded)
+TEST_F(PanelStore, TheJoinLeavesTheProfilesAsThePanelLeftThem)
 {
     int record = 1;
     work.StoreSectionLine(1, record, Direct());
-    work.KeepLoadedProfiles();
-    EXPECT_EQ(work.EditedSectionProfiles[1], QStringList({"~5.00;0.001;0.002;0;1", "p"}));
+    work.JoinModelLines();
+    EXPECT_EQ(work.EditedSectionProfiles[1], QStringList());
+    EXPECT_FALSE(work.EditedSectionProfiles[0]);
 }
 
 TEST_F(PanelStore, PolarMomentZeroShowsTheSum)
@@ -453,6 +456,294 @@ TEST(SectionPanelRules, ShapeRecordValues)
     QStringList bad = fields;
     bad[5] = "1e";
     EXPECT_FALSE(ShapeRecordValues(bad, Locale));
+}
+
+// --- adding, deleting, masses and the commit
+
+const SixValueTexts DialogValues{"1", "2", "3", "4", "5", "6"};
+const SixValueTexts DialogEndValues{"7", "8", "9", "10", "11", "12"};
+
+TEST_F(FixtureMember, RecordsAddedFromTheDialogsTexts)
+{
+    struct Case
+    {
+        const char *Name;
+        std::function<int(EditorWorkTables &)> Add;
+        QStringList Record;
+    };
+    const std::vector<Case> cases{
+        {"force",
+         [](EditorWorkTables &w) {
+             return w.AddLoad(0, LoadButton::PointForce, "1.5", DialogValues, DialogEndValues);
+         },
+         {"0", "q", "1.5", "1", "2", "3"}},
+        {"moment",
+         [](EditorWorkTables &w) {
+             return w.AddLoad(0, LoadButton::PointMoment, "2", DialogValues, DialogEndValues);
+         },
+         {"0", "m", "2", "4", "5", "6"}},
+        {"distributed",
+         [](EditorWorkTables &w) {
+             return w.AddLoad(0, LoadButton::Distributed, "1", DialogValues, DialogEndValues);
+         },
+         {"0", "o", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
+        {"prop",
+         [](EditorWorkTables &w) {
+             return w.AddSupport(0, SupportButton::Prop, "1", DialogValues);
+         },
+         {"0", "7", "1", "0", "2", "3", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"multi-purpose",
+         [](EditorWorkTables &w) {
+             return w.AddSupport(0, SupportButton::MultiPurpose, "2", DialogValues);
+         },
+         {"0", "8", "2", "1", "2", "3", "4", "5", "6", "0", "0", "0", "0", "0", "0"}},
+        {"foundation",
+         [](EditorWorkTables &w) {
+             return w.AddSupport(0, SupportButton::Foundation, "2", DialogValues);
+         },
+         {"0", "9", "", "1", "2", "3", "4", "5", "6", "0", "0", "0", "0", "0", "0"}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        const int record = c.Add(work);
+        EXPECT_EQ(record, 11) << c.Name;
+        EXPECT_EQ(work.EditFieldTable[0][11], c.Record) << c.Name;
+        EXPECT_TRUE(work.EditorModified) << c.Name;
+    }
+    // The load grid gives a new load its option.
+    work.AddLoad(0, LoadButton::Distributed, "0", DialogValues, DialogEndValues);
+    work.CompleteLoadOptions(0);
+    EXPECT_EQ(work.EditFieldTable[0][12].size(), 16);
+    EXPECT_EQ(work.EditFieldTable[0][12].last(), "A");
+    EXPECT_TRUE(work.HasFoundation(0));
+}
+
+TEST_F(FixtureMember, TheRowThShownRecordSkipsTheDeletedAndOtherKinds)
+{
+    EXPECT_EQ(work.ShownSupportRecord(0, 0), 2);
+    EXPECT_EQ(work.ShownSupportRecord(0, 1), 10);
+    EXPECT_EQ(work.ShownSupportRecord(0, 2), -1);
+    EXPECT_EQ(work.ShownLoadRecord(0, 0), 3);
+    EXPECT_EQ(work.ShownLoadRecord(0, 4), 9);
+    EXPECT_EQ(work.ShownLoadRecord(0, -1), -1);
+    EXPECT_TRUE(work.DeleteRecord(0, 3));
+    EXPECT_EQ(work.Field(0, 3, PositionField), "#");
+    EXPECT_EQ(work.ShownLoadRecord(0, 0), 4);
+    EXPECT_EQ(work.ShownLoadRecord(0, 3), 9);
+    // A profile reference is no support or load.
+    EXPECT_FALSE(work.DeleteRecord(0, 7));
+}
+
+TEST(EditorWorkTables, ASupportTakesOnlyTheKinematicLoadsBoundToIt)
+{
+    EditorWorkTables work;
+    work.LoadModelRows(StoreWith({{
+        "0;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;", // 0
+        "0;8;1.5;1e9;1e9;1e9;0;0;0;",              // 1 support at 1.5
+        "0;w;1.5;0;0.01;0;",                       // 2 bound to it
+        "0;v;1.5;0;0.001;0;",                      // 3 bound to it
+        "0;w;1.50;0;0.02;0;",                      // 4 another text
+        "0;6;0;1e99;1e99;1e99;1e99;1e99;1e99;",    // 5 clamp at 0
+        "0;w;0;0;0.03;0;",                         // 6 bound to the clamp
+        "0;9;0;1e6;0;0;0;0;0;1e6;0;0;0;0;0;",      // 7 foundation, position "0"
+        "0;7;2;0;1e9;0;0;0;0;",                    // 8 prop at 2
+        "0;8;2;1e9;1e9;1e9;0;0;0;",                // 9 support at 2 as well
+        "0;w;2;0;0.04;0;",                         // 10 held by either
+    }}));
+    EXPECT_EQ(work.DeleteSupport(0, 1), 2);
+    const auto position = [&](int record) { return work.Field(0, record, PositionField); };
+    EXPECT_EQ(position(1), "#");
+    EXPECT_EQ(position(2), "#");
+    EXPECT_EQ(position(3), "#");
+    EXPECT_EQ(position(4), "1.50");
+    // A foundation takes nothing: its position text is no support's place.
+    EXPECT_EQ(work.DeleteSupport(0, 7), 0);
+    EXPECT_EQ(position(7), "#");
+    EXPECT_EQ(position(6), "0");
+    // Two supports at one place: the loads stay with the one left.
+    EXPECT_EQ(work.DeleteSupport(0, 8), 0);
+    EXPECT_EQ(position(10), "2");
+    EXPECT_EQ(work.DeleteSupport(0, 9), 1);
+    EXPECT_EQ(position(10), "#");
+    // A load is no support.
+    EXPECT_EQ(work.DeleteSupport(0, 4), 0);
+    EXPECT_EQ(position(4), "1.50");
+}
+
+class Masses : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        work.LoadModelRows(StoreWith({{
+            "0;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;", // 0
+            "0;J;5e-3;1e-5;1e-5;2e-5;0;0;0;0;1;",      // 1
+            "0;H;1;10;10;10;0;0;0;0;",                 // 2 added mass
+            "0;A;2;60;60;60;0;0;0;1.2e5;1.2e5;1.2e5;", // 3 sprung mass
+            "0;q;1;0;5;0;A;",                          // 4
+        }}));
+    }
+
+    EditorWorkTables work;
+};
+
+TEST_F(Masses, EntriesAreTheRecordIndexAndEveryField)
+{
+    const std::vector<QStringList> entries = work.MassEntries(0);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0], QStringList({"2", "0", "H", "1", "10", "10", "10", "0", "0", "0", "0"}));
+    EXPECT_EQ(entries[1][0], "3");
+    EXPECT_EQ(entries[1].mid(1, 3), QStringList({"0", "A", "2"}));
+    EXPECT_EQ(work.MassEntries(1).size(), 0u);
+}
+
+TEST_F(Masses, TheDialogsEntriesGoBack)
+{
+    std::vector<MassEntry> entries;
+    for (const QStringList &items : work.MassEntries(0))
+        entries.push_back({items, true});
+    // The added mass deleted, the sprung mass moved, a new one created, and
+    // one created and deleted again: its key 0 is its place in the list.
+    entries[0].Items[1] = "#";
+    entries[1].Items[3] = "2.5";
+    entries.push_back({{"2", "N", "A", "1", "5", "0", "0", "0", "0", "0", "1e4"}, false});
+    entries.push_back({{"0", "#", "H", "0", "0", "0", "0", "0", "0", "0"}, false});
+    work.WriteMassEntries(0, entries);
+    EXPECT_EQ(work.Field(0, 2, 0), "#");
+    EXPECT_EQ(work.Field(0, 3, PositionField), "2.5");
+    ASSERT_EQ(work.RecordCount(0), 6);
+    EXPECT_EQ(work.EditFieldTable[0][5],
+              QStringList({"0", "A", "1", "5", "0", "0", "0", "0", "0", "1e4"}));
+    // The geometry record is untouched.
+    EXPECT_EQ(work.EditFieldTable[0][0][0], "0");
+    EXPECT_EQ(work.Kind(0, 0), "0");
+    work.JoinModelLines();
+    EXPECT_EQ(work.EditedSectionRecords[0],
+              QStringList({"0;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;",
+                           "0;J;5e-3;1e-5;1e-5;2e-5;0;0;0;0;1;",
+                           "0;A;2.5;60;60;60;0;0;0;1.2e5;1.2e5;1.2e5;", "0;q;1;0;5;0;A;",
+                           "0;A;1;5;0;0;0;0;0;1e4;"}));
+}
+
+TEST_F(Masses, AnEntryLongerThanItsRecordLengthensIt)
+{
+    QStringList items = work.MassEntries(0)[0];
+    items << "0.1"
+          << "0.2";
+    work.WriteMassEntries(0, {{items, true}});
+    ASSERT_EQ(work.EditFieldTable[0][2].size(), 12);
+    EXPECT_EQ(work.EditFieldTable[0][2].mid(10), QStringList({"0.1", "0.2"}));
+    EXPECT_EQ(work.RecordCount(0), 5);
+}
+
+TEST_F(Masses, NoEntriesStillMarkTheMassesChanged)
+{
+    work.WriteMassEntries(0, {});
+    EXPECT_TRUE(work.EditorModified);
+    EXPECT_EQ(work.RecordCount(0), 5);
+}
+
+TEST(EditorWorkTables, TheJoinGivesTheRecordStrings)
+{
+    struct Case
+    {
+        const char *Name;
+        QStringList Section;
+        std::function<void(EditorWorkTables &)> Edit;
+        QStringList Joined;
+    };
+    const QString geometry = "0;0;4;0;0;0;0;40;7850;2.1e11;1e20;0;0;";
+    const QString values = "0;J;1e-2;0;1e-5;1e-5;0;0;0;0;1;";
+    const std::vector<Case> cases{
+        {"a deleted load is dropped",
+         {geometry, values, "0;8;0;1e99;1e99;1e99;0;0;0;", "0;q;2;0;1000;0;A;"},
+         [](EditorWorkTables &w) { w.DeleteRecord(0, 3); },
+         {geometry, values, "0;8;0;1e99;1e99;1e99;0;0;0;"}},
+        {"a new foundation gets its end values",
+         {geometry, values},
+         [](EditorWorkTables &w) {
+             w.AddSupport(0, SupportButton::Foundation, "", {"1e6", "0", "0", "0", "0", "0"});
+         },
+         {geometry, values, "0;9;;1e6;0;0;0;0;0;1e6;0;0;0;0;0;"}},
+        {"a new force with its option",
+         {geometry, values},
+         [](EditorWorkTables &w) {
+             w.AddLoad(0, LoadButton::PointForce, "1.5", {"0", "5000", "0", "0", "0", "0"},
+                       DialogEndValues);
+             w.CompleteLoadOptions(0);
+         },
+         {geometry, values, "0;q;1.5;0;5000;0;A;"}},
+        {"a profile reference without section index",
+         {geometry, values, "0;p>a>b;"},
+         [](EditorWorkTables &w) { w.SetField(0, 0, 2, "4.0"); },
+         {"0;0;4.0;0;0;0;0;40;7850;2.1e11;1e20;0;0;", values, "p>a>b;"}},
+        {"a uniform foundation follows its start",
+         {geometry, values, "0;9;0;1e6;0;0;0;0;0;1000000;0;0;0;0;0;"},
+         [](EditorWorkTables &w) { w.SetField(0, 2, 3, "2.1e6"); },
+         {geometry, values, "0;9;0;2.1e6;0;0;0;0;0;2.1e6;0;0;0;0;0;"}},
+        {"a varying foundation keeps its end",
+         {geometry, values, "0;9;0;1e6;0;0;0;0;0;2e6;0;0;0;0;0;"},
+         [](EditorWorkTables &w) { w.SetField(0, 2, 3, "2.1e6"); },
+         {geometry, values, "0;9;0;2.1e6;0;0;0;0;0;2e6;0;0;0;0;0;"}},
+        {"a short foundation is completed",
+         {geometry, values, "0;9;0;1e6;0;3e5;"},
+         [](EditorWorkTables &w) { w.SetField(0, 0, 7, "20"); },
+         {"0;0;4;0;0;0;0;20;7850;2.1e11;1e20;0;0;", values,
+          "0;9;0;1e6;0;3e5;0;0;0;1e6;0;3e5;0;0;0;"}},
+        {"a varying foundation of 19 fields keeps its dampings",
+         {geometry, values, "0;9;0;1e6;0;0;0;0;0;0;0;0;0;0;0;0.1;0.2;0.3;0.4;"},
+         [](EditorWorkTables &w) { w.SetField(0, 0, 7, "20"); },
+         {"0;0;4;0;0;0;0;20;7850;2.1e11;1e20;0;0;", values,
+          "0;9;0;1e6;0;0;0;0;0;0;0;0;0;0;0;0.1;0.2;0.3;0.4;"}},
+    };
+    for (const Case &c : cases) {
+        EditorWorkTables work;
+        work.LoadModelRows(StoreWith({c.Section}), Locale);
+        c.Edit(work);
+        work.JoinModelLines();
+        ASSERT_EQ(work.EditedSectionRecords.size(), 1u) << c.Name;
+        EXPECT_EQ(work.EditedSectionRecords[0], c.Joined) << c.Name;
+    }
+}
+
+TEST(EditorWorkTables, NothingChangedHandsBackTheRecordsAsTheyWere)
+{
+    const QStringList section{"0;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;", "0;q;1;0;-1000;0;",
+                              "0;p>a>b;", "0;9;;1e6;; 0;0;0;0;0;0;0;0;0;0;"};
+    EditorWorkTables work;
+    work.LoadModelRows(StoreWith({section}));
+    work.JoinModelLines();
+    EXPECT_EQ(work.EditedSectionRecords, std::vector<QStringList>{section});
+}
+
+TEST(EditorWorkTables, EveryOpeningStartsUnchanged)
+{
+    // Once changed, the next opening of the same member starts afresh: its
+    // records go back untouched, the texts nobody typed included.
+    const QStringList section{"0;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;", "0;q;1;0; -1000 ;0;",
+                              "0;p>a>b;"};
+    EditorWorkTables work;
+    work.LoadModelRows(StoreWith({section}));
+    work.SetField(0, 1, 3, "5");
+    ASSERT_TRUE(work.EditorModified);
+    work.LoadModelRows(StoreWith({section}));
+    EXPECT_FALSE(work.EditorModified);
+    work.JoinModelLines();
+    EXPECT_EQ(work.EditedSectionRecords, std::vector<QStringList>{section});
+}
+
+TEST(EditorWorkTables, AProfileReferenceSurvivesTwoCommitsByteForByte)
+{
+    std::vector<QStringList> sections{{"0;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;", "0;p>a>b;"}};
+    for (int opening = 0; opening < 2; ++opening) {
+        EditorWorkTables work;
+        work.LoadModelRows(StoreWith(sections));
+        work.SetField(0, 0, 7, QString::number(7 + opening));
+        work.JoinModelLines();
+        sections = work.EditedSectionRecords;
+        ASSERT_EQ(sections[0].size(), 2);
+        EXPECT_EQ(sections[0][1], "p>a>b;") << opening;
+    }
 }
 
 } // namespace

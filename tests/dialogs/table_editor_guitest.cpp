@@ -12,8 +12,10 @@
 #include "QtPrinters.h"
 #include "SectionPanelRules.h"
 #include "TBearbeiten.h"
+#include "TBelastung.h"
 #include "TDEingabe.h"
 #include "TQuerschnitt.h"
+#include "TStutze.h"
 #include "WidgetColours.h"
 #include "support/DialogTestKit.h"
 
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -638,7 +641,7 @@ TEST_F(TableEditor, CancelAfterEditsLeavesTheModelUnchanged)
     EXPECT_EQ(editor.sb_S->RowCount(), 0);
 }
 
-TEST_F(TableEditor, OkHandsBackTheMemberAsOpenedUntilTheRecordsAreJoined)
+TEST_F(TableEditor, OkHandsBackTheJoinedRecords)
 {
     const QStringList profile{"~0.00;0.000;0.000;0;1", "header", "body"};
     Load({Section0, Section1, Section2}, {profile});
@@ -647,10 +650,19 @@ TEST_F(TableEditor, OkHandsBackTheMemberAsOpenedUntilTheRecordsAreJoined)
     editor.sb_W->click();
     editor.b1->click();
     EXPECT_EQ(editor.result(), 1);
-    EXPECT_EQ(Work().EditedSectionRecords,
-              (std::vector<QStringList>{Section0, Section1, Section2}));
+    const std::vector<QStringList> &joined = Work().EditedSectionRecords;
+    ASSERT_EQ(joined.size(), 3u);
+    EXPECT_EQ(
+        joined[0],
+        QStringList({Section0[0], "0;z;1;200;0;100;0;0;0;0;0;0;0;0;200;0;100;0;0;0;0;0;0;0;0.8;",
+                     "0;8;1.5;1e9;2e9;3e9;0;0;0;", "0;q;1;0;-1000;0;A;",
+                     "0;o;0;0;-500;0;0;0;0;0;-500;0;0;0;0;A;", "0;w;1.5;0;0.01;0;A;",
+                     "0;w;1.50;0;0.02;0;A;", "p>a>b;", "p>c>d;", "0;m;2;0;100;0;S;", "0;7;2.5;"}));
+    EXPECT_EQ(joined[1], Section1);
+    EXPECT_EQ(joined[2], Section2);
+    // A shape section keeps no profile.
     ASSERT_EQ(Work().EditedSectionProfiles.size(), 3u);
-    EXPECT_EQ(Work().EditedSectionProfiles[0], profile);
+    EXPECT_EQ(Work().EditedSectionProfiles[0], QStringList());
     EXPECT_EQ(model.Store.SectionRecords(0)[0], Section0);
 }
 
@@ -658,10 +670,17 @@ TEST_F(TableEditor, OkAppliesPendingDimensionsOrStaysOpen)
 {
     Open();
     Select(1);
+    Type(editor.SupportCell(0, 2), "2e99");
     Type(editor.eA_00, "1e");
     editor.b1->click();
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(prompt.Texts.size(), 1);
+    // Nothing went back; everything typed is still there.
+    EXPECT_EQ(Work().EditedSectionRecords,
+              (std::vector<QStringList>{Section0, Section1, Section2}));
+    EXPECT_EQ(editor.eA_00->text(), "1e");
+    EXPECT_EQ(Field(1, 2, 3), "2e99");
+    EXPECT_EQ(editor.sb_V->RowCount(), 3);
     Type(editor.eA_00, "100");
     editor.b1->click();
     EXPECT_FALSE(editor.isVisible());
@@ -725,6 +744,257 @@ TEST_F(TableEditor, CaptionsFollowTheLanguage)
     editor.ApplyLanguage(LanguageGerman);
     EXPECT_EQ(editor.gB_1->title().trimmed(), "Abschnitt");
     EXPECT_EQ(editor.cb_2->text(), "Veränderlich");
+}
+
+// --- supports and loads through their dialogs, deleting, the option cell
+
+class TableEditorRecords : public TableEditor
+{
+protected:
+    void SetUp() override
+    {
+        TableEditor::SetUp();
+        for (PositionDialog *dialog :
+             {static_cast<PositionDialog *>(&stutze), static_cast<PositionDialog *>(&belastung)}) {
+            dialog->SetModel(&model);
+            dialog->SetPrompt(&prompt);
+        }
+        editor.SetSupportDialogs(&stutze, &belastung);
+        editor.SetModalCall(modal.Call());
+        ASSERT_TRUE(programDir.isValid());
+        editor.SetProgramDir(programDir.path());
+    }
+
+    void TearDown() override
+    {
+        stutze.hide();
+        belastung.hide();
+        TableEditor::TearDown();
+    }
+
+    // The dialog's inputs as the editor handed them in.
+    struct Handed
+    {
+        int Kind = -1;
+        double L = -1, R = -1, A = -1;
+        QString Caption, Unit;
+    };
+    static Handed HandedOf(const PositionDialog &dialog)
+    {
+        return {dialog.Kind, dialog.L, dialog.R, dialog.A, dialog.a_1->text(), dialog.a_2->text()};
+    }
+
+    QTemporaryDir programDir;
+    ScriptedModal modal;
+    TStutze stutze;
+    TBelastung belastung;
+};
+
+TEST_F(TableEditorRecords, AForceOnAStraightSection)
+{
+    Open();
+    Handed handed;
+    modal.ThenOk([&](QDialog &) {
+        handed = HandedOf(belastung);
+        belastung.eL_0->setText("1.5");
+        belastung.eL_02->setText("5000");
+    });
+    editor.Q_b1->click();
+    EXPECT_EQ(handed.Kind, 0);
+    EXPECT_EQ(handed.L, 3.0);
+    EXPECT_EQ(handed.Unit, "m");
+    EXPECT_EQ(handed.Caption, "Entfernung von Bestandteilsanfang");
+    ASSERT_EQ(Work().RecordCount(0), 12);
+    EXPECT_EQ(Work().EditFieldTable[0][11], QStringList({"0", "q", "1.5", "0", "5000", "0", "A"}));
+    EXPECT_TRUE(Work().EditorModified);
+    ASSERT_EQ(editor.sb_B->RowCount(), 6);
+    EXPECT_EQ(editor.LoadCell(5, 1)->text(), "1.5");
+    EXPECT_EQ(editor.LoadCell(5, 5)->text(), "A");
+}
+
+TEST_F(TableEditorRecords, AMomentOnAnArcIsPlacedByItsAngleAndStaysOnIt)
+{
+    Load({{"0;1;2;0;0;0;90;8;7850;2.1e11;8.1e10;0;0;", "0;J;1e-2;0;1e-5;1e-5;0;0;0;0;1;"}});
+    Open();
+    Handed handed;
+    modal.Then([&](QDialog &) {
+        handed = HandedOf(belastung);
+        belastung.eL_05->setText("100");
+        belastung.eL_0->setFocus();
+        belastung.eL_0->setText("120");
+        // Enter confirms without leaving the position.
+        QTest::keyClick(belastung.eL_0, Qt::Key_Return);
+    });
+    editor.M_b2->click();
+    EXPECT_EQ(handed.Kind, 1);
+    EXPECT_EQ(handed.R, 2.0);
+    EXPECT_EQ(handed.A, 90.0);
+    EXPECT_EQ(handed.Caption, "Vinkel von Bestandteilsanfang");
+    EXPECT_EQ(handed.Unit, "Grad");
+    ASSERT_EQ(Work().RecordCount(0), 3);
+    EXPECT_EQ(Work().EditFieldTable[0][2],
+              QStringList({"0", "m", " 90.000", "0", "100", "0", "A"}));
+
+    // Back on a straight section the dialog names a distance again.
+    Load({{Geometry(0)}});
+    Open();
+    modal.ThenCancel();
+    editor.Q_b1->click();
+    EXPECT_EQ(belastung.a_1->text(), "Entfernung von Bestandteilsanfang");
+}
+
+TEST_F(TableEditorRecords, ADistributedLoadAndAFoundationCoverTheSection)
+{
+    Open();
+    Select(2);
+    ASSERT_TRUE(editor.O_b3->isVisible());
+    bool positionFree = true;
+    modal.ThenOk([&](QDialog &) {
+        positionFree = belastung.eL_0->isEnabled();
+        belastung.eL_02->setText("-500");
+    });
+    editor.O_b3->click();
+    EXPECT_FALSE(positionFree);
+    ASSERT_EQ(Work().RecordCount(2), 3);
+    EXPECT_EQ(Work().EditFieldTable[2][2],
+              QStringList({"2", "o", "0", "0", "-500", "0", "0", "0", "0", "0", "-500", "0", "0",
+                           "0", "0", "A"}));
+    EXPECT_FALSE(editor.O_b3->isVisible());
+    EXPECT_TRUE(editor.p_O->isVisible());
+
+    ASSERT_TRUE(editor.s_9->isVisible());
+    modal.ThenOk([&](QDialog &) { stutze.eS_2->setText("1e6"); });
+    editor.s_9->click();
+    ASSERT_EQ(Work().RecordCount(2), 4);
+    EXPECT_EQ(Work().EditFieldTable[2][3], QStringList({"2", "9", "", "0", "1e6", "0", "0", "0",
+                                                        "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_FALSE(editor.s_9->isVisible());
+    ASSERT_EQ(editor.sb_S->RowCount(), 2);
+    EXPECT_EQ(editor.SupportCell(1, 1)->text(), "");
+}
+
+TEST_F(TableEditorRecords, APropHoldsOnlyAcrossItsAxis)
+{
+    Open();
+    Select(2);
+    modal.ThenOk([&](QDialog &) {
+        stutze.eS_0->setText("0.25");
+        stutze.eS_2->setText("1e9");
+        stutze.eS_3->setText("2e9");
+    });
+    editor.s_7->click();
+    ASSERT_EQ(Work().RecordCount(2), 3);
+    EXPECT_EQ(Work().EditFieldTable[2][2], QStringList({"2", "7", "0.25", "0", "1e9", "2e9", "0",
+                                                        "0", "0", "0", "0", "0", "0", "0", "0"}));
+    // Cancel adds nothing.
+    modal.ThenCancel();
+    editor.s_8->click();
+    EXPECT_EQ(Work().RecordCount(2), 3);
+}
+
+TEST_F(TableEditorRecords, ACellBeingTypedInGoesInBeforeAButtonActs)
+{
+    Open();
+    QLineEdit *cell = editor.SupportCell(0, 2);
+    cell->setFocus();
+    cell->setText("5e9");
+    modal.ThenCancel();
+    editor.s_8->click();
+    EXPECT_EQ(Field(0, 2, 3), "5e9");
+    EXPECT_TRUE(Work().EditorModified);
+    EXPECT_EQ(modal.Shown, 1);
+}
+
+TEST_F(TableEditorRecords, ASupportIsDeletedWithItsKinematicLoads)
+{
+    Open();
+    editor.SupportCell(0, 3)->setFocus();
+    ASSERT_TRUE(editor.Del_S->isVisible());
+    editor.Del_S->click();
+    EXPECT_EQ(Field(0, 2, PositionField), "#");
+    EXPECT_EQ(Field(0, 5, PositionField), "#");
+    EXPECT_EQ(Field(0, 6, PositionField), "1.50");
+    ASSERT_EQ(editor.sb_S->RowCount(), 1);
+    EXPECT_EQ(editor.SupportCell(0, 1)->text(), "2.5");
+    ASSERT_EQ(editor.sb_B->RowCount(), 4);
+    EXPECT_EQ(editor.LoadCell(2, 1)->text(), "1.50");
+
+    editor.LoadCell(0, 3)->setFocus();
+    editor.Del_B->click();
+    EXPECT_EQ(Field(0, 3, PositionField), "#");
+    EXPECT_EQ(editor.sb_B->RowCount(), 3);
+
+    // Cancel: the next opening shows them all again.
+    editor.b2->click();
+    Open();
+    EXPECT_EQ(editor.sb_S->RowCount(), 2);
+    EXPECT_EQ(editor.sb_B->RowCount(), 5);
+}
+
+TEST_F(TableEditorRecords, ASectionOfOnlyItsGeometryHasNothingToDelete)
+{
+    Load({{Geometry(0)}});
+    Open();
+    editor.Del_S->show();
+    editor.Del_B->show();
+    editor.Del_S->click();
+    editor.Del_B->click();
+    EXPECT_EQ(Work().RecordCount(0), 1);
+    EXPECT_FALSE(Work().EditorModified);
+}
+
+TEST_F(TableEditorRecords, F2SwitchesTheOption)
+{
+    Open();
+    QLineEdit *option = editor.LoadCell(0, 5);
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_F2);
+    EXPECT_EQ(option->text(), "S");
+    EXPECT_EQ(FontColour(*option), 0xFF0080u);
+    EXPECT_EQ(Field(0, 3, 6), "S");
+    EXPECT_TRUE(prompt.Texts.isEmpty());
+    QTest::keyClick(option, Qt::Key_F2);
+    EXPECT_EQ(option->text(), "A");
+    EXPECT_EQ(FontColour(*option), 0x0000FFu);
+    EXPECT_EQ(Field(0, 3, 6), "A");
+
+    // In a frame the notice follows, in Russian whatever the language.
+    model.Store.FrameMode = true;
+    model.State.LanguageIndex = LanguageEnglish;
+    QTest::keyClick(option, Qt::Key_F2);
+    ASSERT_EQ(prompt.Texts.size(), 1);
+    EXPECT_EQ(prompt.Texts[0], "Нагрузки с опцией \"S\" при расчёте РАМ игнорируются.");
+    EXPECT_EQ(prompt.Captions[0], "Балка в составе Рамы");
+    EXPECT_EQ(Field(0, 3, 6), "S");
+    QTest::keyClick(option, Qt::Key_F2);
+    EXPECT_EQ(prompt.Texts.size(), 1);
+}
+
+TEST_F(TableEditorRecords, F1InTheOptionCellOpensTheHelpPageAndTheDocument)
+{
+    Open();
+    QLineEdit *option = editor.LoadCell(1, 5);
+    option->setFocus();
+    // Not beside the program: said, with its name.
+    QTest::keyClick(option, Qt::Key_F1);
+    ASSERT_EQ(desktop.Opened.size(), 1);
+    EXPECT_EQ(desktop.Opened[0], HelpPageAddress(LanguageGerman));
+    ASSERT_EQ(prompt.Texts.size(), 1);
+    EXPECT_TRUE(prompt.Texts[0].contains("U_53.pdf")) << prompt.Texts[0].toStdString();
+
+    QFile document(programDir.filePath("U_53.pdf"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.close();
+    QTest::keyClick(option, Qt::Key_F1);
+    ASSERT_EQ(desktop.Opened.size(), 3);
+    EXPECT_EQ(desktop.Opened[1], HelpPageAddress(LanguageGerman));
+    EXPECT_EQ(desktop.Opened[2], QUrl::fromLocalFile(programDir.filePath("U_53.pdf")).toString());
+    EXPECT_EQ(prompt.Texts.size(), 1);
+}
+
+TEST_F(TableEditorRecords, TheProgramsDocumentOnTheOptionsIsBesideIt)
+{
+    EXPECT_TRUE(QFile::exists(QStringLiteral(STREVIK_BIN_DIR "/U_53.pdf")));
 }
 
 } // namespace
