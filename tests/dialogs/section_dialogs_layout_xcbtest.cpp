@@ -187,4 +187,46 @@ TEST_F(SectionDialogsLayout, TableEditorOnValuesAndOnAShape)
     EXPECT_TRUE(prompt.Texts.isEmpty());
 }
 
+// The load dialog opened from the editor on an arc names the position an
+// angle; the editor after a foundation was added and a load made static.
+TEST_F(SectionDialogsLayout, TableEditorAddsThroughItsDialogs)
+{
+    model.Store.AppendMember();
+    model.Store.SectionRecords(0) = {
+        {"0;1;2;0;0;0;90;8;7850;2.1e11;8.1e10;0;0;", "0;J;5.38e-3;0;8.356e-5;6.04e-6;0;0;0;0;1;",
+         "0;6;0;1e99;1e99;1e99;1e99;1e99;1e99;", "0;q;45;0;-2000;0;A;"}};
+    model.Store.CurrentMember = 0;
+    TBearbeiten editor;
+    editor.SetModel(&model);
+    editor.SetPrompt(&prompt);
+    editor.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    editor.SetSupportDialogs(&stutze, &belastung);
+    editor.SetModalCall(modal.Call());
+    for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+        model.State.LanguageIndex = language;
+        editor.ApplyLanguage(language);
+        editor.PrepareBearbeitenForm();
+        ShowAndWait(editor);
+        modal.Then([&](QDialog &shown) {
+            QTest::qWait(50);
+            EXPECT_EQ(belastung.a_1->text(), "Vinkel von Bestandteilsanfang");
+            EXPECT_EQ(LayoutFaults(shown), QStringList()) << language << " load on an arc";
+            if (language == LanguageGerman) Save(shown, "table-editor-load-on-arc");
+            belastung.b2->click();
+        });
+        editor.Q_b1->click();
+        modal.ThenOk([&](QDialog &) { stutze.eS_2->setText("1e6"); });
+        editor.s_9->click();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        editor.LoadCell(0, 5)->setFocus();
+        QTest::keyClick(editor.LoadCell(0, 5), Qt::Key_F2);
+        QTest::qWait(50);
+        EXPECT_EQ(LayoutFaults(editor), QStringList()) << language << " added";
+        if (language == LanguageGerman) Save(editor, "table-editor-added");
+        editor.reject();
+    }
+    EXPECT_TRUE(prompt.Texts.isEmpty());
+}
+
 } // namespace
