@@ -18,14 +18,6 @@
 
 namespace {
 
-QString CopyExample(const TempProgramFolder &folder, const QString &name)
-{
-    const QString target = folder.Path() + QStringLiteral("/data/") + name;
-    QDir().mkpath(folder.Path() + QStringLiteral("/data"));
-    EXPECT_TRUE(QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") + name, target));
-    return target;
-}
-
 // A single-beam project of these records, viewed as the examples are and
 // calculated statically.
 QString WriteProject(const TempProgramFolder &folder, const QStringList &records)
@@ -83,7 +75,7 @@ protected:
 // 1.411e-3 m. Twelve elements lump the flexibility well within 0.3 %.
 TEST_F(TableEditorCommit, ALoadMovedInTheEditorIsCalculated)
 {
-    Start(CopyExample(folder, QStringLiteral("Cantilever.kzt")));
+    Start(folder.CopyExample(QStringLiteral("Cantilever.kzt")));
     modal.Then([&](QDialog &shown) {
         TBearbeiten &editor = Active(shown);
         editor.LoadCell(0, 3)->setFocus();

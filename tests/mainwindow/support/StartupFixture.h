@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -37,6 +38,15 @@ public:
     StartupOptions Options(const QStringList &arguments = {}) const
     {
         return {dir_.path(), arguments, dir_.path()};
+    }
+    // A copy of an example project in the folder's "data"; its path.
+    QString CopyExample(const QString &name) const
+    {
+        const QString data = dir_.filePath(QStringLiteral("data"));
+        QDir().mkpath(data);
+        const QString target = data + u'/' + name;
+        QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") + name, target);
+        return target;
     }
 
 private:
