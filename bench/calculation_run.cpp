@@ -35,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 
 // The result file alone: of the 10k-element static beam, calculated once.
 const QString ResultFileCase = QStringLiteral("ResultFile10k");
+// The joint system alone: of the 200-joint frame, calculated once.
+const QString JointSystemCase = QStringLiteral("JointSystem200");
 
 std::vector<benchmodels::BenchModel> Models()
 {
@@ -73,8 +75,10 @@ int RunCase(const QString &name)
     const auto models = Models();
     QTemporaryDir dir;
     const bool resultFileOnly = name == ResultFileCase;
-    const auto *model =
-        FindModel(models, resultFileOnly ? QStringLiteral("Beam10000Static") : name);
+    const bool jointSystemOnly = name == JointSystemCase;
+    const auto *model = FindModel(models, resultFileOnly    ? QStringLiteral("Beam10000Static")
+                                          : jointSystemOnly ? QStringLiteral("FrameGrid200Joints")
+                                                            : name);
     if (!model) {
         std::cerr << "no case " << name.toStdString() << "\n";
         return 2;
@@ -89,6 +93,14 @@ int RunCase(const QString &name)
         m.ResultFile.WriteResultTextFile(0);
         seconds = std::chrono::duration<double>(Clock::now() - again).count();
         written = m.ResultFile.Written();
+    }
+    if (jointSystemOnly && written) {
+        int sides = 0;
+        for (const wU &side : m.Solver.JointUnknowns)
+            sides += side.Duplicate ? 0 : 1;
+        const auto again = Clock::now();
+        m.Solver.SolveGlobalSystem(sides);
+        seconds = std::chrono::duration<double>(Clock::now() - again).count();
     }
     if (!written) {
         std::cerr << name.toStdString() << ": no result file\n";
@@ -114,6 +126,8 @@ Measured RunChild(const std::vector<std::string> &args, bool timeInside)
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, STDERR_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
         std::vector<char *> argv;
@@ -194,6 +208,7 @@ int main(int argc, char **argv)
         for (const auto &model : models)
             names.push_back(QFileInfo(model.Name).completeBaseName());
         names.push_back(ResultFileCase);
+        names.push_back(JointSystemCase);
     }
 
     const std::string self =

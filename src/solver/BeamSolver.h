@@ -6,6 +6,7 @@
 #include "SolverTypes.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // Rows: displacements k, n, b and rotations about k, n, b at the current point.
@@ -14,6 +15,14 @@
 using ComplianceRows = std::array<std::vector<TComplex>, 6>;
 using AxisRotation = std::array<std::array<double, 3>, 3>;
 using LoadVector = std::array<TComplex, 6>;
+
+// Where the assembly of the joint system puts its entries: Size equations;
+// column Size is the right-hand side.
+struct JointSink
+{
+    int Size = 0;
+    std::function<void(int row, int column, const TComplex &value)> Put;
+};
 
 class BeamSolver
 {
@@ -28,7 +37,9 @@ public:
     // Appends one entry per joint node of records (the whole array); returns Number.
     int CollectJointUnknowns(const ElementRecords &records, int Number, int Tag);
 
-    // Solves the joint system of 6 * SideCount actions into JointSolution.
+    // Solves the joint system of 6 * SideCount actions into JointSolution: by
+    // blocks, with the real parts alone when every flexibility is real; densely
+    // in JointSystemMatrix when a value that is not finite takes part.
     void SolveGlobalSystem(int SideCount);
 
     // Running compliance and its moves along the member.
@@ -53,10 +64,14 @@ public:
     void ExpressRingNodeState(int Mode, int E);
     void SolveRingClosure(int LastElement, LoadVector &X);
 
-    // Joint system pieces (inside SolveGlobalSystem).
+    // Joint system pieces (inside SolveGlobalSystem). AssembleGlobalSystem
+    // pairs and numbers the sides and fills the dense JointSystemMatrix, which
+    // the caller sized; SolveComplexSystem solves it densely.
     void AssembleGlobalSystem();
-    void SetJointDiagonalBlock(int E, int Last);
-    void SetJointCouplingBlock(int A, int B, int Sign);
+    void PairJointSides();
+    void FillJointSystem(const JointSink &sink);
+    void SetJointDiagonalBlock(const JointSink &sink, int E, int Last);
+    void SetJointCouplingBlock(const JointSink &sink, int A, int B, int Sign);
     void SolveComplexSystem(int M);
 
     // Compliance an end node starts with when nothing of its own holds it (no
@@ -96,7 +111,9 @@ private:
     const wU &EntryAt(int index) const;
     int CheckJointMatrixShape(const vPO &matrix, int index) const;
     void CheckJointBlock(const vPO &matrix, int index, int row, int column) const;
-    void CheckSystemBlock(int rowFirst, int columnFirst) const;
+    void CheckSystemBlock(const JointSink &sink, int rowFirst, int columnFirst) const;
+    bool FlexibilitiesReal() const;
+    template <typename T> bool SolveByBlocks(int size);
 
     // Work copies kept between steps so that a sweep does not allocate per node.
     ComplianceRows TurnCopy;

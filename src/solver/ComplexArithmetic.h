@@ -74,3 +74,79 @@ inline TComplex SubtractComplex(TComplex a, TComplex b)
 {
     return TComplex{a.Re - b.Re, a.Im - b.Im};
 }
+
+inline bool IsZeroValue(const TComplex &z)
+{
+    return z.Re == 0 && z.Im == 0;
+}
+
+inline bool IsFiniteValue(const TComplex &z)
+{
+    return std::isfinite(z.Re) && std::isfinite(z.Im);
+}
+
+// A complex amplitude whose imaginary part is zero (a static or undamped
+// calculation): the complex operations on the real part alone, in the same
+// order and with the same roundings. For finite values every result is the
+// real part of the complex result, whose imaginary part is a zero; only the
+// sign of a zero may differ, which no printed number shows.
+struct TReal
+{
+    long double Re = 0.0L;
+};
+
+inline TComplex ToComplex(TReal x)
+{
+    return TComplex{x.Re, 0.0L};
+}
+
+inline TReal ScaleComplex(double x, TReal z)
+{
+    const long double w = x;
+    return TReal{w * z.Re};
+}
+
+// The divisor floor as for a complex divisor: the squared modulus rounded to
+// double, at least 1e-64.
+inline TReal DivideRealByComplex(double x, TReal z)
+{
+    const long double d = complex_detail::FlooredSquaredModulus(TComplex{z.Re, 0.0L});
+    const long double w = x;
+    return TReal{(w * z.Re) / d};
+}
+
+inline double GetComplexModulus(TReal z)
+{
+    return static_cast<double>(std::sqrt(z.Re * z.Re));
+}
+
+inline TReal AddComplex(TReal a, TReal b)
+{
+    return TReal{b.Re + a.Re};
+}
+
+inline TReal MultiplyComplex(TReal a, TReal b)
+{
+    return TReal{b.Re * a.Re};
+}
+
+inline TReal DivideComplex(TReal a, TReal b)
+{
+    const long double d = complex_detail::FlooredSquaredModulus(TComplex{b.Re, 0.0L});
+    return TReal{(b.Re * a.Re) / d};
+}
+
+inline TReal SubtractComplex(TReal a, TReal b)
+{
+    return TReal{a.Re - b.Re};
+}
+
+inline bool IsZeroValue(const TReal &x)
+{
+    return x.Re == 0;
+}
+
+inline bool IsFiniteValue(const TReal &x)
+{
+    return std::isfinite(x.Re);
+}

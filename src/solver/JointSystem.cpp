@@ -1,4 +1,5 @@
 #include "BeamSolver.h"
+#include "JointBlocks.h"
 #include "SolverError.h"
 
 #include <cstdint>
@@ -71,14 +72,61 @@ void BeamSolver::SolveGlobalSystem(int SideCount)
     const std::size_t sides = CountConnectionSides(JointUnknowns);
     if (sides != static_cast<std::size_t>(SideCount))
         throw SolverError(SizeMismatch(static_cast<std::size_t>(SideCount), sides));
-    const std::size_t n = 6 * static_cast<std::size_t>(SideCount);
-    JointSystemMatrix.assign(n, std::vector<TComplex>(n + 1, TComplex{}));
-    JointSolution.assign(n, TComplex{});
-    AssembleGlobalSystem();
-    SolveComplexSystem(static_cast<int>(n) - 1);
+    const int n = 6 * SideCount;
+    JointSystemMatrix = vPO{};
+    JointSolution.assign(static_cast<std::size_t>(n), TComplex{});
+    PairJointSides();
+    const bool solved = FlexibilitiesReal() ? SolveByBlocks<TReal>(n) : SolveByBlocks<TComplex>(n);
+    if (solved) return;
+    // A value that is not finite takes part: every update is carried out, so
+    // that 0 * inf gives its NaN.
+    JointSystemMatrix.assign(static_cast<std::size_t>(n),
+                             std::vector<TComplex>(static_cast<std::size_t>(n) + 1, TComplex{}));
+    FillJointSystem(
+        {n, [this](int row, int column, const TComplex &value) {
+             JointSystemMatrix[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                 value;
+         }});
+    SolveComplexSystem(n - 1);
+    JointSystemMatrix = vPO{};
+}
+
+template <typename T> bool BeamSolver::SolveByBlocks(int size)
+{
+    JointBlocks<T> blocks;
+    blocks.Reset(size);
+    FillJointSystem({size, [&blocks](int row, int column, const TComplex &value) {
+                         blocks.Set(row, column, value);
+                     }});
+    return blocks.Solve(JointSolution);
+}
+
+bool BeamSolver::FlexibilitiesReal() const
+{
+    for (const vPO &matrix : JointFlexibilityMatrices)
+        for (const std::vector<TComplex> &row : matrix)
+            for (const TComplex &value : row)
+                if (value.Im != 0) return false;
+    return true;
 }
 
 void BeamSolver::AssembleGlobalSystem()
+{
+    PairJointSides();
+    const std::size_t sides = CountConnectionSides(JointUnknowns);
+    if (6 * sides != JointSystemMatrix.size() || JointSolution.size() != JointSystemMatrix.size())
+        throw SolverError(SizeMismatch(JointSystemMatrix.size() / 6, sides));
+    const int n = static_cast<int>(JointSystemMatrix.size());
+    FillJointSystem(
+        {n, [this, n](int row, int column, const TComplex &value) {
+             std::vector<TComplex> &line = JointSystemMatrix[static_cast<std::size_t>(row)];
+             if (line.size() < static_cast<std::size_t>(n) + 1)
+                 throw SolverError("joint system row " + std::to_string(row) + " is too short");
+             line[static_cast<std::size_t>(column)] = value;
+         }});
+}
+
+void BeamSolver::PairJointSides()
 {
     std::vector<wU> &U = JointUnknowns;
     const std::size_t count = U.size();
@@ -94,9 +142,6 @@ void BeamSolver::AssembleGlobalSystem()
         U[i].Duplicate = IsMirrorSide(U[i]);
     }
 
-    const std::size_t sides = CountConnectionSides(U);
-    if (6 * sides != JointSystemMatrix.size() || JointSolution.size() != JointSystemMatrix.size())
-        throw SolverError(SizeMismatch(JointSystemMatrix.size() / 6, sides));
     std::size_t n = 0;
     for (wU &entry : U) {
         if (entry.Duplicate) continue;
@@ -116,7 +161,12 @@ void BeamSolver::AssembleGlobalSystem()
         CheckJointMatrixShape(JointMatrixAt(U[i].Matrices.Second, partner.c_str()),
                               U[i].Matrices.Second);
     }
+}
 
+void BeamSolver::FillJointSystem(const JointSink &sink)
+{
+    const std::vector<wU> &U = JointUnknowns;
+    const std::size_t count = U.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (U[i].Duplicate) continue;
         const wU &a = U[i];
@@ -129,17 +179,18 @@ void BeamSolver::AssembleGlobalSystem()
                 b.Side.First == a.Side.First || b.Side.First == a.Opposite.First ||
                 b.Opposite.First == a.Side.First || b.Opposite.First == a.Opposite.First;
             if (sameTags) {
-                SetJointDiagonalBlock(static_cast<int>(j), b.LastIndex);
+                SetJointDiagonalBlock(sink, static_cast<int>(j), b.LastIndex);
             } else if (sharesModel) {
                 const bool crossed =
                     b.Side.First == a.Opposite.First || b.Opposite.First == a.Side.First;
-                SetJointCouplingBlock(static_cast<int>(j), static_cast<int>(i), crossed ? -1 : +1);
+                SetJointCouplingBlock(sink, static_cast<int>(j), static_cast<int>(i),
+                                      crossed ? -1 : +1);
             }
         }
     }
 }
 
-void BeamSolver::SetJointDiagonalBlock(int E, int Last)
+void BeamSolver::SetJointDiagonalBlock(const JointSink &sink, int E, int Last)
 {
     const wU &entry = EntryAt(E);
     const int first = Last - 5;
@@ -149,18 +200,17 @@ void BeamSolver::SetJointDiagonalBlock(int E, int Last)
     const int b = 6 * (entry.Opposite.Second - 1);
     CheckJointBlock(own, entry.Matrices.First, a, a);
     CheckJointBlock(partner, entry.Matrices.Second, b, b);
-    CheckSystemBlock(first, first);
-    vPO &S = JointSystemMatrix;
+    CheckSystemBlock(sink, first, first);
     for (int r = 0; r < 6; ++r) {
         const std::vector<TComplex> &o = own[a + r];
         const std::vector<TComplex> &p = partner[b + r];
         for (int c = 0; c < 6; ++c)
-            S[first + r][first + c] = AddComplex(o[a + c], p[b + c]);
-        S[first + r].back() = SubtractComplex(p.back(), o.back());
+            sink.Put(first + r, first + c, AddComplex(o[a + c], p[b + c]));
+        sink.Put(first + r, sink.Size, SubtractComplex(p.back(), o.back()));
     }
 }
 
-void BeamSolver::SetJointCouplingBlock(int A, int B, int Sign)
+void BeamSolver::SetJointCouplingBlock(const JointSink &sink, int A, int B, int Sign)
 {
     if (A > B) return;
     const wU &ea = EntryAt(A);
@@ -173,14 +223,13 @@ void BeamSolver::SetJointCouplingBlock(int A, int B, int Sign)
     CheckJointBlock(m, index, a, b);
     const int rowA = ea.LastIndex - 5;
     const int rowB = eb.LastIndex - 5;
-    CheckSystemBlock(rowA, rowB);
-    CheckSystemBlock(rowB, rowA);
-    vPO &S = JointSystemMatrix;
+    CheckSystemBlock(sink, rowA, rowB);
+    CheckSystemBlock(sink, rowB, rowA);
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c) {
             const TComplex value = ScaleComplex(Sign, m[a + r][b + c]);
-            S[rowA + r][rowB + c] = value;
-            S[rowB + c][rowA + r] = value;
+            sink.Put(rowA + r, rowB + c, value);
+            sink.Put(rowB + c, rowA + r, value);
         }
     }
 }
@@ -228,15 +277,12 @@ void BeamSolver::CheckJointBlock(const vPO &matrix, int index, int row, int colu
                           std::to_string(matrix.size() / 6) + " joints");
 }
 
-void BeamSolver::CheckSystemBlock(int rowFirst, int columnFirst) const
+void BeamSolver::CheckSystemBlock(const JointSink &sink, int rowFirst, int columnFirst) const
 {
-    const vPO &S = JointSystemMatrix;
-    bool fits =
-        rowFirst >= 0 && columnFirst >= 0 && static_cast<std::size_t>(rowFirst) + 6 <= S.size();
-    for (int r = 0; fits && r < 6; ++r)
-        fits = static_cast<std::size_t>(columnFirst) + 6 < S[rowFirst + r].size();
+    const bool fits = rowFirst >= 0 && columnFirst >= 0 && rowFirst + 6 <= sink.Size &&
+                      columnFirst + 6 <= sink.Size;
     if (!fits)
         throw SolverError("joint variables " + std::to_string(rowFirst) + " / " +
                           std::to_string(columnFirst) + " lie outside the joint system of " +
-                          std::to_string(S.size()) + " equations");
+                          std::to_string(sink.Size) + " equations");
 }

@@ -1,3 +1,4 @@
+#include "JointBlocks.h"
 #include "SolverFixtures.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,133 @@ TEST(JointSystem, EliminationMatchesPlainEliminationBitForBit)
     frame.JointSolution.assign(12, TComplex{});
     frame.AssembleGlobalSystem();
     ExpectPlainResult(frame.JointSystemMatrix, "frame");
+}
+
+} // namespace
+
+namespace {
+
+// The block solver leaves out updates whose product is an exact zero; only the
+// sign of a zero may differ from the plain elimination, every other bit is
+// the same.
+bool SameValue(long double a, long double b)
+{
+    if (a == 0 && b == 0) return true;
+    return SameBits(a, b);
+}
+
+template <typename T> void ExpectBlocksSolvePlainly(const vPO &S, const char *name)
+{
+    const std::vector<TComplex> expected = PlainSolve(S);
+    const int n = static_cast<int>(S.size());
+    JointBlocks<T> blocks;
+    blocks.Reset(n);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c <= n; ++c)
+            if (!IsZeroValue(S[r][c])) blocks.Set(r, c, S[r][c]);
+    std::vector<TComplex> x(S.size());
+    ASSERT_TRUE(blocks.Solve(x)) << name;
+    for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(SameValue(x[i].Re, expected[i].Re))
+            << name << " " << i << ": " << x[i].Re << " / " << expected[i].Re;
+        EXPECT_TRUE(SameValue(x[i].Im, expected[i].Im))
+            << name << " " << i << ": " << x[i].Im << " / " << expected[i].Im;
+    }
+}
+
+// Systems of a frame's kind: blocks of 6 along a band and scattered, some
+// coupled only in their in-plane or out-of-plane halves, zeros of both signs,
+// sizes that end in a part of a block.
+vPO BlockSystem(int n, bool complexValues, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> value(-2.0, 2.0);
+    std::uniform_int_distribution<int> kind(0, 9);
+    vPO S(static_cast<std::size_t>(n), std::vector<TComplex>(static_cast<std::size_t>(n) + 1));
+    const int blocks = (n + 5) / 6;
+    for (int I = 0; I < blocks; ++I) {
+        for (int J = 0; J < blocks; ++J) {
+            const bool present = std::abs(I - J) <= 1 || (I * 7 + J * 3) % 11 == 0;
+            if (!present) continue;
+            const int halves = kind(random) % 3; // 0 whole block, 1 and 2 planar halves
+            for (int r = 6 * I; r < std::min(n, 6 * I + 6); ++r)
+                for (int c = 6 * J; c < std::min(n, 6 * J + 6); ++c) {
+                    const bool inPlane = (r % 6 == 0 || r % 6 == 1 || r % 6 == 5) ==
+                                         (c % 6 == 0 || c % 6 == 1 || c % 6 == 5);
+                    const int k = kind(random);
+                    if (halves != 0 && !inPlane)
+                        S[r][c] = MakeComplex(k < 5 ? 0.0 : -0.0, 0.0);
+                    else if (k < 7)
+                        S[r][c] = MakeComplex(value(random), complexValues ? value(random) : 0.0);
+                    else if (k == 8)
+                        S[r][c] = MakeComplex(-0.0, complexValues ? -0.0 : 0.0);
+                }
+        }
+        for (int r = 6 * I; r < std::min(n, 6 * I + 6); ++r)
+            S[r][n] = MakeComplex(value(random), complexValues ? value(random) : -0.0);
+    }
+    for (int i = 0; i < n; ++i)
+        S[i][i] = AddComplex(S[i][i], MakeComplex(12.0, 0.0));
+    return S;
+}
+
+TEST(JointBlocks, SolveAsThePlainEliminationDoes)
+{
+    for (const int n : {1, 5, 6, 13, 40, 61}) {
+        SCOPED_TRACE(n);
+        ExpectBlocksSolvePlainly<TComplex>(BlockSystem(n, true, 11u + n), "complex");
+        ExpectBlocksSolvePlainly<TComplex>(BlockSystem(n, false, 17u + n), "real as complex");
+        ExpectBlocksSolvePlainly<TReal>(BlockSystem(n, false, 17u + n), "real");
+    }
+    // A zero pivot divides through the floor, as in the dense solve.
+    const TComplex one = MakeComplex(1, 0);
+    const TComplex zero = MakeComplex(0, 0);
+    ExpectBlocksSolvePlainly<TComplex>(System({{zero, one, one}, {one, zero, MakeComplex(2, 0)}}),
+                                       "zero pivot");
+    // The frame's own system.
+    BeamSolver frame;
+    SolveWorkedFrameModels(frame);
+    frame.JointSystemMatrix.assign(12, std::vector<TComplex>(13));
+    frame.JointSolution.assign(12, TComplex{});
+    frame.AssembleGlobalSystem();
+    ExpectBlocksSolvePlainly<TReal>(frame.JointSystemMatrix, "frame");
+}
+
+// A value that is not finite must meet every update: the blocks give up, and
+// the frame's system is solved densely, where 0 * inf gives its NaN.
+TEST(JointBlocks, NotFiniteValuesAreSolvedDensely)
+{
+    const TComplex one = MakeComplex(1, 0);
+    const TComplex zero = MakeComplex(0, 0);
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const vPO S = System(
+        {{one, zero, TComplex{inf, 0}, zero}, {zero, one, zero, one}, {zero, zero, one, one}});
+    JointBlocks<TComplex> blocks;
+    blocks.Reset(3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c <= 3; ++c)
+            blocks.Set(r, c, S[r][c]);
+    std::vector<TComplex> x(3, MakeComplex(7, 7));
+    EXPECT_FALSE(blocks.Solve(x));
+    EXPECT_EQ(x[0].Re, 7.0L) << "a solve that gave up leaves the solution alone";
+
+    BeamSolver frame;
+    SolveWorkedFrameModels(frame);
+    frame.JointFlexibilityMatrices[0][2][4] = TComplex{inf, 0};
+    frame.JointSolution.assign(12, TComplex{});
+    BeamSolver dense = frame;
+    dense.JointSystemMatrix.assign(12, std::vector<TComplex>(13));
+    dense.AssembleGlobalSystem();
+    const std::vector<TComplex> expected = PlainSolve(dense.JointSystemMatrix);
+    frame.SolveGlobalSystem(2);
+    bool anyNaN = false;
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_TRUE(SameBits(frame.JointSolution[i].Re, expected[i].Re)) << i;
+        EXPECT_TRUE(SameBits(frame.JointSolution[i].Im, expected[i].Im)) << i;
+        anyNaN = anyNaN || std::isnan(frame.JointSolution[i].Re);
+    }
+    EXPECT_TRUE(anyNaN);
+    EXPECT_TRUE(frame.JointSystemMatrix.empty()) << "the dense system is freed";
 }
 
 } // namespace

@@ -1,0 +1,381 @@
+#include "JointBlocks.h"
+
+#include "SolverError.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+TComplex AsComplex(const TComplex &z)
+{
+    return z;
+}
+
+TComplex AsComplex(const TReal &x)
+{
+    return ToComplex(x);
+}
+
+template <typename T> T FromComplex(const TComplex &z);
+
+template <> TComplex FromComplex<TComplex>(const TComplex &z)
+{
+    return z;
+}
+
+template <> TReal FromComplex<TReal>(const TComplex &z)
+{
+    return TReal{z.Re};
+}
+
+// x - f y as the dense elimination writes it.
+template <typename T> T Updated(const T &x, const T &f, const T &y)
+{
+    return SubtractComplex(x, MultiplyComplex(f, y));
+}
+
+template <typename T> unsigned NonZeroMask(const T *row)
+{
+    unsigned mask = 0;
+    for (int j = 0; j < 6; ++j)
+        if (!IsZeroValue(row[j])) mask |= 1u << j;
+    return mask;
+}
+
+// Columns J... of one row of a block take the updates of the pivots used, in
+// their order: row[j] -= f[k] * U[k][j]. The values stay in registers.
+template <typename T, int... J>
+void UpdateColumns(T *row, const T *U, const T *f, const int *used, int count)
+{
+    T v[] = {row[J]...};
+    for (int q = 0; q < count; ++q) {
+        const int kk = used[q];
+        const T factor = f[kk];
+        const T *u = U + 6 * kk;
+        int i = 0;
+        ((v[i] = Updated(v[i], factor, u[J]), ++i), ...);
+    }
+    int i = 0;
+    ((row[J] = v[i++]), ...);
+}
+
+} // namespace
+
+template <typename T> void JointBlocks<T>::Reset(int size)
+{
+    if (size < 0) throw SolverError("a joint system cannot have a negative size");
+    size_ = size;
+    blocks_ = (size + Width - 1) / Width;
+    values_.clear();
+    blockColumn_.clear();
+    rows_.assign(static_cast<std::size_t>(blocks_), {});
+    where_.clear();
+    below_.clear();
+    rhs_.assign(static_cast<std::size_t>(size), T{});
+}
+
+template <typename T> int JointBlocks<T>::Extent(int block) const
+{
+    return std::min(Width, size_ - Width * block);
+}
+
+template <typename T> int JointBlocks<T>::FindOrAdd(int row, int column)
+{
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(row) * static_cast<std::uint64_t>(blocks_) +
+        static_cast<std::uint64_t>(column);
+    const auto found = where_.find(key);
+    if (found != where_.end()) return found->second;
+    const int block = static_cast<int>(blockColumn_.size());
+    blockColumn_.push_back(column);
+    values_.resize(values_.size() + 36, T{});
+    rows_[static_cast<std::size_t>(row)].push_back({column, block});
+    where_.emplace(key, block);
+    return block;
+}
+
+template <typename T> void JointBlocks<T>::Set(int row, int column, const TComplex &value)
+{
+    if (row < 0 || row >= size_ || column < 0 || column > size_)
+        throw SolverError("joint system entry " + std::to_string(row) + " / " +
+                          std::to_string(column) + " lies outside its " + std::to_string(size_) +
+                          " equations");
+    if (column == size_) {
+        rhs_[static_cast<std::size_t>(row)] = FromComplex<T>(value);
+        return;
+    }
+    const int block = FindOrAdd(row / Width, column / Width);
+    BlockAt(block)[Width * (row % Width) + column % Width] = FromComplex<T>(value);
+}
+
+template <typename T> TComplex JointBlocks<T>::Get(int row, int column) const
+{
+    if (row < 0 || row >= size_ || column < 0 || column > size_) return TComplex{};
+    if (column == size_) return AsComplex(rhs_[static_cast<std::size_t>(row)]);
+    for (const Entry &entry : rows_[static_cast<std::size_t>(row / Width)]) {
+        if (entry.Column != column / Width) continue;
+        const T *values = values_.data() + static_cast<std::size_t>(entry.Block) * 36;
+        return AsComplex(values[Width * (row % Width) + column % Width]);
+    }
+    return TComplex{};
+}
+
+// The blocks the elimination fills in: block (I, J) receives a value when
+// some K < I, J has blocks (I, K) and (K, J).
+template <typename T> void JointBlocks<T>::FillIn()
+{
+    const std::size_t words = (static_cast<std::size_t>(blocks_) + 63) / 64;
+    std::vector<std::vector<std::uint64_t>> pattern(static_cast<std::size_t>(blocks_),
+                                                    std::vector<std::uint64_t>(words, 0));
+    const auto has = [&](int I, int J) {
+        return (pattern[static_cast<std::size_t>(I)][static_cast<std::size_t>(J) / 64] >>
+                (J % 64)) &
+               1u;
+    };
+    for (int I = 0; I < blocks_; ++I)
+        for (const Entry &entry : rows_[static_cast<std::size_t>(I)])
+            pattern[static_cast<std::size_t>(I)][static_cast<std::size_t>(entry.Column) / 64] |=
+                std::uint64_t{1} << (entry.Column % 64);
+    std::vector<std::uint64_t> upper(words);
+    for (int K = 0; K < blocks_; ++K) {
+        // Row K's blocks right of the diagonal ...
+        const std::vector<std::uint64_t> &rowK = pattern[static_cast<std::size_t>(K)];
+        bool any = false;
+        for (std::size_t w = 0; w < words; ++w) {
+            std::uint64_t bits = rowK[w];
+            const std::size_t first = w * 64;
+            if (first + 64 <= static_cast<std::size_t>(K) + 1)
+                bits = 0;
+            else if (first <= static_cast<std::size_t>(K))
+                bits &= ~std::uint64_t{0} << (K - first + 1);
+            upper[w] = bits;
+            any = any || bits != 0;
+        }
+        if (!any) continue;
+        // ... reach every row below that has a block in column K.
+        for (int I = K + 1; I < blocks_; ++I) {
+            if (!has(I, K)) continue;
+            std::vector<std::uint64_t> &rowI = pattern[static_cast<std::size_t>(I)];
+            for (std::size_t w = 0; w < words; ++w) {
+                std::uint64_t added = upper[w] & ~rowI[w];
+                rowI[w] |= added;
+                while (added != 0) {
+                    const int bit = __builtin_ctzll(added);
+                    added &= added - 1;
+                    FindOrAdd(I, static_cast<int>(w * 64) + bit);
+                }
+            }
+        }
+    }
+    where_.clear();
+    for (std::vector<Entry> &row : rows_)
+        std::sort(row.begin(), row.end(),
+                  [](const Entry &a, const Entry &b) { return a.Column < b.Column; });
+}
+
+// Every value of pivot row kk of block row K from the diagonal on, and its
+// right-hand side, is finite.
+template <typename T>
+bool JointBlocks<T>::PivotRowFinite(int K, int kk, const std::vector<Entry> &upper)
+{
+    const int k = Width * K + kk;
+    if (!IsFiniteValue(rhs_[static_cast<std::size_t>(k)])) return false;
+    for (const Entry &entry : upper) {
+        const T *row = BlockAt(entry.Block) + Width * kk;
+        const int from = entry.Column == K ? kk : 0;
+        for (int jj = from; jj < Extent(entry.Column); ++jj)
+            if (!IsFiniteValue(row[jj])) return false;
+    }
+    return true;
+}
+
+// The steps of the pivots in block column K, on every row below them.
+template <typename T> bool JointBlocks<T>::EliminateBlockColumn(int K)
+{
+    // Row K's blocks from the diagonal on; the diagonal block comes first.
+    const std::vector<Entry> &rowK = rows_[static_cast<std::size_t>(K)];
+    const auto diagonal =
+        std::lower_bound(rowK.begin(), rowK.end(), K,
+                         [](const Entry &entry, int column) { return entry.Column < column; });
+    const std::vector<Entry> upper(diagonal, rowK.end());
+    T *D = BlockAt(upper.front().Block);
+    const int width = Extent(K);
+    const int last = size_ - 1;
+
+    // The rows of block K among themselves: every pivot row becomes final.
+    for (int kk = 0; kk < width; ++kk) {
+        const int k = Width * K + kk;
+        if (k >= last) break;
+        if (!PivotRowFinite(K, kk, upper)) return false;
+        const T pivot = D[Width * kk + kk];
+        for (int ii = kk + 1; ii < width; ++ii) {
+            const T x = D[Width * ii + kk];
+            if (IsZeroValue(x)) continue;
+            const T f = DivideComplex(x, pivot);
+            if (!IsFiniteValue(f)) return false;
+            for (const Entry &entry : upper) {
+                T *target = BlockAt(entry.Block) + Width * ii;
+                const T *source = BlockAt(entry.Block) + Width * kk;
+                const int from = entry.Column == K ? kk + 1 : 0;
+                for (int jj = from; jj < Extent(entry.Column); ++jj)
+                    target[jj] = Updated(target[jj], f, source[jj]);
+            }
+            T &r = rhs_[static_cast<std::size_t>(Width * K + ii)];
+            r = Updated(r, f, rhs_[static_cast<std::size_t>(k)]);
+        }
+    }
+
+    // Which entries of each pivot row are no zero: an update with a zero
+    // changes nothing, and the blocks of a planar frame are half zeros, the
+    // in-plane and the out-of-plane ones.
+    std::vector<unsigned> masks(upper.size() * Width, 0);
+    for (std::size_t b = 1; b < upper.size(); ++b) {
+        const T *U = BlockAt(upper[b].Block);
+        for (int kk = 0; kk < width; ++kk)
+            masks[b * Width + static_cast<std::size_t>(kk)] = NonZeroMask(U + Width * kk);
+    }
+
+    // Every block row below with a block in column K.
+    T f[Width][Width];
+    int used[Width][Width]; // the pivots whose factor is no zero, in order
+    int usedCount[Width];
+    for (const Below &below : below_[static_cast<std::size_t>(K)]) {
+        const std::vector<Entry> &rowI = rows_[static_cast<std::size_t>(below.Row)];
+        const auto lower = rowI.begin() + below.Position;
+        T *L = BlockAt(lower->Block);
+        const int height = Extent(below.Row);
+        bool anyFactor = false;
+        for (int ii = 0; ii < height; ++ii) {
+            T *row = L + Width * ii;
+            usedCount[ii] = 0;
+            for (int kk = 0; kk < width; ++kk) {
+                if (IsZeroValue(row[kk])) continue;
+                const T factor = DivideComplex(row[kk], D[Width * kk + kk]);
+                if (!IsFiniteValue(factor)) return false;
+                f[ii][kk] = factor;
+                used[ii][usedCount[ii]++] = kk;
+                anyFactor = true;
+                for (int jj = kk + 1; jj < width; ++jj)
+                    row[jj] = Updated(row[jj], factor, D[Width * kk + jj]);
+            }
+        }
+        if (!anyFactor) continue;
+        // Row K's blocks right of the diagonal block meet the blocks of row I
+        // in the same columns, which the fill-in made. Each entry takes its
+        // updates in pivot order.
+        auto target = lower + 1;
+        for (auto source = upper.begin() + 1; source != upper.end(); ++source) {
+            while (target->Column < source->Column)
+                ++target;
+            T *B = BlockAt(target->Block);
+            const T *U = BlockAt(source->Block);
+            const int columns = Extent(source->Column);
+            for (int ii = 0; ii < height; ++ii) {
+                if (usedCount[ii] == 0) continue;
+                T *row = B + Width * ii;
+                if (columns == Width) {
+                    // The columns any pivot row of this row's factors holds
+                    // a value in; an update with a zero changes nothing.
+                    unsigned m = 0;
+                    for (int q = 0; q < usedCount[ii]; ++q)
+                        m |= masks[(source - upper.begin()) * Width + used[ii][q]];
+                    if (m == 0x23u) {
+                        // k, n and about b: in the plane
+                        UpdateColumns<T, 0, 1, 5>(row, U, f[ii], used[ii], usedCount[ii]);
+                    } else if (m == 0x1Cu) {
+                        // b, about k and about n: out of the plane
+                        UpdateColumns<T, 2, 3, 4>(row, U, f[ii], used[ii], usedCount[ii]);
+                    } else if (m != 0) {
+                        UpdateColumns<T, 0, 1, 2, 3, 4, 5>(row, U, f[ii], used[ii], usedCount[ii]);
+                    }
+                    continue;
+                }
+                for (int jj = 0; jj < columns; ++jj) {
+                    T value = row[jj];
+                    for (int q = 0; q < usedCount[ii]; ++q) {
+                        const int kk = used[ii][q];
+                        value = Updated(value, f[ii][kk], U[Width * kk + jj]);
+                    }
+                    row[jj] = value;
+                }
+            }
+        }
+        for (int ii = 0; ii < height; ++ii) {
+            T &r = rhs_[static_cast<std::size_t>(Width * below.Row + ii)];
+            for (int q = 0; q < usedCount[ii]; ++q) {
+                const int kk = used[ii][q];
+                r = Updated(r, f[ii][kk], rhs_[static_cast<std::size_t>(Width * K + kk)]);
+            }
+        }
+    }
+    return true;
+}
+
+template <typename T> bool JointBlocks<T>::SubstituteBack(std::vector<T> &x)
+{
+    // The blocks above the diagonal, by column.
+    std::vector<std::vector<Entry>> above(static_cast<std::size_t>(blocks_));
+    for (int I = 0; I < blocks_; ++I)
+        for (const Entry &entry : rows_[static_cast<std::size_t>(I)])
+            if (entry.Column > I)
+                above[static_cast<std::size_t>(entry.Column)].push_back({I, entry.Block});
+    for (int k = size_ - 1; k >= 0; --k) {
+        const int K = k / Width;
+        const int kk = k % Width;
+        const std::vector<Entry> &rowK = rows_[static_cast<std::size_t>(K)];
+        const auto diagonal =
+            std::lower_bound(rowK.begin(), rowK.end(), K,
+                             [](const Entry &entry, int column) { return entry.Column < column; });
+        const T *D = BlockAt(diagonal->Block);
+        const T value = DivideComplex(rhs_[static_cast<std::size_t>(k)], D[Width * kk + kk]);
+        // 0 * inf is NaN: a value that is not finite reaches every row above.
+        if (!IsFiniteValue(value)) return false;
+        x[static_cast<std::size_t>(k)] = value;
+        // Every row above takes one update per k, k descending, as in the
+        // dense substitution; the order of the rows does not matter.
+        for (int ii = kk - 1; ii >= 0; --ii) {
+            const T s = D[Width * ii + kk];
+            if (IsZeroValue(s)) continue;
+            T &r = rhs_[static_cast<std::size_t>(Width * K + ii)];
+            r = SubtractComplex(r, MultiplyComplex(s, value));
+        }
+        for (const Entry &entry : above[static_cast<std::size_t>(K)]) {
+            const T *B = BlockAt(entry.Block);
+            for (int ii = 0; ii < Width; ++ii) {
+                const T s = B[Width * ii + kk];
+                if (IsZeroValue(s)) continue;
+                T &r = rhs_[static_cast<std::size_t>(Width * entry.Column + ii)];
+                r = SubtractComplex(r, MultiplyComplex(s, value));
+            }
+        }
+    }
+    return true;
+}
+
+template <typename T> bool JointBlocks<T>::Solve(std::vector<TComplex> &x)
+{
+    if (x.size() < static_cast<std::size_t>(size_))
+        throw SolverError("the joint solution holds fewer values than the system has equations");
+    // A missing diagonal block is one of zero pivots, which divide through the floor.
+    for (int K = 0; K < blocks_; ++K)
+        FindOrAdd(K, K);
+    FillIn();
+    below_.assign(static_cast<std::size_t>(blocks_), {});
+    for (int I = 0; I < blocks_; ++I) {
+        const std::vector<Entry> &row = rows_[static_cast<std::size_t>(I)];
+        for (std::size_t p = 0; p < row.size() && row[p].Column < I; ++p)
+            below_[static_cast<std::size_t>(row[p].Column)].push_back(
+                {I, static_cast<std::ptrdiff_t>(p)});
+    }
+    for (int K = 0; K < blocks_; ++K)
+        if (!EliminateBlockColumn(K)) return false;
+    std::vector<T> solution(static_cast<std::size_t>(size_));
+    if (!SubstituteBack(solution)) return false;
+    for (int k = 0; k < size_; ++k)
+        x[static_cast<std::size_t>(k)] = AsComplex(solution[static_cast<std::size_t>(k)]);
+    return true;
+}
+
+template class JointBlocks<TComplex>;
+template class JointBlocks<TReal>;

@@ -1,0 +1,73 @@
+// The frame's joint system stored by 6 x 6 blocks: only the blocks the
+// assembly fills and those the elimination fills in are kept. A frame joins
+// every member to a few joints, so most of its system is zero.
+//
+// Solve is the Gaussian elimination without pivoting of the dense system, in
+// its order: every entry receives the same updates in the same order, so the
+// results are the dense ones. Left out are only updates whose product is an
+// exact zero, a zero factor times a finite one; such an update can change no
+// more than the sign of a zero, which no printed number shows. A value that
+// is not finite must meet every update (0 * inf is the NaN that refuses the
+// run): when one takes part, Solve gives up and the caller solves densely.
+#pragma once
+
+#include "ComplexArithmetic.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+template <typename T> class JointBlocks
+{
+public:
+    static constexpr int Width = 6;
+
+    // Size equations, all zero.
+    void Reset(int size);
+    // Entry (row, column); column Size() is the right-hand side.
+    void Set(int row, int column, const TComplex &value);
+    TComplex Get(int row, int column) const;
+    int Size() const { return size_; }
+    std::size_t BlockCount() const { return blockColumn_.size(); }
+
+    // Eliminates and substitutes back into x (Size() values). False, with x
+    // unchanged, when a value that is not finite would take part; the blocks
+    // are spent either way.
+    bool Solve(std::vector<TComplex> &x);
+
+private:
+    struct Entry
+    {
+        int Column; // block column
+        int Block;  // index into the block pool
+    };
+
+    int Extent(int block) const;
+    T *BlockAt(int block) { return values_.data() + static_cast<std::size_t>(block) * 36; }
+    int FindOrAdd(int row, int column);
+    void FillIn();
+    bool PivotRowFinite(int K, int kk, const std::vector<Entry> &upper);
+    bool EliminateBlockColumn(int K);
+    bool SubstituteBack(std::vector<T> &x);
+
+    // A block row below the diagonal with a block in the column, and where
+    // that block stands in the row.
+    struct Below
+    {
+        int Row;
+        std::ptrdiff_t Position;
+    };
+
+    int size_ = 0;
+    int blocks_ = 0; // block rows and columns
+    std::vector<T> values_;
+    std::vector<int> blockColumn_;
+    std::vector<std::vector<Entry>> rows_; // per block row, by column once solving
+    std::unordered_map<std::uint64_t, int> where_;
+    std::vector<std::vector<Below>> below_; // per block column
+    std::vector<T> rhs_;
+};
+
+extern template class JointBlocks<TComplex>;
+extern template class JointBlocks<TReal>;
