@@ -89,9 +89,13 @@ int RunCase(const QString &name)
     bool written = CalculateAsBatch(m, path);
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (resultFileOnly && written) {
-        const auto again = Clock::now();
-        m.ResultFile.WriteResultTextFile(0);
-        seconds = std::chrono::duration<double>(Clock::now() - again).count();
+        // The quickest of five writes: the file alone is short.
+        for (int i = 0; i < 5; ++i) {
+            const auto again = Clock::now();
+            m.ResultFile.WriteResultTextFile(0);
+            const double once = std::chrono::duration<double>(Clock::now() - again).count();
+            seconds = i == 0 ? once : std::min(seconds, once);
+        }
         written = m.ResultFile.Written();
     }
     if (jointSystemOnly && written) {

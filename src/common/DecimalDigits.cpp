@@ -64,24 +64,16 @@ void KeepDigits(DecimalDigits &number, int keep)
     StripTrailingZeros(number);
 }
 
-} // namespace
-
-int DecimalDigits::DigitAt(int index) const
-{
-    if (index < 0 || index >= static_cast<int>(Digits.size())) return 0;
-    return Digits[static_cast<size_t>(index)] - '0';
-}
-
-DecimalDigits ExactDecimalDigits(double magnitude)
+// The digits of |magnitude| as to_chars prints them in scientific form
+// d.ddd...e+xx with the given number of digits after the point.
+template <size_t Room> DecimalDigits ScientificDigits(double magnitude, int precision)
 {
     DecimalDigits number;
     magnitude = std::fabs(magnitude);
     if (magnitude == 0.0 || !std::isfinite(magnitude)) return number;
-
-    // Scientific form d.ddd...e±xx; the precision is large enough to be exact.
-    std::array<char, ExactDigitsPrecision + 16> text{};
+    std::array<char, Room> text{};
     const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::scientific, ExactDigitsPrecision);
+                                      std::chars_format::scientific, precision);
     const std::string_view printed(text.data(), static_cast<size_t>(result.ptr - text.data()));
     const size_t e = printed.find('e');
     number.Digits.push_back(printed[0]);
@@ -94,11 +86,26 @@ DecimalDigits ExactDecimalDigits(double magnitude)
     return number;
 }
 
+} // namespace
+
+int DecimalDigits::DigitAt(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(Digits.size())) return 0;
+    return Digits[static_cast<size_t>(index)] - '0';
+}
+
+DecimalDigits ExactDecimalDigits(double magnitude)
+{
+    // The precision is large enough to be exact.
+    return ScientificDigits<ExactDigitsPrecision + 16>(magnitude, ExactDigitsPrecision);
+}
+
 DecimalDigits SignificantDecimalDigits(double magnitude)
 {
-    DecimalDigits number = ExactDecimalDigits(magnitude);
-    RoundToSignificantDigits(number, ShownSignificantDigits);
-    return number;
+    // to_chars rounds the exact value correctly, ties to even: the same
+    // digits as the exact expansion rounded to 15, without its hundreds of
+    // digits.
+    return ScientificDigits<32>(magnitude, ShownSignificantDigits - 1);
 }
 
 void RoundToSignificantDigits(DecimalDigits &number, int count)

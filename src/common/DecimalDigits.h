@@ -22,6 +22,7 @@ DecimalDigits ExactDecimalDigits(double magnitude);
 // The magnitude at the precision the program works with when it shows
 // numbers: 15 significant digits, so that a typed 2.675 rounds like the
 // decimal it stands for and not like its binary neighbour 2.67499999....
+// The same digits as ExactDecimalDigits rounded to 15, ties to even.
 DecimalDigits SignificantDecimalDigits(double magnitude);
 
 // Keep `count` significant digits, halves to even.

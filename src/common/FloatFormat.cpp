@@ -8,16 +8,6 @@
 
 namespace {
 
-struct FloatPattern
-{
-    int IntegerDigits = 0;
-    int FractionDigits = 0;
-    bool Scientific = false;
-    QChar ExponentLetter;
-    bool AlwaysSignExponent = false;
-    int ExponentDigits = 0;
-};
-
 int CountZeros(const QString &text, qsizetype &pos)
 {
     int count = 0;
@@ -28,7 +18,9 @@ int CountZeros(const QString &text, qsizetype &pos)
     return count;
 }
 
-FloatPattern ParsePattern(const QString &pattern)
+} // namespace
+
+FloatPattern ParseFloatPattern(const QString &pattern)
 {
     const auto invalid = [&pattern]() {
         return std::invalid_argument("unsupported number pattern \"" + pattern.toStdString() +
@@ -45,7 +37,7 @@ FloatPattern ParsePattern(const QString &pattern)
     }
     if (pos < pattern.size() && (pattern[pos] == u'e' || pattern[pos] == u'E')) {
         p.Scientific = true;
-        p.ExponentLetter = pattern[pos++];
+        p.ExponentLetter = pattern[pos++].unicode();
         if (pos >= pattern.size() || (pattern[pos] != u'+' && pattern[pos] != u'-'))
             throw invalid();
         p.AlwaysSignExponent = pattern[pos++] == u'+';
@@ -55,6 +47,8 @@ FloatPattern ParsePattern(const QString &pattern)
     if (pos != pattern.size()) throw invalid();
     return p;
 }
+
+namespace {
 
 QString DigitText(const DecimalDigits &number, int from, int to)
 {
@@ -112,7 +106,7 @@ QString FormatScientific(const FloatPattern &p, DecimalDigits number, const Numb
         text.append(locale.DecimalSeparator);
         text.append(DigitText(number, 1, 1 + p.FractionDigits));
     }
-    text.append(p.ExponentLetter);
+    text.append(QChar(p.ExponentLetter));
     if (exponent < 0)
         text.append(u'-');
     else if (p.AlwaysSignExponent)
@@ -125,7 +119,7 @@ QString FormatScientific(const FloatPattern &p, DecimalDigits number, const Numb
 
 QString FormatFloat(const QString &pattern, double value, const NumberLocale &locale)
 {
-    const FloatPattern p = ParsePattern(pattern);
+    const FloatPattern p = ParseFloatPattern(pattern);
     if (!std::isfinite(value)) return NonFiniteText(value);
     const DecimalDigits number = SignificantDecimalDigits(value);
     bool isZero = true;

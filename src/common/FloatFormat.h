@@ -6,6 +6,20 @@
 
 #include <QString>
 
+// A pattern of FormatFloat read into its parts, for formatting many numbers.
+struct FloatPattern
+{
+    int IntegerDigits = 0;
+    int FractionDigits = 0;
+    bool Scientific = false;
+    char16_t ExponentLetter = 0;
+    bool AlwaysSignExponent = false;
+    int ExponentDigits = 0;
+};
+
+// Throws std::invalid_argument for a pattern FormatFloat does not take.
+FloatPattern ParseFloatPattern(const QString &pattern);
+
 // Formats value with a pattern of the form 0[0...][.0[0...]][e|E][+|-]0[0...]:
 // the zeros before the point are the minimum count of integer digits, the
 // zeros after it the exact count of fraction digits; in an exponent pattern

@@ -2,7 +2,10 @@
 // comparing positions with a tolerance, as every unit of the program does.
 #pragma once
 
+#include "FloatFormat.h"
 #include "NumberLocale.h"
+
+#include <QByteArray>
 
 #include <QString>
 
@@ -27,6 +30,25 @@ double ParseFieldValue(const QString &field, const NumberLocale &locale, bool &s
 // more, a blank otherwise.
 QString FormatNumberField(const QString &pattern, int width, double value,
                           const NumberLocale &locale);
+
+// FormatNumberField(pattern, width, value, locale) right-justified to
+// fieldWidth characters and appended in UTF-8: the same bytes, without a
+// QString on the way, for tables of many numbers. The pattern is read once.
+class NumberFieldWriter
+{
+public:
+    NumberFieldWriter(const QString &pattern, int width, int fieldWidth,
+                      const NumberLocale &locale);
+    void Append(QByteArray &out, double value) const;
+
+private:
+    QString pattern_;
+    FloatPattern parsed_;
+    int width_;
+    int fieldWidth_;
+    NumberLocale locale_;
+    QByteArray separator_;
+};
 
 // True when a and b are equal, or their magnitudes differ by less than 1e-9
 // or by at most 0.001 of the sum of the magnitudes. a and -a count as the same.

@@ -43,6 +43,11 @@ std::optional<QString> WriteTextFileLines(const QString &fileName, const QString
         bytes += line.toUtf8();
         bytes += '\n';
     }
+    return WriteTextFileBytes(fileName, bytes);
+}
+
+std::optional<QString> WriteTextFileBytes(const QString &fileName, const QByteArray &bytes)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("the file cannot be written (%1)").arg(file.errorString());

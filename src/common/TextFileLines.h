@@ -2,6 +2,7 @@
 // of the program is.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,3 +16,6 @@ std::optional<QString> ReadTextFileLines(const QString &fileName, QStringList &l
 // Every line followed by LF, in UTF-8, through QSaveFile: on any failure the
 // file keeps its old content and the reason is returned.
 std::optional<QString> WriteTextFileLines(const QString &fileName, const QStringList &lines);
+
+// The bytes as the file's whole content, through QSaveFile as above.
+std::optional<QString> WriteTextFileBytes(const QString &fileName, const QByteArray &bytes);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -212,6 +213,38 @@ QString ResultTable::RecordRowLine(int Point, const TLR &record, bool AllColumns
         const TComplex &z = RecordResult(record, q.Result)[q.Component];
         return std::pair{z.Re, z.Im};
     });
+}
+
+void ResultTable::AppendFileRows(QByteArray &out, int LastRow) const
+{
+    const NumberLocale &locale = m_.Locale;
+    // The fields of RowLine, their patterns read once.
+    const NumberFieldWriter coordinate(CoordinatePattern, 5, 9, locale);
+    const NumberFieldWriter real(ValuePattern, 7, 15, locale);
+    const NumberFieldWriter imaginary(ValuePattern, 7, 10, locale);
+    const bool fromRecords = SourceFor(0) == ResultSource::ElementRecords;
+    for (int point = 0; point <= LastRow; ++point) {
+        const TLR *record = Entry(m_.Records, point);
+        if (!record || !fromRecords) {
+            out += BuildResultRowLine(point, 0, true).toUtf8();
+            out += '\n';
+            continue;
+        }
+        char number[16];
+        const auto end = std::to_chars(number, number + sizeof number, point).ptr;
+        for (auto i = end - number; i < 6; ++i)
+            out += ' ';
+        out.append(number, end - number);
+        for (size_t j = 0; j < 2; ++j)
+            coordinate.Append(out, record->Coordinates[j]);
+        for (int quantity = 1; quantity <= ResultQuantityCount; ++quantity) {
+            const Quantity &q = Quantities[static_cast<size_t>(quantity - 1)];
+            const TComplex &z = RecordResult(*record, q.Result)[q.Component];
+            real.Append(out, static_cast<double>(z.Re));
+            imaginary.Append(out, static_cast<double>(z.Im));
+        }
+        out += '\n';
+    }
 }
 
 QString ResultTable::RowLine(int Point, const TA_3 &coordinates, bool AllColumns,

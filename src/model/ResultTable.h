@@ -7,6 +7,7 @@
 
 #include "ElementRecord.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,10 @@ public:
     // The row of element record Point from the record's own results, as
     // Mode 0 lists it.
     QString RecordRowLine(int Point, const TLR &record, bool AllColumns) const;
+
+    // The rows 0 .. LastRow of BuildResultRowLine(Point, 0, true), appended
+    // in UTF-8, each with its LF: the result text file's table.
+    void AppendFileRows(QByteArray &out, int LastRow) const;
 
     ResultSource SourceFor(int Mode) const;
 

@@ -1,10 +1,10 @@
 #include "ResultTextFile.h"
 
 #include "Model.h"
-#include "ProjectFileText.h"
 #include "ProjectJointLine.h"
 #include "ResultFileError.h"
 #include "ResultTable.h"
+#include "TextFileLines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,8 +41,9 @@ bool IsSameFile(const QString &a, const QString &b)
 }
 
 // The lines of an existing file as this writer wrote them: UTF-8, each
-// followed by LF. A file that does not exist holds none.
-QStringList ReadExistingLines(const QString &fileName)
+// followed by LF. A file that does not exist holds none. They are kept as
+// they are written again: UTF-8, each followed by LF.
+QByteArray ReadExistingLines(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.exists()) return {};
@@ -57,10 +58,13 @@ QStringList ReadExistingLines(const QString &fileName)
     QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     // The LF after the last line leaves an empty piece behind it.
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    QByteArray text;
     for (QString &line : lines) {
         if (line.endsWith(u'\r')) line.chop(1);
+        text += line.toUtf8();
+        text += '\n';
     }
-    return lines;
+    return text;
 }
 
 } // namespace
@@ -95,7 +99,7 @@ void ResultTextFile::WriteResultTextFile(int State)
     WriteMemberRecords(State);
     WriteJointLines();
     WriteResultTable(m_.LastElement);
-    lines_.append(QString());
+    AppendLine(QString());
     m_.State.ResultFileState = 1;
 
     if (!m_.Store.FrameMode || IsLastListedMember()) Close();
@@ -106,17 +110,31 @@ void ResultTextFile::FinishResultTextFile()
     if (open_) Close();
 }
 
+void ResultTextFile::AppendLine(const QString &line)
+{
+    text_ += line.toUtf8();
+    text_ += '\n';
+}
+
+void ResultTextFile::AppendLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        AppendLine(line);
+}
+
 void ResultTextFile::StartFile(const QString &fileName)
 {
     fileName_ = fileName;
     open_ = true;
     written_ = false;
-    lines_ = {QStringLiteral(" File - ") + NameStem(m_.State.CurrentFileName), QString(),
-              QStringLiteral(" Oscillation frequency - ") + m_.View.eW + QStringLiteral("rad/sec"),
-              QString()};
+    text_.clear();
+    AppendLines(
+        {QStringLiteral(" File - ") + NameStem(m_.State.CurrentFileName), QString(),
+         QStringLiteral(" Oscillation frequency - ") + m_.View.eW + QStringLiteral("rad/sec"),
+         QString()});
     if (m_.Store.FrameMode) {
-        lines_.append(QStringLiteral(" Rahmen - ") + m_.Store.FrameViewRecord);
-        lines_.append(m_.Store.ProjectComments);
+        AppendLine(QStringLiteral(" Rahmen - ") + m_.Store.FrameViewRecord);
+        AppendLines(m_.Store.ProjectComments);
     }
 }
 
@@ -124,9 +142,9 @@ void ResultTextFile::AppendToFile(const QString &fileName)
 {
     // Read before anything changes, so a file that cannot be read leaves the
     // writer as it was.
-    QStringList lines = ReadExistingLines(fileName);
+    QByteArray text = ReadExistingLines(fileName);
     fileName_ = fileName;
-    lines_ = std::move(lines);
+    text_ = std::move(text);
     open_ = true;
 }
 
@@ -137,22 +155,22 @@ void ResultTextFile::WriteMemberRecords(int State)
     const bool known = member >= 0 && member < m_.Store.MemberCount();
     const bool staticPass = State == 0;
     if (m_.State.StaticLoadsPresent && !staticPass) {
-        lines_.append(heading + QStringLiteral(
-                                    "  Oscillations regarding the position of static equilibrium"));
+        AppendLine(heading +
+                   QStringLiteral("  Oscillations regarding the position of static equilibrium"));
         return;
     }
     if (m_.State.StaticLoadsPresent) {
-        lines_.append(heading + QStringLiteral("  Only static deformations"));
-        lines_.append(QString());
+        AppendLine(heading + QStringLiteral("  Only static deformations"));
+        AppendLine(QString());
     } else {
-        lines_.append(heading);
-        lines_.append(QString());
-        if (known) lines_.append(m_.Store.MemberViewRecords(member));
+        AppendLine(heading);
+        AppendLine(QString());
+        if (known) AppendLine(m_.Store.MemberViewRecords(member));
     }
     if (!known) return;
     for (const QStringList &section : m_.Store.SectionRecords(member))
-        lines_.append(section);
-    lines_.append(m_.Store.MemberComments(member));
+        AppendLines(section);
+    AppendLines(m_.Store.MemberComments(member));
 }
 
 void ResultTextFile::WriteJointLines()
@@ -161,19 +179,20 @@ void ResultTextFile::WriteJointLines()
     if (!m_.Store.FrameMode || member < 0 || member >= m_.Store.MemberCount()) return;
     // Mirrors ("#") and a ring's joints ("##") belong to other lines.
     for (const TGL &joint : m_.Store.MemberJoints(member)) {
-        if (!joint.Name.startsWith(u'#')) lines_.append(FormatJointLine(joint, m_.Locale));
+        if (!joint.Name.startsWith(u'#')) AppendLine(FormatJointLine(joint, m_.Locale));
     }
 }
 
 void ResultTextFile::WriteResultTable(int last)
 {
     const ResultTable table(m_);
-    lines_.append(QString());
-    lines_.append(table.BuildResultHeaderLine(true).Text);
-    lines_.append(QString());
+    AppendLine(QString());
+    AppendLine(table.BuildResultHeaderLine(true).Text);
+    AppendLine(QString());
     const int lastRow = table.LastRow(last, 0);
-    for (int point = 0; point <= lastRow; ++point)
-        lines_.append(table.BuildResultRowLine(point, 0, true));
+    // A row holds 24 numbers in 15 or 10 characters each.
+    text_.reserve(text_.size() + (static_cast<qsizetype>(lastRow) + 1) * 330);
+    table.AppendFileRows(text_, lastRow);
 }
 
 bool ResultTextFile::IsLastListedMember() const
@@ -200,12 +219,12 @@ void ResultTextFile::Close()
 void ResultTextFile::Commit()
 {
     waiting_ = false;
-    const QStringList lines = std::exchange(lines_, {});
+    const QByteArray text = std::exchange(text_, {});
     written_ = false;
     // Whoever asked for this file, it never takes the place of its project.
     if (IsSameFile(fileName_, m_.State.CurrentFileName)) RefuseProjectFile(fileName_);
-    if (const auto error = WriteProjectFileLines(fileName_, lines))
-        throw ResultFileError(fileName_, error->Problem);
+    if (const auto error = WriteTextFileBytes(fileName_, text))
+        throw ResultFileError(fileName_, *error);
     written_ = true;
     writtenFileName_ = fileName_;
     if (m_.State.RunMode == RunBatch) m_.Host().terminate();
@@ -227,5 +246,5 @@ void ResultTextFile::DropHeld()
     held_ = false;
     if (!waiting_) return;
     waiting_ = false;
-    lines_.clear();
+    text_.clear();
 }

@@ -9,6 +9,7 @@
 // half a file. A file that cannot be written raises ResultFileError.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +61,8 @@ public:
     const QString &WrittenFileName() const { return writtenFileName_; }
 
 private:
+    void AppendLine(const QString &line);
+    void AppendLines(const QStringList &lines);
     void StartFile(const QString &fileName);
     void AppendToFile(const QString &fileName);
     void WriteMemberRecords(int State);
@@ -70,9 +73,10 @@ private:
     void Commit();
 
     Model &m_;
-    // The file being collected and everything it will hold.
+    // The file being collected and everything it will hold: its lines in
+    // UTF-8, each followed by LF.
     QString fileName_;
-    QStringList lines_;
+    QByteArray text_;
     bool open_ = false;
     bool written_ = false;
     bool held_ = false;
