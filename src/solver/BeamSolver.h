@@ -49,6 +49,7 @@ public:
     void AddHalfElementCompliance(const ElementRecords &records, int E, int LastElement,
                                   int Direction, double Omega);
     void ShiftComplianceByLever(double P, double a);
+    bool ShiftWithoutPreload(double a);
     static AxisRotation BuildAxisRotation(long double theta, int Sign, int AxisCode);
     void RotateComplianceColumns(const AxisRotation &R);
     void RotateComplianceRows(const AxisRotation &R);

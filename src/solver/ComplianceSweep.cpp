@@ -1,6 +1,7 @@
 #include "BeamSolver.h"
 #include "RecordChecks.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -85,9 +86,41 @@ void BeamSolver::AddHalfElementCompliance(const ElementRecords &records, int E, 
     ShiftComplianceByLever(P, a);
 }
 
+// Without a preload the lever's second-order part vanishes: the 2 x 2 system
+// is the identity and the shift is the plain lever a. The general path then
+// multiplies the bending columns and rows by zeros and divides by one, which
+// leaves every finite value as it was but the sign of a zero; with a value
+// that is not finite among them it makes the NaN that refuses the run, so it
+// is taken then.
+bool BeamSolver::ShiftWithoutPreload(double a)
+{
+    ComplianceRows &C = WorkCompliance;
+    if (!std::isfinite(a)) return false;
+    for (int r = 0; r < 6; ++r)
+        if (!IsFiniteValue(C[r][4]) || !IsFiniteValue(C[r][5])) return false;
+    for (int c = 0; c <= LastStateColumn; ++c)
+        if (!IsFiniteValue(C[4][c]) || !IsFiniteValue(C[5][c])) return false;
+    // The lever's columns as the general path forms them before it scales them by zero.
+    for (int r = 4; r < 6; ++r) {
+        if (!IsFiniteValue(SubtractComplex(C[r][1], ScaleComplex(a, C[r][5]))) ||
+            !IsFiniteValue(AddComplex(C[r][2], ScaleComplex(a, C[r][4]))))
+            return false;
+    }
+    for (int r = 0; r < 6; ++r) {
+        C[r][1] = AddComplex(C[r][1], MultiplyComplex(C[r][5], MakeComplex(-a, 0.0)));
+        C[r][2] = AddComplex(C[r][2], MultiplyComplex(C[r][4], MakeComplex(a, 0.0)));
+    }
+    for (int c = 0; c <= LastStateColumn; ++c) {
+        C[1][c] = SubtractComplex(C[1][c], ScaleComplex(a, C[5][c]));
+        C[2][c] = AddComplex(C[2][c], ScaleComplex(a, C[4][c]));
+    }
+    return true;
+}
+
 void BeamSolver::ShiftComplianceByLever(double P, double a)
 {
     const double q = P * a;
+    if (q == 0 && P == 0 && ShiftWithoutPreload(a)) return;
     ComplianceRows &C = WorkCompliance;
     ComplianceRows &N = LeverCopy;
     const TComplex one = MakeComplex(1.0, 0.0);

@@ -156,8 +156,20 @@ void BeamSolver::ApplyAttachment(const std::array<TComplex, 6> &K, double oa, do
             AddComplex(MultiplyComplex(c[5], K[5]), MultiplyComplex(ScaleComplex(oa, K[0]), u0));
         M[r][r] = AddComplex(M[r][r], one);
     }
+    // A straight member's in-plane and out-of-plane parts do not couple: half
+    // of the multipliers are exact zeros. Their updates change nothing but the
+    // sign of a zero as long as the pivot row is finite, so they are left out.
+    const auto rowFinite = [&](int k) {
+        for (int j = k; j < 6; ++j)
+            if (!IsFiniteValue(M[k][j])) return false;
+        for (int c = 0; c <= LastStateColumn; ++c)
+            if (!IsFiniteValue(C[k][c])) return false;
+        return true;
+    };
     for (int k = 0; k < 5; ++k) {
+        const bool finite = rowFinite(k);
         for (int p = k + 1; p < 6; ++p) {
+            if (finite && IsZeroValue(M[p][k])) continue;
             const TComplex f = DivideComplex(M[p][k], M[k][k]);
             for (int j = k; j < 6; ++j)
                 M[p][j] = SubtractComplex(M[p][j], MultiplyComplex(f, M[k][j]));
@@ -166,10 +178,15 @@ void BeamSolver::ApplyAttachment(const std::array<TComplex, 6> &K, double oa, do
         }
     }
     for (int k = 5; k >= 0; --k) {
-        for (int c = 0; c <= LastStateColumn; ++c)
+        bool finite = true;
+        for (int c = 0; c <= LastStateColumn; ++c) {
             C[k][c] = DivideComplex(C[k][c], M[k][k]);
-        for (int p = k - 1; p >= 0; --p)
+            finite = finite && IsFiniteValue(C[k][c]);
+        }
+        for (int p = k - 1; p >= 0; --p) {
+            if (finite && IsZeroValue(M[p][k])) continue;
             for (int c = 0; c <= LastStateColumn; ++c)
                 C[p][c] = SubtractComplex(C[p][c], MultiplyComplex(M[p][k], C[k][c]));
+        }
     }
 }

@@ -51,8 +51,15 @@ void BeamSolver::SolveNodeCut(ElementRecords &records, int Mode, int E)
         for (int c = 6; c <= LastStateColumn; ++c)
             S[r][c] = SubtractComplex(C[r][c], N[r][c]);
     }
+    // Exact zeros of the multipliers (the in-plane and out-of-plane parts of
+    // a straight member do not couple) are passed by while the pivot row is
+    // finite: their updates could change only the sign of a zero.
     for (int k = 0; k < 5; ++k) {
+        bool finite = true;
+        for (int c = k; c <= LastStateColumn && finite; ++c)
+            finite = IsFiniteValue(S[k][c]);
         for (int i = k + 1; i < 6; ++i) {
+            if (finite && IsZeroValue(S[i][k])) continue;
             const TComplex f = DivideComplex(S[i][k], S[k][k]);
             for (int c = k; c <= LastStateColumn; ++c)
                 S[i][c] = SubtractComplex(S[i][c], MultiplyComplex(f, S[k][c]));
@@ -61,8 +68,11 @@ void BeamSolver::SolveNodeCut(ElementRecords &records, int Mode, int E)
     auto backSubstitute = [&S](int column, LoadVector &F) {
         for (int k = 5; k >= 0; --k) {
             F[k] = DivideComplex(S[k][column], S[k][k]);
-            for (int i = k - 1; i >= 0; --i)
+            const bool finite = IsFiniteValue(F[k]);
+            for (int i = k - 1; i >= 0; --i) {
+                if (finite && IsZeroValue(S[i][k])) continue;
                 S[i][column] = SubtractComplex(S[i][column], MultiplyComplex(F[k], S[i][k]));
+            }
         }
     };
 
