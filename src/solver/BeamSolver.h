@@ -2,6 +2,7 @@
 // system that couples the members of a frame.
 #pragma once
 
+#include "ComplianceSweep.h"
 #include "ElementRecord.h"
 #include "SolverTypes.h"
 
@@ -12,9 +13,8 @@
 // Rows: displacements k, n, b and rotations about k, n, b at the current point.
 // Columns 0-5: unit forces k, n, b and moments k, n, b; 6: loads; then ring and
 // joint columns.
-using ComplianceRows = std::array<std::vector<TComplex>, 6>;
-using AxisRotation = std::array<std::array<double, 3>, 3>;
-using LoadVector = std::array<TComplex, 6>;
+using ComplianceRows = ComplianceSweep<TComplex>::Rows;
+using LoadVector = ComplianceSweep<TComplex>::Loads;
 
 // Where the assembly of the joint system puts its entries: Size equations;
 // column Size is the right-hand side.
@@ -24,7 +24,9 @@ struct JointSink
     std::function<void(int row, int column, const TComplex &value)> Put;
 };
 
-class BeamSolver
+// The complex sweep's steps are the base's; a member whose values are all
+// real is swept by a real one.
+class BeamSolver : public ComplianceSweep<TComplex>
 {
 public:
     // Fills NodeForces, NodeMoments, NodeDisplacements and NodeRotations of records
@@ -42,29 +44,6 @@ public:
     // in JointSystemMatrix when a value that is not finite takes part.
     void SolveGlobalSystem(int SideCount);
 
-    // Running compliance and its moves along the member.
-    void PrepareWorkCompliance(int lastStateColumn);
-    void InitNodeCompliance(const ElementRecords &records, int E, double Omega);
-    void RotateCompliance(const ElementRecords &records, int E, int Direction);
-    void AddHalfElementCompliance(const ElementRecords &records, int E, int LastElement,
-                                  int Direction, double Omega);
-    void ShiftComplianceByLever(double P, double a);
-    bool ShiftWithoutPreload(double a);
-    static AxisRotation BuildAxisRotation(long double theta, int Sign, int AxisCode);
-    void RotateComplianceColumns(const AxisRotation &R);
-    void RotateComplianceRows(const AxisRotation &R);
-
-    // Items and loads at a node.
-    void AttachNodeStiffness(int Kind, const ElementRecords &records, int E, double Omega);
-    static double GetSignFactor(double x);
-    void AddNodeLoads(const ElementRecords &records, int E, int Mode);
-    void AddLoadDisplacement(const LoadVector &P, int Mode);
-
-    // Joining the forward and backward sweeps.
-    void SolveNodeCut(ElementRecords &records, int Mode, int E);
-    void ExpressRingNodeState(int Mode, int E);
-    void SolveRingClosure(int LastElement, LoadVector &X);
-
     // Joint system pieces (inside SolveGlobalSystem). AssembleGlobalSystem
     // pairs and numbers the sides and fills the dense JointSystemMatrix, which
     // the caller sized; SolveComplexSystem solves it densely.
@@ -75,20 +54,10 @@ public:
     void SetJointCouplingBlock(const JointSink &sink, int A, int B, int Sign);
     void SolveComplexSystem(int M);
 
-    // Compliance an end node starts with when nothing of its own holds it (no
-    // mass, damping or frequency): a weak spring to the ground. A static
-    // result that changes with it is held by nothing else.
-    static constexpr long double DefaultFreeEndCompliance = 333.0L;
-    long double FreeEndCompliance = DefaultFreeEndCompliance;
+    // Whether every imaginary part the sweep of these records makes is zero:
+    // no imaginary load, and no damping where the frequency is not zero.
+    static bool IsRealMember(const ElementRecords &records, int LastElement, double Omega);
 
-    bool RingMode = false;
-    bool JointInfluenceMode = false;
-    int LastStateColumn = 6;
-    int FirstJointColumn = 7;
-    int MemberMatrixIndex = -1;
-    ComplianceRows WorkCompliance;
-    // Forward compliance per node (LastStateColumn + 2 columns); ring node states.
-    std::vector<ComplianceRows> NodeCompliances;
     // Per member and joint sub-model: 6J rows, 6J + 1 columns; sized by the caller.
     std::vector<vPO> JointFlexibilityMatrices;
     std::vector<wU> JointUnknowns;
@@ -96,18 +65,10 @@ public:
     std::vector<TComplex> JointSolution;
 
 private:
-    void ApplyAttachment(const std::array<TComplex, 6> &K, double oa, double ob, double e1,
-                         double e2);
-    void StoreNodeCompliance(int E);
-    void SweepForward(const ElementRecords &records, int LastElement, double Omega);
-    void SweepBackward(ElementRecords &records, int LastElement, double Omega);
-    void AttachNodeItems(const ElementRecords &records, int E, double Omega, bool reversed);
-    void CutAtNode(ElementRecords &records, int Mode, int E);
+    bool ResultsFinite(const ElementRecords &records, int LastElement, int matrixIndex) const;
     void EliminateJointSystem(int M);
-    void WriteRingResults(ElementRecords &records, int LastElement, const LoadVector &X);
     int CheckJointMatrixForMember(const ElementRecords &records, int LastElement,
                                   int matrixIndex) const;
-    int JointColumnBase(const TLR &record, int E) const;
     const vPO &JointMatrixAt(int index, const char *role) const;
     const wU &EntryAt(int index) const;
     int CheckJointMatrixShape(const vPO &matrix, int index) const;
@@ -116,9 +77,5 @@ private:
     bool FlexibilitiesReal() const;
     template <typename T> bool SolveByBlocks(int size);
 
-    // Work copies kept between steps so that a sweep does not allocate per node.
-    ComplianceRows TurnCopy;
-    ComplianceRows LeverCopy;
-    ComplianceRows CutMatrix;
-    ComplianceRows RingState;
+    ComplianceSweep<TReal> realSweep_;
 };

@@ -80,9 +80,11 @@ inline bool IsZeroValue(const TComplex &z)
     return z.Re == 0 && z.Im == 0;
 }
 
+// x - x is 0 for every finite x and NaN for an infinity or a NaN: cheaper than
+// a classification of the 80-bit value.
 inline bool IsFiniteValue(const TComplex &z)
 {
-    return std::isfinite(z.Re) && std::isfinite(z.Im);
+    return z.Re - z.Re == 0 && z.Im - z.Im == 0;
 }
 
 // A complex amplitude whose imaginary part is zero (a static or undamped
@@ -148,5 +150,5 @@ inline bool IsZeroValue(const TReal &x)
 
 inline bool IsFiniteValue(const TReal &x)
 {
-    return std::isfinite(x.Re);
+    return x.Re - x.Re == 0;
 }

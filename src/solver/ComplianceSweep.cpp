@@ -1,4 +1,4 @@
-#include "BeamSolver.h"
+#include "ComplianceSweep.h"
 #include "RecordChecks.h"
 
 #include <cmath>
@@ -13,44 +13,46 @@ constexpr double VanishingStiffness = 1e-99;
 
 } // namespace
 
-void BeamSolver::PrepareWorkCompliance(int lastStateColumn)
+template <typename T> void ComplianceSweep<T>::PrepareWorkCompliance(int lastStateColumn)
 {
     LastStateColumn = lastStateColumn;
     const std::size_t columns = static_cast<std::size_t>(lastStateColumn) + 1;
     for (int r = 0; r < 6; ++r) {
-        WorkCompliance[r].assign(columns, TComplex{});
-        TurnCopy[r].assign(columns, TComplex{});
-        LeverCopy[r].assign(columns, TComplex{});
-        CutMatrix[r].assign(columns, TComplex{});
-        RingState[r].assign(columns + 1, TComplex{});
+        WorkCompliance[r].assign(columns, T{});
+        TurnCopy[r].assign(columns, T{});
+        LeverCopy[r].assign(columns, T{});
+        CutMatrix[r].assign(columns, T{});
+        RingState[r].assign(columns + 1, T{});
     }
 }
 
-void BeamSolver::InitNodeCompliance(const ElementRecords &records, int E, double Omega)
+template <typename T>
+void ComplianceSweep<T>::InitNodeCompliance(const ElementRecords &records, int E, double Omega)
 {
     const TLR &record = RecordAt(records, E);
     const double omega2 = Omega * Omega;
-    std::array<TComplex, 6> K;
+    std::array<T, 6> K;
     for (int r = 0; r < 3; ++r) {
-        K[r] = AddComplex(ScaleComplex(Omega, MakeComplex(0.0, MemberDampingValue(record, r))),
-                          ScaleComplex(omega2, MakeComplex(-record.LumpedMass, 0.0)));
+        K[r] = AddComplex(ScaleComplex(Omega, MakeValue<T>(0.0, MemberDampingValue(record, r))),
+                          ScaleComplex(omega2, MakeValue<T>(-record.LumpedMass, 0.0)));
         K[3 + r] =
-            AddComplex(ScaleComplex(Omega, MakeComplex(0.0, MemberDampingValue(record, 3 + r))),
-                       ScaleComplex(omega2, MakeComplex(-record.RotaryInertia[r], 0.0)));
+            AddComplex(ScaleComplex(Omega, MakeValue<T>(0.0, MemberDampingValue(record, 3 + r))),
+                       ScaleComplex(omega2, MakeValue<T>(-record.RotaryInertia[r], 0.0)));
     }
     for (auto &row : WorkCompliance)
         for (int c = 0; c <= LastStateColumn; ++c)
-            row[c] = MakeComplex(0.0, 0.0);
+            row[c] = MakeValue<T>(0.0, 0.0);
     for (int r = 0; r < 6; ++r) {
         if (GetComplexModulus(K[r]) < VanishingStiffness)
-            WorkCompliance[r][r] = TComplex{FreeEndCompliance, 0.0L};
+            WorkCompliance[r][r] = MakeValue<T>(FreeEndCompliance, 0.0L);
         else
             WorkCompliance[r][r] = DivideRealByComplex(1.0, K[r]);
     }
 }
 
-void BeamSolver::AddHalfElementCompliance(const ElementRecords &records, int E, int LastElement,
-                                          int Direction, double Omega)
+template <typename T>
+void ComplianceSweep<T>::AddHalfElementCompliance(const ElementRecords &records, int E,
+                                                  int LastElement, int Direction, double Omega)
 {
     const TLR &record = RecordAt(records, E);
     if (record.Node.IsJoint || record.Node.JointIndex < 0) return;
@@ -59,7 +61,8 @@ void BeamSolver::AddHalfElementCompliance(const ElementRecords &records, int E, 
         // Inner element of a joint sub-model: its compliances are the joint's own.
         RequireCount(record.NodeLoads.Values.size(), 6, E, "NodeLoads (joint compliances)");
         for (int r = 0; r < 6; ++r)
-            WorkCompliance[r][r] = AddComplex(WorkCompliance[r][r], record.NodeLoads.Values[r]);
+            WorkCompliance[r][r] =
+                AddComplex(WorkCompliance[r][r], ValueOf<T>(record.NodeLoads.Values[r]));
         return;
     }
     // A negative length marks a record that is no element: it adds no flexibility.
@@ -67,9 +70,9 @@ void BeamSolver::AddHalfElementCompliance(const ElementRecords &records, int E, 
 
     const double A = record.Section[0];
     const double Emod = record.YoungsModulus;
-    const TComplex lossE = MakeComplex(1.0, Omega * record.LossE);
-    const TComplex lossG = MakeComplex(1.0, Omega * record.LossG);
-    std::array<TComplex, 6> S;
+    const T lossE = MakeValue<T>(1.0, Omega * record.LossE);
+    const T lossG = MakeValue<T>(1.0, Omega * record.LossG);
+    std::array<T, 6> S;
     S[0] = ScaleComplex(A * Emod, lossE);
     S[1] = ScaleComplex(A * record.ShearModulus, lossG);
     S[2] = S[1];
@@ -92,23 +95,33 @@ void BeamSolver::AddHalfElementCompliance(const ElementRecords &records, int E, 
 // leaves every finite value as it was but the sign of a zero; with a value
 // that is not finite among them it makes the NaN that refuses the run, so it
 // is taken then.
-bool BeamSolver::ShiftWithoutPreload(double a)
+template <typename T> bool ComplianceSweep<T>::ShiftWithoutPreload(double a)
 {
-    ComplianceRows &C = WorkCompliance;
+    Rows &C = WorkCompliance;
     if (!std::isfinite(a)) return false;
-    for (int r = 0; r < 6; ++r)
-        if (!IsFiniteValue(C[r][4]) || !IsFiniteValue(C[r][5])) return false;
-    for (int c = 0; c <= LastStateColumn; ++c)
-        if (!IsFiniteValue(C[4][c]) || !IsFiniteValue(C[5][c])) return false;
-    // The lever's columns as the general path forms them before it scales them by zero.
-    for (int r = 4; r < 6; ++r) {
-        if (!IsFiniteValue(SubtractComplex(C[r][1], ScaleComplex(a, C[r][5]))) ||
-            !IsFiniteValue(AddComplex(C[r][2], ScaleComplex(a, C[r][4]))))
-            return false;
-    }
+    // x - x is a zero for every finite x and NaN otherwise: one sum holds the
+    // finiteness of the bending columns and rows, and of the lever's columns
+    // as the general path forms them before it scales them by zero.
+    T check = MakeValue<T>(0.0, 0.0);
+    const auto add = [&check](const T &x) { check = AddComplex(check, SubtractComplex(x, x)); };
     for (int r = 0; r < 6; ++r) {
-        C[r][1] = AddComplex(C[r][1], MultiplyComplex(C[r][5], MakeComplex(-a, 0.0)));
-        C[r][2] = AddComplex(C[r][2], MultiplyComplex(C[r][4], MakeComplex(a, 0.0)));
+        add(C[r][4]);
+        add(C[r][5]);
+    }
+    for (int c = 0; c <= LastStateColumn; ++c) {
+        add(C[4][c]);
+        add(C[5][c]);
+    }
+    for (int r = 4; r < 6; ++r) {
+        add(SubtractComplex(C[r][1], ScaleComplex(a, C[r][5])));
+        add(AddComplex(C[r][2], ScaleComplex(a, C[r][4])));
+    }
+    if (!IsZeroValue(check)) return false;
+    const T lever = MakeValue<T>(a, 0.0);
+    const T minusLever = MakeValue<T>(-a, 0.0);
+    for (int r = 0; r < 6; ++r) {
+        C[r][1] = AddComplex(C[r][1], MultiplyComplex(C[r][5], minusLever));
+        C[r][2] = AddComplex(C[r][2], MultiplyComplex(C[r][4], lever));
     }
     for (int c = 0; c <= LastStateColumn; ++c) {
         C[1][c] = SubtractComplex(C[1][c], ScaleComplex(a, C[5][c]));
@@ -117,23 +130,23 @@ bool BeamSolver::ShiftWithoutPreload(double a)
     return true;
 }
 
-void BeamSolver::ShiftComplianceByLever(double P, double a)
+template <typename T> void ComplianceSweep<T>::ShiftComplianceByLever(double P, double a)
 {
     const double q = P * a;
     if (q == 0 && P == 0 && ShiftWithoutPreload(a)) return;
-    ComplianceRows &C = WorkCompliance;
-    ComplianceRows &N = LeverCopy;
-    const TComplex one = MakeComplex(1.0, 0.0);
-    const TComplex A00 = AddComplex(one, ScaleComplex(q, C[4][4]));
-    const TComplex A01 = ScaleComplex(q, C[4][5]);
-    const TComplex A10 = ScaleComplex(q, C[5][4]);
-    const TComplex A11 = AddComplex(one, ScaleComplex(q, C[5][5]));
-    const TComplex pivot5 = SubtractComplex(A11, DivideComplex(MultiplyComplex(A10, A01), A00));
-    const TComplex lever = MakeComplex(a, 0.0);
+    Rows &C = WorkCompliance;
+    Rows &N = LeverCopy;
+    const T one = MakeValue<T>(1.0, 0.0);
+    const T A00 = AddComplex(one, ScaleComplex(q, C[4][4]));
+    const T A01 = ScaleComplex(q, C[4][5]);
+    const T A10 = ScaleComplex(q, C[5][4]);
+    const T A11 = AddComplex(one, ScaleComplex(q, C[5][5]));
+    const T pivot5 = SubtractComplex(A11, DivideComplex(MultiplyComplex(A10, A01), A00));
+    const T lever = MakeValue<T>(a, 0.0);
 
     for (int c = 0; c <= LastStateColumn; ++c) {
-        TComplex x4 = C[4][c];
-        TComplex x5 = C[5][c];
+        T x4 = C[4][c];
+        T x5 = C[5][c];
         if (c == 1) {
             x4 = SubtractComplex(x4, ScaleComplex(a, C[4][5]));
             x5 = SubtractComplex(x5, ScaleComplex(a, C[5][5]));
@@ -141,11 +154,11 @@ void BeamSolver::ShiftComplianceByLever(double P, double a)
             x4 = AddComplex(x4, ScaleComplex(a, C[4][4]));
             x5 = AddComplex(x5, ScaleComplex(a, C[5][4]));
         }
-        const TComplex y5 = DivideComplex(
+        const T y5 = DivideComplex(
             SubtractComplex(x5, DivideComplex(MultiplyComplex(A10, x4), A00)), pivot5);
-        const TComplex y4 = DivideComplex(SubtractComplex(x4, MultiplyComplex(A01, y5)), A00);
-        TComplex g4 = ScaleComplex(-q, y4);
-        TComplex g5 = ScaleComplex(-q, y5);
+        const T y4 = DivideComplex(SubtractComplex(x4, MultiplyComplex(A01, y5)), A00);
+        T g4 = ScaleComplex(-q, y4);
+        T g5 = ScaleComplex(-q, y5);
         if (c == 2) g4 = AddComplex(g4, lever);
         if (c == 1) g5 = SubtractComplex(g5, lever);
         for (int r = 0; r < 6; ++r)
@@ -159,3 +172,17 @@ void BeamSolver::ShiftComplianceByLever(double P, double a)
     for (int r = 0; r < 6; ++r)
         std::swap(C[r], N[r]);
 }
+
+// The complex sweep and the real one.
+template void ComplianceSweep<TComplex>::PrepareWorkCompliance(int);
+template void ComplianceSweep<TComplex>::InitNodeCompliance(const ElementRecords &, int, double);
+template void ComplianceSweep<TComplex>::AddHalfElementCompliance(const ElementRecords &, int, int,
+                                                                  int, double);
+template bool ComplianceSweep<TComplex>::ShiftWithoutPreload(double);
+template void ComplianceSweep<TComplex>::ShiftComplianceByLever(double, double);
+template void ComplianceSweep<TReal>::PrepareWorkCompliance(int);
+template void ComplianceSweep<TReal>::InitNodeCompliance(const ElementRecords &, int, double);
+template void ComplianceSweep<TReal>::AddHalfElementCompliance(const ElementRecords &, int, int,
+                                                               int, double);
+template bool ComplianceSweep<TReal>::ShiftWithoutPreload(double);
+template void ComplianceSweep<TReal>::ShiftComplianceByLever(double, double);

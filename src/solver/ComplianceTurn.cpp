@@ -1,9 +1,10 @@
-#include "BeamSolver.h"
+#include "ComplianceSweep.h"
 #include "RecordChecks.h"
 
 #include <cmath>
 
-void BeamSolver::RotateCompliance(const ElementRecords &records, int E, int Direction)
+template <typename T>
+void ComplianceSweep<T>::RotateCompliance(const ElementRecords &records, int E, int Direction)
 {
     const TLR &record = RecordAt(records, E);
     if (!record.Rotation.Present) return;
@@ -19,7 +20,8 @@ void BeamSolver::RotateCompliance(const ElementRecords &records, int E, int Dire
     }
 }
 
-AxisRotation BeamSolver::BuildAxisRotation(long double theta, int Sign, int AxisCode)
+template <typename T>
+AxisRotation ComplianceSweep<T>::BuildAxisRotation(long double theta, int Sign, int AxisCode)
 {
     const double co = static_cast<double>(std::cos(theta));
     const double si = static_cast<double>(Sign * std::sin(theta));
@@ -33,40 +35,50 @@ AxisRotation BeamSolver::BuildAxisRotation(long double theta, int Sign, int Axis
     }
 }
 
-void BeamSolver::RotateComplianceColumns(const AxisRotation &R)
+template <typename T> void ComplianceSweep<T>::RotateComplianceColumns(const AxisRotation &R)
 {
-    ComplianceRows &C = WorkCompliance;
-    ComplianceRows &T = TurnCopy;
+    Rows &C = WorkCompliance;
+    Rows &turned = TurnCopy;
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 3; ++c) {
-            TComplex force = ScaleComplex(R[0][c], C[r][0]);
-            TComplex moment = ScaleComplex(R[0][c], C[r][3]);
+            T force = ScaleComplex(R[0][c], C[r][0]);
+            T moment = ScaleComplex(R[0][c], C[r][3]);
             for (int j = 1; j < 3; ++j) {
                 force = AddComplex(force, ScaleComplex(R[j][c], C[r][j]));
                 moment = AddComplex(moment, ScaleComplex(R[j][c], C[r][3 + j]));
             }
-            T[r][c] = force;
-            T[r][3 + c] = moment;
+            turned[r][c] = force;
+            turned[r][3 + c] = moment;
         }
         for (int c = 6; c <= LastStateColumn; ++c)
-            T[r][c] = C[r][c];
+            turned[r][c] = C[r][c];
     }
 }
 
-void BeamSolver::RotateComplianceRows(const AxisRotation &R)
+template <typename T> void ComplianceSweep<T>::RotateComplianceRows(const AxisRotation &R)
 {
-    ComplianceRows &C = WorkCompliance;
-    const ComplianceRows &T = TurnCopy;
+    Rows &C = WorkCompliance;
+    const Rows &turned = TurnCopy;
     for (int c = 0; c <= LastStateColumn; ++c) {
         for (int r = 0; r < 3; ++r) {
-            TComplex displacement = ScaleComplex(R[r][0], T[0][c]);
-            TComplex rotation = ScaleComplex(R[r][0], T[3][c]);
+            T displacement = ScaleComplex(R[r][0], turned[0][c]);
+            T rotation = ScaleComplex(R[r][0], turned[3][c]);
             for (int j = 1; j < 3; ++j) {
-                displacement = AddComplex(displacement, ScaleComplex(R[r][j], T[j][c]));
-                rotation = AddComplex(rotation, ScaleComplex(R[r][j], T[3 + j][c]));
+                displacement = AddComplex(displacement, ScaleComplex(R[r][j], turned[j][c]));
+                rotation = AddComplex(rotation, ScaleComplex(R[r][j], turned[3 + j][c]));
             }
             C[r][c] = displacement;
             C[3 + r][c] = rotation;
         }
     }
 }
+
+// The complex sweep and the real one.
+template void ComplianceSweep<TComplex>::RotateCompliance(const ElementRecords &, int, int);
+template AxisRotation ComplianceSweep<TComplex>::BuildAxisRotation(long double, int, int);
+template void ComplianceSweep<TComplex>::RotateComplianceColumns(const AxisRotation &);
+template void ComplianceSweep<TComplex>::RotateComplianceRows(const AxisRotation &);
+template void ComplianceSweep<TReal>::RotateCompliance(const ElementRecords &, int, int);
+template AxisRotation ComplianceSweep<TReal>::BuildAxisRotation(long double, int, int);
+template void ComplianceSweep<TReal>::RotateComplianceColumns(const AxisRotation &);
+template void ComplianceSweep<TReal>::RotateComplianceRows(const AxisRotation &);

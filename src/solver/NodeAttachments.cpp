@@ -1,4 +1,4 @@
-#include "BeamSolver.h"
+#include "ComplianceSweep.h"
 #include "RecordChecks.h"
 #include "SolverError.h"
 
@@ -19,6 +19,13 @@ TComplex DivideByCancelledSum(TComplex a, TComplex d)
     return TComplex{(d.Re * a.Re + d.Im * a.Im) / m, (d.Re * a.Im - d.Im * a.Re) / m};
 }
 
+// The same with zero imaginary parts.
+TReal DivideByCancelledSum(TReal a, TReal d)
+{
+    const long double m = d.Re * d.Re;
+    return TReal{(d.Re * a.Re) / m};
+}
+
 template <typename Rows> bool AnyStiffness(const Rows &rows)
 {
     for (int a = 0; a < 3; ++a)
@@ -28,12 +35,14 @@ template <typename Rows> bool AnyStiffness(const Rows &rows)
 
 } // namespace
 
-double BeamSolver::GetSignFactor(double x)
+template <typename T> double ComplianceSweep<T>::GetSignFactor(double x)
 {
     return x < 0 ? -1.0 : 1.0;
 }
 
-void BeamSolver::AttachNodeStiffness(int Kind, const ElementRecords &records, int E, double Omega)
+template <typename T>
+void ComplianceSweep<T>::AttachNodeStiffness(int Kind, const ElementRecords &records, int E,
+                                             double Omega)
 {
     const TLR &record = RecordAt(records, E);
     CheckRecordArrays(record, E);
@@ -45,14 +54,14 @@ void BeamSolver::AttachNodeStiffness(int Kind, const ElementRecords &records, in
         e1 = record.ShearCentre.Values[0];
         e2 = record.ShearCentre.Values[1];
     }
-    std::array<TComplex, 6> K;
-    K.fill(MakeComplex(0.0, 0.0));
+    std::array<T, 6> K;
+    K.fill(MakeValue<T>(0.0, 0.0));
     const double minusOmega2 = -Omega * Omega;
     auto damped = [Omega](double value, double factor) {
-        return ScaleComplex(value, MakeComplex(1.0, Omega * factor));
+        return ScaleComplex(value, MakeValue<T>(1.0, Omega * factor));
     };
     auto inertial = [Omega, minusOmega2](double mass, double damping) {
-        return MakeComplex(minusOmega2 * mass, Omega * damping);
+        return MakeValue<T>(minusOmega2 * mass, Omega * damping);
     };
     // Offsets of the item from the centroid; the n and b springs twist about the
     // shear centre.
@@ -88,9 +97,9 @@ void BeamSolver::AttachNodeStiffness(int Kind, const ElementRecords &records, in
         const TD_A &m = record.SprungMass;
         if (Omega == 0.0 || !m.Present) return;
         for (int a = 0; a < 3; ++a) {
-            const TComplex spring = damped(m.Axes[a][1], m.Axes[a][5]);
-            const TComplex mass = inertial(m.Axes[a][0], m.Axes[a][4]);
-            TComplex D = AddComplex(spring, mass);
+            const T spring = damped(m.Axes[a][1], m.Axes[a][5]);
+            const T mass = inertial(m.Axes[a][0], m.Axes[a][4]);
+            T D = AddComplex(spring, mass);
             if (GetComplexModulus(D) < CancelledSprungMass) {
                 D.Re = GetSignFactor(static_cast<double>(D.Re)) * CancelledSprungMass;
                 K[a] = DivideByCancelledSum(MultiplyComplex(mass, spring), D);
@@ -132,18 +141,19 @@ void BeamSolver::AttachNodeStiffness(int Kind, const ElementRecords &records, in
 }
 
 // C := (I + C*K)^-1 * C for the item's stiffness K seen through its offsets.
-void BeamSolver::ApplyAttachment(const std::array<TComplex, 6> &K, double oa, double ob, double e1,
-                                 double e2)
+template <typename T>
+void ComplianceSweep<T>::ApplyAttachment(const std::array<T, 6> &K, double oa, double ob, double e1,
+                                         double e2)
 {
-    ComplianceRows &C = WorkCompliance;
-    std::array<std::array<TComplex, 6>, 6> M;
-    const TComplex one = MakeComplex(1.0, 0.0);
+    Rows &C = WorkCompliance;
+    std::array<std::array<T, 6>, 6> M;
+    const T one = MakeValue<T>(1.0, 0.0);
     for (int r = 0; r < 6; ++r) {
-        const std::vector<TComplex> &c = C[r];
-        const TComplex u0 =
+        const std::vector<T> &c = C[r];
+        const T u0 =
             AddComplex(SubtractComplex(c[0], ScaleComplex(ob, c[4])), ScaleComplex(oa, c[5]));
-        const TComplex u1 = AddComplex(c[1], ScaleComplex(e2, c[3]));
-        const TComplex u2 = SubtractComplex(c[2], ScaleComplex(e1, c[3]));
+        const T u1 = AddComplex(c[1], ScaleComplex(e2, c[3]));
+        const T u2 = SubtractComplex(c[2], ScaleComplex(e1, c[3]));
         M[r][0] = MultiplyComplex(u0, K[0]);
         M[r][1] = MultiplyComplex(u1, K[1]);
         M[r][2] = MultiplyComplex(u2, K[2]);
@@ -157,36 +167,68 @@ void BeamSolver::ApplyAttachment(const std::array<TComplex, 6> &K, double oa, do
         M[r][r] = AddComplex(M[r][r], one);
     }
     // A straight member's in-plane and out-of-plane parts do not couple: half
-    // of the multipliers are exact zeros. Their updates change nothing but the
-    // sign of a zero as long as the pivot row is finite, so they are left out.
-    const auto rowFinite = [&](int k) {
-        for (int j = k; j < 6; ++j)
-            if (!IsFiniteValue(M[k][j])) return false;
-        for (int c = 0; c <= LastStateColumn; ++c)
-            if (!IsFiniteValue(C[k][c])) return false;
-        return true;
+    // of the multipliers and of the compliances are exact zeros. An update by
+    // a zero changes nothing but the sign of a zero as long as the other
+    // factor is finite, so it is left out; a value that is not finite takes
+    // every update.
+    const int columns = LastStateColumn + 1;
+    std::vector<int> &nonZero = NonZeroColumns;
+    nonZero.resize(static_cast<std::size_t>(columns));
+    // The columns of row k to update with: its nonzero ones, or all of them
+    // when one is not finite (then -1).
+    const auto usedColumns = [&](int k) {
+        int count = 0;
+        for (int c = 0; c < columns; ++c) {
+            if (!IsFiniteValue(C[k][c])) return -1;
+            if (!IsZeroValue(C[k][c])) nonZero[static_cast<std::size_t>(count++)] = c;
+        }
+        return count;
+    };
+    const auto update = [&](int p, const T &f, int k, int count) {
+        if (count < 0 || !IsFiniteValue(f)) {
+            for (int c = 0; c < columns; ++c)
+                C[p][c] = SubtractComplex(C[p][c], MultiplyComplex(f, C[k][c]));
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            const int c = nonZero[static_cast<std::size_t>(i)];
+            C[p][c] = SubtractComplex(C[p][c], MultiplyComplex(f, C[k][c]));
+        }
     };
     for (int k = 0; k < 5; ++k) {
-        const bool finite = rowFinite(k);
+        bool finite = true;
+        for (int j = k; j < 6 && finite; ++j)
+            finite = IsFiniteValue(M[k][j]);
+        const int count = usedColumns(k);
+        finite = finite && count >= 0;
         for (int p = k + 1; p < 6; ++p) {
             if (finite && IsZeroValue(M[p][k])) continue;
-            const TComplex f = DivideComplex(M[p][k], M[k][k]);
+            const T f = DivideComplex(M[p][k], M[k][k]);
             for (int j = k; j < 6; ++j)
                 M[p][j] = SubtractComplex(M[p][j], MultiplyComplex(f, M[k][j]));
-            for (int c = 0; c <= LastStateColumn; ++c)
-                C[p][c] = SubtractComplex(C[p][c], MultiplyComplex(f, C[k][c]));
+            update(p, f, k, count);
         }
     }
     for (int k = 5; k >= 0; --k) {
-        bool finite = true;
-        for (int c = 0; c <= LastStateColumn; ++c) {
-            C[k][c] = DivideComplex(C[k][c], M[k][k]);
-            finite = finite && IsFiniteValue(C[k][c]);
-        }
+        // 0 divided by a finite pivot is a zero.
+        const bool finitePivot = IsFiniteValue(M[k][k]);
+        for (int c = 0; c < columns; ++c)
+            if (!finitePivot || !IsZeroValue(C[k][c])) C[k][c] = DivideComplex(C[k][c], M[k][k]);
+        const int count = usedColumns(k);
         for (int p = k - 1; p >= 0; --p) {
-            if (finite && IsZeroValue(M[p][k])) continue;
-            for (int c = 0; c <= LastStateColumn; ++c)
-                C[p][c] = SubtractComplex(C[p][c], MultiplyComplex(M[p][k], C[k][c]));
+            if (count >= 0 && IsZeroValue(M[p][k])) continue;
+            update(p, M[p][k], k, count);
         }
     }
 }
+
+// The complex sweep and the real one.
+template double ComplianceSweep<TComplex>::GetSignFactor(double);
+template void ComplianceSweep<TComplex>::AttachNodeStiffness(int, const ElementRecords &, int,
+                                                             double);
+template void ComplianceSweep<TComplex>::ApplyAttachment(const std::array<TComplex, 6> &, double,
+                                                         double, double, double);
+template double ComplianceSweep<TReal>::GetSignFactor(double);
+template void ComplianceSweep<TReal>::AttachNodeStiffness(int, const ElementRecords &, int, double);
+template void ComplianceSweep<TReal>::ApplyAttachment(const std::array<TReal, 6> &, double, double,
+                                                      double, double);

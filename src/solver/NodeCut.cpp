@@ -1,4 +1,4 @@
-#include "BeamSolver.h"
+#include "ComplianceSweep.h"
 #include "RecordChecks.h"
 #include "SolverError.h"
 
@@ -6,9 +6,9 @@
 
 namespace {
 
-using Square6 = std::array<std::array<TComplex, 6>, 6>;
+template <typename T> using Square6 = std::array<std::array<T, 6>, 6>;
 
-const ComplianceRows &StoredCompliance(const std::vector<ComplianceRows> &stored, int q)
+template <typename Rows> const Rows &StoredCompliance(const std::vector<Rows> &stored, int q)
 {
     if (q < 0 || static_cast<std::size_t>(q) >= stored.size())
         throw SolverError("no stored compliance for node " + std::to_string(q));
@@ -16,34 +16,37 @@ const ComplianceRows &StoredCompliance(const std::vector<ComplianceRows> &stored
 }
 
 // Displacement of the backward part under the cut force F: column - C * F.
-TComplex BackwardDisplacement(const ComplianceRows &C, int r, int column, const LoadVector &F)
+template <typename T>
+T BackwardDisplacement(const typename ComplianceSweep<T>::Rows &C, int r, int column,
+                       const typename ComplianceSweep<T>::Loads &F)
 {
-    TComplex sum = MultiplyComplex(C[r][0], F[0]);
+    T sum = MultiplyComplex(C[r][0], F[0]);
     for (int j = 1; j < 6; ++j)
         sum = AddComplex(sum, MultiplyComplex(C[r][j], F[j]));
     return SubtractComplex(C[r][column], sum);
 }
 
-void WriteNodeResult(TLR &record, int r, TComplex force, TComplex displacement)
+template <typename T> void WriteNodeResult(TLR &record, int r, T force, T displacement)
 {
     if (r < 3) {
-        record.NodeForces[r] = force;
-        record.NodeDisplacements[r] = displacement;
+        record.NodeForces[r] = ToComplex(force);
+        record.NodeDisplacements[r] = ToComplex(displacement);
     } else {
-        record.NodeMoments[r - 3] = force;
-        record.NodeRotations[r - 3] = displacement;
+        record.NodeMoments[r - 3] = ToComplex(force);
+        record.NodeRotations[r - 3] = ToComplex(displacement);
     }
 }
 
 } // namespace
 
-void BeamSolver::SolveNodeCut(ElementRecords &records, int Mode, int E)
+template <typename T>
+void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
 {
     const int q = E - Mode;
     TLR &record = RecordAt(records, q);
-    const ComplianceRows &N = StoredCompliance(NodeCompliances, q);
-    const ComplianceRows &C = WorkCompliance;
-    ComplianceRows &S = CutMatrix;
+    const Rows &N = StoredCompliance(NodeCompliances, q);
+    const Rows &C = WorkCompliance;
+    Rows &S = CutMatrix;
 
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c)
@@ -60,12 +63,12 @@ void BeamSolver::SolveNodeCut(ElementRecords &records, int Mode, int E)
             finite = IsFiniteValue(S[k][c]);
         for (int i = k + 1; i < 6; ++i) {
             if (finite && IsZeroValue(S[i][k])) continue;
-            const TComplex f = DivideComplex(S[i][k], S[k][k]);
+            const T f = DivideComplex(S[i][k], S[k][k]);
             for (int c = k; c <= LastStateColumn; ++c)
                 S[i][c] = SubtractComplex(S[i][c], MultiplyComplex(f, S[k][c]));
         }
     }
-    auto backSubstitute = [&S](int column, LoadVector &F) {
+    auto backSubstitute = [&S](int column, Loads &F) {
         for (int k = 5; k >= 0; --k) {
             F[k] = DivideComplex(S[k][column], S[k][k]);
             const bool finite = IsFiniteValue(F[k]);
@@ -76,18 +79,18 @@ void BeamSolver::SolveNodeCut(ElementRecords &records, int Mode, int E)
         }
     };
 
-    LoadVector F;
+    Loads F;
     backSubstitute(6, F);
     for (int r = 0; r < 6; ++r)
-        WriteNodeResult(record, r, F[r], BackwardDisplacement(C, r, 6, F));
+        WriteNodeResult(record, r, F[r], BackwardDisplacement<T>(C, r, 6, F));
 
     if (!JointInfluenceMode || !record.Node.IsJoint) return;
     const int base = JointColumnBase(record, q) - FirstJointColumn;
-    if (MemberMatrixIndex < 0 ||
-        static_cast<std::size_t>(MemberMatrixIndex) >= JointFlexibilityMatrices.size())
+    if (MemberMatrixIndex < 0 || !JointMatrices ||
+        static_cast<std::size_t>(MemberMatrixIndex) >= JointMatrices->size())
         throw SolverError("flexibility matrix " + std::to_string(MemberMatrixIndex) +
                           " does not exist");
-    vPO &matrix = JointFlexibilityMatrices[static_cast<std::size_t>(MemberMatrixIndex)];
+    vPO &matrix = (*JointMatrices)[static_cast<std::size_t>(MemberMatrixIndex)];
     const int jointColumns = LastStateColumn - FirstJointColumn + 1;
     for (int r = 0; r < 6; ++r) {
         const std::size_t row = static_cast<std::size_t>(base + r);
@@ -95,11 +98,11 @@ void BeamSolver::SolveNodeCut(ElementRecords &records, int Mode, int E)
             throw SolverError("flexibility matrix " + std::to_string(MemberMatrixIndex) +
                               " has no room for joint row " + std::to_string(row));
     }
-    LoadVector G;
+    Loads G;
     for (int c = FirstJointColumn; c <= LastStateColumn; ++c) {
         backSubstitute(c, G);
         for (int r = 0; r < 6; ++r)
-            matrix[base + r][c - FirstJointColumn] = BackwardDisplacement(C, r, c, G);
+            matrix[base + r][c - FirstJointColumn] = ToComplex(BackwardDisplacement<T>(C, r, c, G));
     }
     for (int r = 0; r < 6; ++r) {
         std::vector<TComplex> &row = matrix[base + r];
@@ -107,14 +110,14 @@ void BeamSolver::SolveNodeCut(ElementRecords &records, int Mode, int E)
     }
 }
 
-void BeamSolver::ExpressRingNodeState(int Mode, int E)
+template <typename T> void ComplianceSweep<T>::ExpressRingNodeState(int Mode, int E)
 {
     const int q = E - Mode;
-    const ComplianceRows &N = StoredCompliance(NodeCompliances, q);
-    const ComplianceRows &C = WorkCompliance;
-    ComplianceRows &R = RingState;
+    const Rows &N = StoredCompliance(NodeCompliances, q);
+    const Rows &C = WorkCompliance;
+    Rows &R = RingState;
     const int last = LastStateColumn + 1;
-    Square6 A;
+    Square6<T> A;
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c <= last; ++c)
             R[r][c] = N[r][c];
@@ -126,7 +129,7 @@ void BeamSolver::ExpressRingNodeState(int Mode, int E)
     }
     for (int k = 0; k < 5; ++k) {
         for (int i = k + 1; i < 6; ++i) {
-            const TComplex f = DivideComplex(A[i][k], A[k][k]);
+            const T f = DivideComplex(A[i][k], A[k][k]);
             for (int j = k; j < 6; ++j)
                 A[i][j] = SubtractComplex(A[i][j], MultiplyComplex(f, A[k][j]));
             for (int c = 7; c <= last; ++c)
@@ -143,23 +146,23 @@ void BeamSolver::ExpressRingNodeState(int Mode, int E)
     // The node's displacements as a constant plus one coefficient per closure force.
     for (int c = 0; c <= 6; ++c) {
         for (int r = 0; r < 6; ++r) {
-            TComplex sum = MultiplyComplex(C[r][0], R[0][7 + c]);
+            T sum = MultiplyComplex(C[r][0], R[0][7 + c]);
             for (int j = 1; j < 6; ++j)
                 sum = AddComplex(sum, MultiplyComplex(C[r][j], R[j][7 + c]));
             R[r][c] = SubtractComplex(C[r][6 + c], sum);
         }
     }
-    ComplianceRows &target = NodeCompliances[static_cast<std::size_t>(q)];
+    Rows &target = NodeCompliances[static_cast<std::size_t>(q)];
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c <= last; ++c)
             target[r][c] = R[r][c];
 }
 
-void BeamSolver::SolveRingClosure(int LastElement, LoadVector &X)
+template <typename T> void ComplianceSweep<T>::SolveRingClosure(int LastElement, Loads &X)
 {
-    const ComplianceRows &first = StoredCompliance(NodeCompliances, 0);
-    const ComplianceRows &lastNode = StoredCompliance(NodeCompliances, LastElement);
-    std::array<std::array<TComplex, 7>, 6> B;
+    const Rows &first = StoredCompliance(NodeCompliances, 0);
+    const Rows &lastNode = StoredCompliance(NodeCompliances, LastElement);
+    std::array<std::array<T, 7>, 6> B;
     for (int r = 0; r < 6; ++r) {
         for (int k = 0; k < 6; ++k)
             B[r][k] = SubtractComplex(lastNode[r][1 + k], first[r][1 + k]);
@@ -167,7 +170,7 @@ void BeamSolver::SolveRingClosure(int LastElement, LoadVector &X)
     }
     for (int k = 0; k < 5; ++k) {
         for (int i = k + 1; i < 6; ++i) {
-            const TComplex f = DivideComplex(B[i][k], B[k][k]);
+            const T f = DivideComplex(B[i][k], B[k][k]);
             for (int j = k; j < 7; ++j)
                 B[i][j] = SubtractComplex(B[i][j], MultiplyComplex(f, B[k][j]));
         }
@@ -178,3 +181,11 @@ void BeamSolver::SolveRingClosure(int LastElement, LoadVector &X)
             B[i][6] = SubtractComplex(B[i][6], MultiplyComplex(B[i][k], X[k]));
     }
 }
+
+// The complex sweep and the real one.
+template void ComplianceSweep<TComplex>::SolveNodeCut(ElementRecords &, int, int);
+template void ComplianceSweep<TComplex>::ExpressRingNodeState(int, int);
+template void ComplianceSweep<TComplex>::SolveRingClosure(int, ComplianceSweep<TComplex>::Loads &);
+template void ComplianceSweep<TReal>::SolveNodeCut(ElementRecords &, int, int);
+template void ComplianceSweep<TReal>::ExpressRingNodeState(int, int);
+template void ComplianceSweep<TReal>::SolveRingClosure(int, ComplianceSweep<TReal>::Loads &);

@@ -1,11 +1,12 @@
-#include "BeamSolver.h"
+#include "ComplianceSweep.h"
 #include "RecordChecks.h"
 #include "SolverError.h"
 
 #include <cmath>
 #include <string>
 
-void BeamSolver::AddNodeLoads(const ElementRecords &records, int E, int Mode)
+template <typename T>
+void ComplianceSweep<T>::AddNodeLoads(const ElementRecords &records, int E, int Mode)
 {
     const TLR &record = RecordAt(records, E);
     CheckRecordArrays(record, E);
@@ -16,12 +17,12 @@ void BeamSolver::AddNodeLoads(const ElementRecords &records, int E, int Mode)
         e2 = record.ShearCentre.Values[1];
     }
     const double h = std::fabs(record.Length * 0.5);
-    LoadVector P;
-    P.fill(MakeComplex(0.0, 0.0));
+    Loads P;
+    P.fill(MakeValue<T>(0.0, 0.0));
 
     if (record.NodeLoads.Present) {
         for (int i = 0; i < 6; ++i)
-            P[i] = record.NodeLoads.Values[i];
+            P[i] = ValueOf<T>(record.NodeLoads.Values[i]);
         // Transverse forces act at the shear centre and twist the section.
         P[3].Re = P[3].Re + e1 * P[2].Re - e2 * P[1].Re;
     }
@@ -29,11 +30,11 @@ void BeamSolver::AddNodeLoads(const ElementRecords &records, int E, int Mode)
         const std::vector<double> &R = record.SpanLoads.Values;
         for (int i = 0; i < 6; ++i) {
             const double value = i == 3 ? R[3] + e1 * R[2] - e2 * R[1] : R[i];
-            P[i] = AddComplex(P[i], MakeComplex(value, 0.0));
+            P[i] = AddComplex(P[i], MakeValue<T>(value, 0.0));
         }
         // The span's resultant acts half an element back from the node.
-        P[4] = SubtractComplex(P[4], MakeComplex(h * R[2], 0.0));
-        P[5] = AddComplex(P[5], MakeComplex(h * R[1], 0.0));
+        P[4] = SubtractComplex(P[4], MakeValue<T>(h * R[2], 0.0));
+        P[5] = AddComplex(P[5], MakeValue<T>(h * R[1], 0.0));
     }
     if (record.NodeLoads.Present || record.SpanLoads.Present) AddLoadDisplacement(P, Mode);
 
@@ -42,13 +43,13 @@ void BeamSolver::AddNodeLoads(const ElementRecords &records, int E, int Mode)
         for (int i = 0; i < 3; ++i) {
             const double k = record.Support.Axes[i][0];
             const double kt = record.Support.Turns[i][0];
-            P[i] = MakeComplex(k == 0.0 ? 0.0 : motion[i] * k, 0.0);
-            P[3 + i] = MakeComplex(kt == 0.0 ? 0.0 : motion[3 + i] * kt, 0.0);
+            P[i] = MakeValue<T>(k == 0.0 ? 0.0 : motion[i] * k, 0.0);
+            P[3 + i] = MakeValue<T>(kt == 0.0 ? 0.0 : motion[3 + i] * kt, 0.0);
         }
         AddLoadDisplacement(P, Mode);
     }
 
-    ComplianceRows &C = WorkCompliance;
+    Rows &C = WorkCompliance;
     if (JointInfluenceMode && record.Node.IsJoint) {
         // A unit joint force at this node is a unit force at the current point.
         const int base = JointColumnBase(record, E);
@@ -65,20 +66,20 @@ void BeamSolver::AddNodeLoads(const ElementRecords &records, int E, int Mode)
     }
 }
 
-void BeamSolver::AddLoadDisplacement(const LoadVector &P, int Mode)
+template <typename T> void ComplianceSweep<T>::AddLoadDisplacement(const Loads &P, int Mode)
 {
     // At a ring's first node the loads are carried by the closing element instead.
     if (RingMode && Mode > 0) return;
-    ComplianceRows &C = WorkCompliance;
+    Rows &C = WorkCompliance;
     for (int r = 0; r < 6; ++r) {
-        TComplex sum = MultiplyComplex(C[r][0], P[0]);
+        T sum = MultiplyComplex(C[r][0], P[0]);
         for (int j = 1; j < 6; ++j)
             sum = AddComplex(sum, MultiplyComplex(C[r][j], P[j]));
         C[r][6] = AddComplex(C[r][6], sum);
     }
 }
 
-int BeamSolver::JointColumnBase(const TLR &record, int E) const
+template <typename T> int ComplianceSweep<T>::JointColumnBase(const TLR &record, int E) const
 {
     const int jointIndex = record.Node.JointIndex;
     const int base = FirstJointColumn + 6 * jointIndex;
@@ -89,3 +90,13 @@ int BeamSolver::JointColumnBase(const TLR &record, int E) const
                           " joints of its flexibility matrix");
     return base;
 }
+
+// The complex sweep and the real one.
+template void ComplianceSweep<TComplex>::AddNodeLoads(const ElementRecords &, int, int);
+template void
+ComplianceSweep<TComplex>::AddLoadDisplacement(const ComplianceSweep<TComplex>::Loads &, int);
+template int ComplianceSweep<TComplex>::JointColumnBase(const TLR &, int) const;
+template void ComplianceSweep<TReal>::AddNodeLoads(const ElementRecords &, int, int);
+template void ComplianceSweep<TReal>::AddLoadDisplacement(const ComplianceSweep<TReal>::Loads &,
+                                                          int);
+template int ComplianceSweep<TReal>::JointColumnBase(const TLR &, int) const;

@@ -1,0 +1,108 @@
+// The compliance sweep of one member, for complex values (TComplex) and for
+// members whose values are all real (TReal: static or undamped), which take
+// the real parts alone through the same operations in the same order.
+#pragma once
+
+#include "ElementRecord.h"
+#include "SolverTypes.h"
+
+#include <array>
+#include <vector>
+
+using AxisRotation = std::array<std::array<double, 3>, 3>;
+
+// A value of the sweep from its real and imaginary part; a real sweep keeps
+// only the real one (the imaginary part of its inputs is zero).
+template <typename T> T MakeValue(long double re, long double im);
+template <> inline TComplex MakeValue<TComplex>(long double re, long double im)
+{
+    return TComplex{re, im};
+}
+template <> inline TReal MakeValue<TReal>(long double re, long double)
+{
+    return TReal{re};
+}
+
+template <typename T> T ValueOf(const TComplex &z)
+{
+    return MakeValue<T>(z.Re, z.Im);
+}
+
+inline TComplex ToComplex(const TComplex &z)
+{
+    return z;
+}
+
+template <typename T> class ComplianceSweep
+{
+public:
+    // Rows: displacements k, n, b and rotations about k, n, b at the current
+    // point. Columns 0-5: unit forces k, n, b and moments k, n, b; 6: loads;
+    // then ring and joint columns.
+    using Rows = std::array<std::vector<T>, 6>;
+    using Loads = std::array<T, 6>;
+
+    // The sweeps and the ring closure of records 0 .. LastElement; the state
+    // (modes, columns, matrices) is set by the caller.
+    void Sweep(ElementRecords &records, int LastElement, bool Ring, double Omega);
+
+    // Running compliance and its moves along the member.
+    void PrepareWorkCompliance(int lastStateColumn);
+    void InitNodeCompliance(const ElementRecords &records, int E, double Omega);
+    void RotateCompliance(const ElementRecords &records, int E, int Direction);
+    void AddHalfElementCompliance(const ElementRecords &records, int E, int LastElement,
+                                  int Direction, double Omega);
+    void ShiftComplianceByLever(double P, double a);
+    bool ShiftWithoutPreload(double a);
+    static AxisRotation BuildAxisRotation(long double theta, int Sign, int AxisCode);
+    void RotateComplianceColumns(const AxisRotation &R);
+    void RotateComplianceRows(const AxisRotation &R);
+
+    // Items and loads at a node.
+    void AttachNodeStiffness(int Kind, const ElementRecords &records, int E, double Omega);
+    static double GetSignFactor(double x);
+    void AddNodeLoads(const ElementRecords &records, int E, int Mode);
+    void AddLoadDisplacement(const Loads &P, int Mode);
+
+    // Joining the forward and backward sweeps.
+    void SolveNodeCut(ElementRecords &records, int Mode, int E);
+    void ExpressRingNodeState(int Mode, int E);
+    void SolveRingClosure(int LastElement, Loads &X);
+
+    // Compliance an end node starts with when nothing of its own holds it (no
+    // mass, damping or frequency): a weak spring to the ground. A static
+    // result that changes with it is held by nothing else.
+    static constexpr long double DefaultFreeEndCompliance = 333.0L;
+    long double FreeEndCompliance = DefaultFreeEndCompliance;
+
+    bool RingMode = false;
+    bool JointInfluenceMode = false;
+    int LastStateColumn = 6;
+    int FirstJointColumn = 7;
+    int MemberMatrixIndex = -1;
+    Rows WorkCompliance;
+    // Forward compliance per node (LastStateColumn + 2 columns); ring node states.
+    std::vector<Rows> NodeCompliances;
+    // Where joint-influence mode writes the member's joint rows: the solver's
+    // JointFlexibilityMatrices, set before every sweep.
+    std::vector<vPO> *JointMatrices = nullptr;
+
+protected:
+    int JointColumnBase(const TLR &record, int E) const;
+
+private:
+    void ApplyAttachment(const std::array<T, 6> &K, double oa, double ob, double e1, double e2);
+    void StoreNodeCompliance(int E);
+    void SweepForward(const ElementRecords &records, int LastElement, double Omega);
+    void SweepBackward(ElementRecords &records, int LastElement, double Omega);
+    void AttachNodeItems(const ElementRecords &records, int E, double Omega, bool reversed);
+    void CutAtNode(ElementRecords &records, int Mode, int E);
+    void WriteRingResults(ElementRecords &records, int LastElement, const Loads &X);
+
+    // Work copies kept between steps so that a sweep does not allocate per node.
+    Rows TurnCopy;
+    Rows LeverCopy;
+    Rows CutMatrix;
+    Rows RingState;
+    std::vector<int> NonZeroColumns;
+};
