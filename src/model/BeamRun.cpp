@@ -95,7 +95,7 @@ bool BeamRun::RefuseNegativeMass()
     return false;
 }
 
-bool BeamRun::CalculateBeam(bool Reuse, bool Show)
+bool BeamRun::CalculateBeam(bool Reuse, bool Show, bool Built)
 {
     Model &m = m_;
     const int mode = m.State.RunMode;
@@ -122,7 +122,7 @@ bool BeamRun::CalculateBeam(bool Reuse, bool Show)
         if (m.Store.FrameMode) m.State.StaticLoadsPresent = false;
         if (!Reuse) m.State.Calculated = false;
         const bool full = !m.State.Calculated;
-        if (full && !CalculateFull(omega)) {
+        if (full && !CalculateFull(omega, Built)) {
             // Nothing solved: no result arrays, and the diagrams of an
             // earlier run must not stay on the screen.
             m.Results.AllocateResultArrays(0);
@@ -132,16 +132,24 @@ bool BeamRun::CalculateBeam(bool Reuse, bool Show)
         }
         // The build marks static-only loads again; a frame ignores them.
         if (m.Store.FrameMode) m.State.StaticLoadsPresent = false;
+        // A full calculation has just solved the member as it stands: its
+        // results are still valid and are not solved for again.
         if (!m.State.StaticLoadsPresent) {
-            calculated = SolveChecked(omega);
+            calculated = full || SolveChecked(omega);
             if (calculated) m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
         } else if (m.View.rG_R != 1) {
             // "A und S" and "nur A": the response about the static position
-            // and on the undeformed member, each at the new frequency.
-            m.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromResultSnapshot);
-            calculated = SolveChecked(omega);
+            // (which a full calculation has just solved, its geometry and
+            // results in the records and the result snapshot) and on the
+            // undeformed member, each at the new frequency.
+            if (full) {
+                calculated = true;
+            } else {
+                m.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromResultSnapshot);
+                calculated = SolveChecked(omega);
+                if (calculated) m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToResultSnapshot);
+            }
             if (calculated) {
-                m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToResultSnapshot);
                 m.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromMemberRow);
                 calculated = SolveChecked(omega);
                 if (calculated) m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
@@ -189,13 +197,14 @@ void BeamRun::EndRun()
     if (!m.Store.FrameMode) m.Host().setMainWindowEnabled(true);
 }
 
-bool BeamRun::CalculateFull(double omega)
+bool BeamRun::CalculateFull(double omega, bool built)
 {
     Model &m = m_;
     m.Results.AllocateResultArrays(0);
     if (m.State.StaticLoadsPresent) return CalculateStaticThenDynamic(omega);
 
-    m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    // The build reads nothing of what the runs change; a fresh one stays.
+    if (!built) m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
     if (!SolveChecked(omega)) return RefuseNegativeMass();
     ResultSnapshots &results = m.Results;

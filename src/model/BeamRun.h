@@ -45,8 +45,10 @@ public:
     bool CalculateAtNewFrequency();
 
     // Reuse false builds the member again; Reuse true with the calculated
-    // flag set only solves again. Show draws the result diagrams.
-    bool CalculateBeam(bool Reuse, bool Show);
+    // flag set only solves again. Show draws the result diagrams. Built: the
+    // caller has just built the member for the harmonic pass, and that build
+    // is the one calculated.
+    bool CalculateBeam(bool Reuse, bool Show, bool Built = false);
 
     // Whether eW holds a frequency: a number, "," or "." as separator.
     static bool IsValidNumberText(const QString &text, const NumberLocale &locale);
@@ -79,7 +81,7 @@ private:
     std::optional<QString> SteppedFrequency(int sign);
     bool RefuseRun(const QString &message);
     void ClearRecordResults();
-    bool CalculateFull(double omega);
+    bool CalculateFull(double omega, bool built);
     bool CalculateStaticThenDynamic(double omega);
     void KeepStaticPass();
     void EndRun();

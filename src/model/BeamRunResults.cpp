@@ -28,7 +28,25 @@ void BeamRun::CheckStaticHold()
 {
     Model &m = m_;
     const NodeMotions normal = RecordMotions(m.Records, m.LastElement);
-    ElementRecords kept = m.Records;
+    // The second solve changes nothing of the records but their results:
+    // those are kept and put back, not the whole records.
+    struct Results
+    {
+        TCan Forces, Moments, Displacements, Rotations;
+    };
+    std::vector<Results> kept;
+    kept.reserve(m.Records.size());
+    for (const TLR &r : m.Records)
+        kept.push_back({r.NodeForces, r.NodeMoments, r.NodeDisplacements, r.NodeRotations});
+    const auto restore = [&]() {
+        for (size_t e = 0; e < kept.size() && e < m.Records.size(); ++e) {
+            TLR &r = m.Records[e];
+            r.NodeForces = kept[e].Forces;
+            r.NodeMoments = kept[e].Moments;
+            r.NodeDisplacements = kept[e].Displacements;
+            r.NodeRotations = kept[e].Rotations;
+        }
+    };
     NodeMotions loose;
     try {
         const LooseFreeEnds looseEnds(m.Solver);
@@ -37,10 +55,10 @@ void BeamRun::CheckStaticHold()
         RotateElementVectors(true);
         loose = RecordMotions(m.Records, m.LastElement);
     } catch (...) {
-        m.Records = std::move(kept);
+        restore();
         throw;
     }
-    m.Records = std::move(kept);
+    restore();
     if (const auto mechanism = FindMechanism({normal}, {loose}))
         throw CalculationRefused(
             MechanismText(m.State.LanguageIndex, m.Store.CurrentMember, mechanism->Component));

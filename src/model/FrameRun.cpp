@@ -219,7 +219,7 @@ int FrameRun::CalculateListedMembers()
         m.Store.CurrentMember = member;
         m.Host().setMemberColours(true);
         m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
-        if (m.Beam.CalculateBeam(false, false)) ++calculated;
+        if (m.Beam.CalculateBeam(false, false, true)) ++calculated;
         DropRingJointNodes(member);
         m.Host().stepProgress();
     }
