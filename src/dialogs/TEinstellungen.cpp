@@ -67,11 +67,6 @@ TEinstellungen::TEinstellungen(QWidget *parent) : QDialog(parent), links_(*this)
     b2->setAutoDefault(false);
     connect(b1, &QPushButton::clicked, this, [this] { Guarded([this] { b1Click(); }); });
     connect(b2, &QPushButton::clicked, this, [this] { done(2); });
-
-    ColorD = Named(new QColorDialog(this), "ColorD");
-    Open_KZT = Named(new QFileDialog(this), "Open_KZT");
-    Open_KZT->setFileMode(QFileDialog::Directory);
-    Open_KZT->setNameFilter(QStringLiteral("KZT +  KZTR (*.kzt *.kztr)"));
 }
 
 void TEinstellungen::BuildFolder()
@@ -198,6 +193,7 @@ void TEinstellungen::e01Click(int index)
 {
     if (index < 0 || index >= ResultQuantityCount) return;
     QLabel &sample = *ColourSampleLabels[static_cast<size_t>(index)];
+    if (!ColorD) ColorD = Named(new QColorDialog(this), "ColorD");
     ColorD->setCurrentColor(ColorFromBGR(FontColour(sample)));
     if (modal_(*ColorD) != QDialog::Accepted) return;
     SetFontColour(sample, BGRFromColor(ColorD->currentColor()));
@@ -205,6 +201,11 @@ void TEinstellungen::e01Click(int index)
 
 void TEinstellungen::sb_A2Click()
 {
+    if (!Open_KZT) {
+        Open_KZT = Named(new QFileDialog(this), "Open_KZT");
+        Open_KZT->setFileMode(QFileDialog::Directory);
+        Open_KZT->setNameFilter(QStringLiteral("KZT +  KZTR (*.kzt *.kztr)"));
+    }
     Open_KZT->setDirectory(e_B->text());
     if (modal_(*Open_KZT) != QDialog::Accepted) return;
     const QStringList chosen = Open_KZT->selectedFiles();

@@ -72,8 +72,9 @@ public:
     TDEingabe *e_01, *e_02, *e_03, *e_04;
     QLabel *L_01, *L_02, *L_03, *L_04;
     QPushButton *b1, *b2;
-    QColorDialog *ColorD;
-    QFileDialog *Open_KZT;
+    // Made when first needed: a batch run never needs them.
+    QColorDialog *ColorD = nullptr;
+    QFileDialog *Open_KZT = nullptr;
 
     // e01 .. e12, in check-box order (Wn, Vb, Mb, Nn, Wb, Vn, Mn, Nb, Vk, Mk,
     // Wk, Nk).

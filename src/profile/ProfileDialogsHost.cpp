@@ -21,10 +21,16 @@ QString Choose(QFileDialog &dialog, const ProfileFileRequest &request)
 
 } // namespace
 
-ProfileDialogsHost::ProfileDialogsHost(QWidget &parent, QFileDialog &openDialog,
-                                       QFileDialog &saveDialog)
-    : parent_(parent), openDialog_(openDialog), saveDialog_(saveDialog)
+ProfileDialogsHost::ProfileDialogsHost(QWidget &parent) : parent_(parent) {}
+
+QFileDialog &ProfileDialogsHost::Dialog(QFileDialog *&dialog, const char *name)
 {
+    if (!dialog) {
+        dialog = new QFileDialog(&parent_);
+        dialog->setObjectName(QLatin1String(name));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+    }
+    return *dialog;
 }
 
 bool ProfileDialogsHost::ConfirmKeepChanges(const QString &text)
@@ -44,14 +50,16 @@ void ProfileDialogsHost::ShowMessage(const QString &text, const QString &caption
 
 QString ProfileDialogsHost::ChooseProfileToOpen(const ProfileFileRequest &request)
 {
-    openDialog_.setAcceptMode(QFileDialog::AcceptOpen);
-    openDialog_.setFileMode(QFileDialog::ExistingFile);
-    return Choose(openDialog_, request);
+    QFileDialog &dialog = Dialog(openDialog_, "Open_Profil");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return Choose(dialog, request);
 }
 
 QString ProfileDialogsHost::ChooseProfileToSave(const ProfileFileRequest &request)
 {
-    saveDialog_.setAcceptMode(QFileDialog::AcceptSave);
-    saveDialog_.setFileMode(QFileDialog::AnyFile);
-    return Choose(saveDialog_, request);
+    QFileDialog &dialog = Dialog(saveDialog_, "Save_Profil");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return Choose(dialog, request);
 }

@@ -10,7 +10,7 @@ class QWidget;
 class ProfileDialogsHost : public ProfileHost
 {
 public:
-    ProfileDialogsHost(QWidget &parent, QFileDialog &openDialog, QFileDialog &saveDialog);
+    explicit ProfileDialogsHost(QWidget &parent);
 
     bool ConfirmKeepChanges(const QString &text) override;
     void ShowMessage(const QString &text, const QString &caption) override;
@@ -18,7 +18,10 @@ public:
     QString ChooseProfileToSave(const ProfileFileRequest &request) override;
 
 private:
+    QFileDialog &Dialog(QFileDialog *&dialog, const char *name);
+
     QWidget &parent_;
-    QFileDialog &openDialog_;
-    QFileDialog &saveDialog_;
+    // Made when first needed: a batch run never needs them.
+    QFileDialog *openDialog_ = nullptr;
+    QFileDialog *saveDialog_ = nullptr;
 };

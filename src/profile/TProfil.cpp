@@ -51,7 +51,7 @@ TProfil::TProfil(ProfileExchange &exchange, QWidget *parent)
     : QDialog(parent), exchange_(exchange), document_(exchange)
 {
     FormCreate();
-    dialogsHost_ = std::make_unique<ProfileDialogsHost>(*this, *Open_Profil, *Save_Profil);
+    dialogsHost_ = std::make_unique<ProfileDialogsHost>(*this);
     SetHost(nullptr);
     Connect();
     SetUiLanguage(uiLanguage_);

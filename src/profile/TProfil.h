@@ -206,8 +206,6 @@ public:
     TGauge *G;
     QLabel *L_G;
     TDEingabe *AAA;
-    QFileDialog *Save_Profil;
-    QFileDialog *Open_Profil;
     QMenu *m_S;
     QAction *ms1, *ms2, *ms3;
     QMenu *m_V;

@@ -141,11 +141,6 @@ void TProfil::FormCreate()
     AAA->setStyleSheet(QStringLiteral("#AAA { background: black; color: black; border: none; }"));
     AAA->setReadOnly(true);
 
-    Save_Profil = Named(new QFileDialog(this), "Save_Profil");
-    Open_Profil = Named(new QFileDialog(this), "Open_Profil");
-    for (QFileDialog *dialog : {Save_Profil, Open_Profil})
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-
     m_S = Named(new QMenu(this), "m_S");
     ms1 = Named(m_S->addAction(QStringLiteral("Добавить точку")), "ms1");
     ms2 = Named(m_S->addAction(QStringLiteral("Удалить точку")), "ms2");
