@@ -68,6 +68,7 @@ void ProgramForms::LinkSectionDialogs()
     Bearbeiten.SetChooser(&Querschnitt);
     Bearbeiten.SetSeparators(F_1.Separators());
     Bearbeiten.SetSupportDialogs(&Stutze, &Belastung);
+    Bearbeiten.SetRecordDialogs(&Besonderheiten, &A_Stutze, &K_Einfluss, &Widerstand);
     F_1.SetTableEditor([this] { return Bearbeiten.EditCurrentMember(); });
     for (LinkedDialog *dialog : std::initializer_list<LinkedDialog *>{&Besonderheiten, &A_Stutze,
                                                                       &K_Einfluss, &Widerstand}) {

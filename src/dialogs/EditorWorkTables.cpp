@@ -54,11 +54,6 @@ bool IsKinematicLoadKind(const QString &kind)
     return IsKindOf(kind, u"wv");
 }
 
-bool IsMassKind(const QString &kind)
-{
-    return IsKindOf(kind, u"AH");
-}
-
 // Two fields hold the same value: "1e6" and "1000000" do.
 bool SameValue(const QString &a, const QString &b, const NumberLocale &locale)
 {
@@ -540,43 +535,6 @@ int EditorWorkTables::DeleteSupport(int section, int record)
             Field(section, other, PositionField) == position)
             return 0;
     return DeleteKinematicLoadsOfSupport(section, position);
-}
-
-std::vector<QStringList> EditorWorkTables::MassEntries(int section) const
-{
-    std::vector<QStringList> entries;
-    for (int r = 0; r < RecordCount(section); ++r) {
-        if (IsProfileReference(section, r) || Field(section, r, PositionField) == Deleted ||
-            !IsMassKind(Kind(section, r)))
-            continue;
-        entries.push_back(QStringList{QString::number(r)} +
-                          EditFieldTable[static_cast<size_t>(section)][static_cast<size_t>(r)]);
-    }
-    return entries;
-}
-
-void EditorWorkTables::WriteMassEntries(int section, const std::vector<MassEntry> &entries)
-{
-    if (section < 0 || section >= SectionCount()) return;
-    std::vector<QStringList> &rows = EditFieldTable[static_cast<size_t>(section)];
-    for (const MassEntry &entry : entries) {
-        if (entry.Items.size() < 2) continue;
-        QStringList fields = entry.Items.mid(1);
-        if (fields[SectionIndexField] == u'N') {
-            fields[SectionIndexField] = QString::number(section);
-            rows.push_back(fields);
-            continue;
-        }
-        // Only a mass the dialog was given goes back over its record; the
-        // key of one it created is its place in the dialog's list.
-        if (!entry.FromWorkTable) continue;
-        bool number = false;
-        const int record = entry.Items[0].toInt(&number);
-        if (!number || !HasRecord(section, record) || !IsMassKind(Kind(section, record))) continue;
-        for (int f = 0; f < fields.size(); ++f)
-            SetField(section, record, f, fields[f]);
-    }
-    EditorModified = true;
 }
 
 bool EditorWorkTables::LoadedAsVaryingFoundation(int section, int record) const

@@ -55,17 +55,6 @@ struct CellCommit
 
 // The cross-section panel's content as it is written back into a "J" or a
 // "z" record.
-// An entry of the masses dialog handed back: the record index (its key),
-// then the record's fields from the section index on, whose place the
-// dialog uses for its state ("N" created in the dialog, "#" deleted).
-struct MassEntry
-{
-    QStringList Items;
-    // The entry was taken from a record; one created in the dialog was not,
-    // whatever its key reads.
-    bool FromWorkTable = true;
-};
-
 struct CrossSectionPanel
 {
     // 0: values given directly ("J"); else the shape code ("z").
@@ -193,15 +182,6 @@ public:
     // another point support at the same position text still holds them (a
     // foundation holds none); how many kinematic loads went with it.
     int DeleteSupport(int section, int record);
-
-    // The section's masses ("A", "H") that are not deleted, as the masses
-    // dialog takes them: record index, then every field.
-    std::vector<QStringList> MassEntries(int section) const;
-    // The dialog's entries back: a created one ("N") is appended with the
-    // section index, one taken from a record is written over it (a longer
-    // entry lengthens it); a created entry that was deleted again leaves no
-    // trace. The masses count as changed.
-    void WriteMassEntries(int section, const std::vector<MassEntry> &entries);
 
     // EditedSectionRecords from the work table once anything changed:
     // deleted records dropped, a profile reference as "p>..." without

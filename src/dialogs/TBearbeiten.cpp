@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -390,11 +391,12 @@ void TBearbeiten::BuildSideButtons()
     L_M->setGeometry(Bes_1->rect().adjusted(2, 2, -2, -2));
     Bes_2 = Button(QStringLiteral("Bes_2"), QStringLiteral("Dämpfung"), this);
     Bes_2->setGeometry(800, 64, FormWidth - 806, 32);
-    // Offsets, kinematic loads, masses and damping are changed through
-    // their own dialogs, which these buttons open once they exist.
-    for (QWidget *later : {static_cast<QWidget *>(s_08), static_cast<QWidget *>(K_b4),
-                           static_cast<QWidget *>(Bes_1), static_cast<QWidget *>(Bes_2)})
-        later->setEnabled(false);
+    // The panel and its label open the masses dialog.
+    Bes_1->installEventFilter(this);
+    L_M->installEventFilter(this);
+    connect(s_08, &QPushButton::clicked, this, [this] { Guarded([this] { s_08Click(); }); });
+    connect(K_b4, &QToolButton::clicked, this, [this] { Guarded([this] { K_b4Click(); }); });
+    connect(Bes_2, &QPushButton::clicked, this, [this] { Guarded([this] { Bes_2Click(); }); });
     for (QToolButton *button : {Q_b1, M_b2, O_b3})
         connect(button, &QToolButton::clicked, this,
                 [this, button] { Guarded([this, button] { Q_b1Click(button); }); });
@@ -548,6 +550,11 @@ void TBearbeiten::showEvent(QShowEvent *event)
 
 bool TBearbeiten::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == Bes_1 || watched == L_M) && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Guarded([this] { Bes_1Click(); });
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == Im_F) Guarded([this] { Im_FDblClick(); });
         if (watched == Im_W) Guarded([this] { Im_WDblClick(); });

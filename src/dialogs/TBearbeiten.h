@@ -28,9 +28,13 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class TA_Stutze;
 class TBelastung;
+class TBesonderheiten;
 class TDEingabe;
+class TK_Einfluss;
 class TStutze;
+class TWiderstand;
 
 class TBearbeiten : public QDialog
 {
@@ -60,6 +64,10 @@ public:
     // The dialogs that add a support or a load; without them the buttons do
     // nothing.
     void SetSupportDialogs(TStutze *stutze, TBelastung *belastung);
+    // The dialogs of the masses, a support's offsets, the kinematic loads and
+    // the damping; without them their buttons do nothing.
+    void SetRecordDialogs(TBesonderheiten *masses, TA_Stutze *offsets, TK_Einfluss *kinematic,
+                          TWiderstand *damping);
     // The program's folder, where the option cell's document lies.
     void SetProgramDir(const QString &programDir) { programDir_ = programDir; }
     // The document F1 opens in a load's option cell.
@@ -144,6 +152,15 @@ public:
     // The text a cell or edit being typed in goes into the work table, as
     // leaving it does, before a button acts.
     void CommitEditedCell();
+    // The masses of the selected section in the masses dialog; the masses
+    // count as changed also after Cancel.
+    void Bes_1Click();
+    // The offsets and dampings of the highlighted support.
+    void s_08Click();
+    // A prescribed motion bound to a point support of the section.
+    void K_b4Click();
+    // The damping of the section.
+    void Bes_2Click();
 
     // Captions in the language 1 .. 3; any other index changes nothing.
     void ApplyLanguage(int lang);
@@ -295,6 +312,10 @@ private:
     SectionChooser *chooser_ = nullptr;
     DesktopServices *desktop_ = nullptr;
     TStutze *stutze_ = nullptr;
+    TBesonderheiten *masses_ = nullptr;
+    TA_Stutze *offsets_ = nullptr;
+    TK_Einfluss *kinematic_ = nullptr;
+    TWiderstand *damping_ = nullptr;
     TBelastung *belastung_ = nullptr;
     QString programDir_;
     ModalCall modal_ = ExecModal;

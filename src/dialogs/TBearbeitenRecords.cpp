@@ -5,6 +5,7 @@
 
 #include "CellGrid.h"
 #include "DesktopServices.h"
+#include "EditorDialogCalls.h"
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "TBearbeitenStyle.h"
@@ -48,6 +49,15 @@ void TBearbeiten::SetSupportDialogs(TStutze *stutze, TBelastung *belastung)
 {
     stutze_ = stutze;
     belastung_ = belastung;
+}
+
+void TBearbeiten::SetRecordDialogs(TBesonderheiten *masses, TA_Stutze *offsets,
+                                   TK_Einfluss *kinematic, TWiderstand *damping)
+{
+    masses_ = masses;
+    offsets_ = offsets;
+    kinematic_ = kinematic;
+    damping_ = damping;
 }
 
 void TBearbeiten::CommitEditedCell()
@@ -188,4 +198,56 @@ void TBearbeiten::OpenOptionDocument()
         return;
     }
     if (desktop_) desktop_->openFile(path);
+}
+
+void TBearbeiten::Bes_1Click()
+{
+    if (!masses_) return;
+    CommitEditedCell();
+    const int section = SelectedSection;
+    if (work_.RecordCount(section) <= 1) return;
+    // The dialog keeps a position within the section as the support and
+    // load dialogs do.
+    EditMasses(work_.EditFieldTable[static_cast<size_t>(section)], section,
+               work_.SectionLimits(section, links_.Locale()), *masses_, modal_);
+    work_.EditorModified = true;
+}
+
+void TBearbeiten::s_08Click()
+{
+    if (!offsets_ || !damping_ || !s_08->isVisibleTo(this)) return;
+    CommitEditedCell();
+    const int section = SelectedSection;
+    const int record = work_.ShownSupportRecord(section, SelectedSupportRow);
+    if (record < 0) return;
+    const RecordEdit edit = EditOffsetSupport(work_.EditFieldTable[static_cast<size_t>(section)],
+                                              record, *offsets_, *damping_, modal_);
+    if (!edit.Lengthened && !edit.Changed) return;
+    work_.EditorModified = true;
+    BuildSupportRows(section);
+}
+
+void TBearbeiten::K_b4Click()
+{
+    if (!kinematic_) return;
+    CommitEditedCell();
+    const int section = SelectedSection;
+    if (section < 0 || section >= work_.SectionCount()) return;
+    if (AddKinematicLoad(work_.EditFieldTable[static_cast<size_t>(section)], section, *kinematic_,
+                         modal_)
+            .empty())
+        return;
+    work_.EditorModified = true;
+    BuildLoadRows(section);
+}
+
+void TBearbeiten::Bes_2Click()
+{
+    if (!damping_) return;
+    CommitEditedCell();
+    const int section = SelectedSection;
+    if (section < 0 || section >= work_.SectionCount()) return;
+    const RecordEdit edit =
+        EditSectionDamping(work_.EditFieldTable[static_cast<size_t>(section)], *damping_, modal_);
+    if (edit.Lengthened || edit.Changed) work_.EditorModified = true;
 }

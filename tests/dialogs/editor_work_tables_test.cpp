@@ -2,7 +2,7 @@
 // records each grid shows, leaving a cell (checked, clamped, kinematic loads
 // following their support), writing the cross-section panel back, the
 // profile-reference files, the panel's value rules, adding and deleting
-// supports and loads, the masses exchange and the records joined for OK.
+// supports and loads, and the records joined for OK.
 #include "EditorWorkTables.h"
 #include "ModelStore.h"
 #include "QtPrinters.h"
@@ -568,79 +568,6 @@ TEST(EditorWorkTables, ASupportTakesOnlyTheKinematicLoadsBoundToIt)
     // A load is no support.
     EXPECT_EQ(work.DeleteSupport(0, 4), 0);
     EXPECT_EQ(position(4), "1.50");
-}
-
-class Masses : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        work.LoadModelRows(StoreWith({{
-            "0;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;", // 0
-            "0;J;5e-3;1e-5;1e-5;2e-5;0;0;0;0;1;",      // 1
-            "0;H;1;10;10;10;0;0;0;0;",                 // 2 added mass
-            "0;A;2;60;60;60;0;0;0;1.2e5;1.2e5;1.2e5;", // 3 sprung mass
-            "0;q;1;0;5;0;A;",                          // 4
-        }}));
-    }
-
-    EditorWorkTables work;
-};
-
-TEST_F(Masses, EntriesAreTheRecordIndexAndEveryField)
-{
-    const std::vector<QStringList> entries = work.MassEntries(0);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0], QStringList({"2", "0", "H", "1", "10", "10", "10", "0", "0", "0", "0"}));
-    EXPECT_EQ(entries[1][0], "3");
-    EXPECT_EQ(entries[1].mid(1, 3), QStringList({"0", "A", "2"}));
-    EXPECT_EQ(work.MassEntries(1).size(), 0u);
-}
-
-TEST_F(Masses, TheDialogsEntriesGoBack)
-{
-    std::vector<MassEntry> entries;
-    for (const QStringList &items : work.MassEntries(0))
-        entries.push_back({items, true});
-    // The added mass deleted, the sprung mass moved, a new one created, and
-    // one created and deleted again: its key 0 is its place in the list.
-    entries[0].Items[1] = "#";
-    entries[1].Items[3] = "2.5";
-    entries.push_back({{"2", "N", "A", "1", "5", "0", "0", "0", "0", "0", "1e4"}, false});
-    entries.push_back({{"0", "#", "H", "0", "0", "0", "0", "0", "0", "0"}, false});
-    work.WriteMassEntries(0, entries);
-    EXPECT_EQ(work.Field(0, 2, 0), "#");
-    EXPECT_EQ(work.Field(0, 3, PositionField), "2.5");
-    ASSERT_EQ(work.RecordCount(0), 6);
-    EXPECT_EQ(work.EditFieldTable[0][5],
-              QStringList({"0", "A", "1", "5", "0", "0", "0", "0", "0", "1e4"}));
-    // The geometry record is untouched.
-    EXPECT_EQ(work.EditFieldTable[0][0][0], "0");
-    EXPECT_EQ(work.Kind(0, 0), "0");
-    work.JoinModelLines();
-    EXPECT_EQ(work.EditedSectionRecords[0],
-              QStringList({"0;0;3;0;0;0;0;6;7850;2.1e11;8.1e10;0;0;",
-                           "0;J;5e-3;1e-5;1e-5;2e-5;0;0;0;0;1;",
-                           "0;A;2.5;60;60;60;0;0;0;1.2e5;1.2e5;1.2e5;", "0;q;1;0;5;0;A;",
-                           "0;A;1;5;0;0;0;0;0;1e4;"}));
-}
-
-TEST_F(Masses, AnEntryLongerThanItsRecordLengthensIt)
-{
-    QStringList items = work.MassEntries(0)[0];
-    items << "0.1"
-          << "0.2";
-    work.WriteMassEntries(0, {{items, true}});
-    ASSERT_EQ(work.EditFieldTable[0][2].size(), 12);
-    EXPECT_EQ(work.EditFieldTable[0][2].mid(10), QStringList({"0.1", "0.2"}));
-    EXPECT_EQ(work.RecordCount(0), 5);
-}
-
-TEST_F(Masses, NoEntriesStillMarkTheMassesChanged)
-{
-    work.WriteMassEntries(0, {});
-    EXPECT_TRUE(work.EditorModified);
-    EXPECT_EQ(work.RecordCount(0), 5);
 }
 
 TEST(EditorWorkTables, TheJoinGivesTheRecordStrings)

@@ -11,15 +11,20 @@
 #include "Model.h"
 #include "QtPrinters.h"
 #include "SectionPanelRules.h"
+#include "TA_Stutze.h"
 #include "TBearbeiten.h"
 #include "TBelastung.h"
+#include "TBesonderheiten.h"
 #include "TDEingabe.h"
+#include "TK_Einfluss.h"
 #include "TQuerschnitt.h"
 #include "TStutze.h"
+#include "TWiderstand.h"
 #include "WidgetColours.h"
 #include "support/DialogTestKit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -995,6 +1000,115 @@ TEST_F(TableEditorRecords, F1InTheOptionCellOpensTheHelpPageAndTheDocument)
 TEST_F(TableEditorRecords, TheProgramsDocumentOnTheOptionsIsBesideIt)
 {
     EXPECT_TRUE(QFile::exists(QStringLiteral(STREVIK_BIN_DIR "/U_53.pdf")));
+}
+
+// --- masses, offsets, kinematic loads and damping through their dialogs
+
+class TableEditorDialogs : public TableEditorRecords
+{
+protected:
+    void SetUp() override
+    {
+        TableEditorRecords::SetUp();
+        for (LinkedDialog *dialog :
+             std::initializer_list<LinkedDialog *>{&masses, &offsets, &kinematic, &damping}) {
+            dialog->SetModel(&model);
+            dialog->SetPrompt(&prompt);
+        }
+        masses.SetIconDir(IconDir);
+        editor.SetRecordDialogs(&masses, &offsets, &kinematic, &damping);
+    }
+
+    void TearDown() override
+    {
+        for (QDialog *dialog :
+             std::initializer_list<QDialog *>{&masses, &offsets, &kinematic, &damping})
+            dialog->hide();
+        TableEditorRecords::TearDown();
+    }
+
+    // Section 0 with an added mass and a support; section 1 its geometry only.
+    void LoadMasses()
+    {
+        Load({{Geometry(0), "0;J;1e-2;0;1e-5;1e-5;0;0;0;0;1;", "0;H;0.5;100;100;100;0;0;0;0;",
+               "0;8;1;1e9;1e9;1e9;0;0;0;"},
+              {Geometry(1)}});
+    }
+
+    TBesonderheiten masses;
+    TA_Stutze offsets;
+    TK_Einfluss kinematic;
+    TWiderstand damping;
+};
+
+TEST_F(TableEditorDialogs, MassesDeletedAndAddedGoBack)
+{
+    LoadMasses();
+    Open();
+    int taken = -1;
+    modal.ThenOk([&](QDialog &) {
+        taken = masses.Masses.Count();
+        masses.Masses.Delete(0);
+        masses.Masses.Add("A");
+    });
+    QTest::mouseClick(editor.L_M, Qt::LeftButton);
+    EXPECT_EQ(taken, 1);
+    ASSERT_EQ(Work().RecordCount(0), 5);
+    EXPECT_EQ(Field(0, 2, 0), "#");
+    EXPECT_EQ(Work().Kind(0, 4), "A");
+    EXPECT_EQ(Field(0, 4, 0), "0");
+    editor.b1->click();
+    const QStringList &joined = Work().EditedSectionRecords[0];
+    ASSERT_EQ(joined.size(), 4);
+    EXPECT_TRUE(joined[3].startsWith("0;A;0;")) << joined[3].toStdString();
+    EXPECT_EQ(joined[2], "0;8;1;1e9;1e9;1e9;0;0;0;");
+}
+
+TEST_F(TableEditorDialogs, MassesCancelledChangeNothingButCountAsChanged)
+{
+    LoadMasses();
+    Open();
+    const std::vector<QStringList> before = Work().EditFieldTable[0];
+    modal.Then([&](QDialog &) {
+        masses.Masses.Delete(0);
+        masses.b2->click();
+    });
+    QTest::mouseClick(editor.Bes_1, Qt::LeftButton);
+    EXPECT_EQ(modal.Shown, 1);
+    EXPECT_EQ(Work().EditFieldTable[0], before);
+    EXPECT_TRUE(Work().EditorModified);
+    // A section of only its geometry has no masses to edit.
+    Select(1);
+    QTest::mouseClick(editor.L_M, Qt::LeftButton);
+    EXPECT_EQ(modal.Shown, 1);
+}
+
+TEST_F(TableEditorDialogs, OffsetsKinematicLoadsAndDamping)
+{
+    LoadMasses();
+    Open();
+    editor.SupportCell(0, 2)->setFocus();
+    ASSERT_TRUE(editor.s_08->isVisible());
+    modal.ThenOk([&](QDialog &) { offsets.OffsetSupportEdits[6]->setText("0.05"); });
+    editor.s_08->click();
+    ASSERT_EQ(Work().EditFieldTable[0][3].size(), 19);
+    EXPECT_EQ(Field(0, 3, 9), "0.05");
+    EXPECT_TRUE(Work().EditorModified);
+
+    modal.ThenOk([&](QDialog &) {
+        kinematic.cb_K->setCurrentIndex(0);
+        kinematic.MotionEdits[1]->setText("0.01");
+    });
+    editor.K_b4->click();
+    ASSERT_EQ(Work().RecordCount(0), 5);
+    EXPECT_EQ(Work().EditFieldTable[0][4], QStringList({"0", "w", "1", "0", "0.01", "0", "A"}));
+    ASSERT_EQ(editor.sb_B->RowCount(), 1);
+    EXPECT_EQ(editor.LoadCell(0, 0)->text(), "w");
+
+    modal.ThenOk([&](QDialog &) { damping.DampingEdits[1]->setText("0.02"); });
+    editor.Bes_2->click();
+    ASSERT_EQ(Work().EditFieldTable[0][0].size(), 19);
+    EXPECT_EQ(Field(0, 0, 14), "0.02");
 }
 
 } // namespace
