@@ -45,6 +45,9 @@ void TF_1::ConnectMemberControls()
     sB_2->setIcon(SectionGlyph(ArcSection));
     for (QPushButton *button : {sB_1, sB_2})
         button->setIconSize(QSize(GlyphSize - 6, GlyphSize - 6));
+    // The profile editor's button carries the free-hand profile glyph of the cross-section
+    // dialog, so it does not stand blank in the bar.
+    sb_P->setIcon(ShapeGlyph(0));
     on(sB_1, [this] { sB_1Click(StraightSection); });
     on(sB_2, [this] { sB_1Click(ArcSection); });
     on(sb_Z, [this] { sb_ZClick(); });

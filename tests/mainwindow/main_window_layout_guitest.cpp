@@ -267,6 +267,9 @@ TEST(MainWindowComponents, EveryComponentIsFoundByItsName)
     EXPECT_EQ(form.objectName(), QStringLiteral("TF_1"));
     EXPECT_EQ(form.G->size(), QSize(48, 99));
     EXPECT_EQ(form.G->Kind(), gkVerticalBar);
+    // Buttons without a caption show a glyph instead of standing blank.
+    for (QPushButton *button : {form.sB_1, form.sB_2, form.sb_P})
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
 }
 
 } // namespace
