@@ -182,8 +182,8 @@ TBesonderheiten::TBesonderheiten(QWidget *parent) : LinkedDialog(parent)
     gb_4->setTitle(QString());
     Im_AG->clear();
 
-    Label7 = Label(QStringLiteral("Label7"),
-                   QStringLiteral("M - kg;     C - N/m;      J - kg*m°2;"), this);
+    Label7 = Label(QStringLiteral("Label7"), QStringLiteral("M - kg;     C - N/m;      J - kg*m²;"),
+                   this);
     Label7->setGeometry(12, 256, 400, 18);
     b1 = Button(QStringLiteral("b1"), QStringLiteral("OK"), this);
     b1->setDefault(true);
