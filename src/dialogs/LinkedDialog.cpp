@@ -16,13 +16,6 @@ TDEingabe *LinkedDialog::ValueEdit(const QString &name, QWidget *parent)
     return edit;
 }
 
-QLabel *LinkedDialog::Label(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 QPushButton *LinkedDialog::Button(const QString &name, const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);

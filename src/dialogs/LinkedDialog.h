@@ -29,7 +29,6 @@ protected:
 
     // A value edit of kind e_Real with the text "0".
     static TDEingabe *ValueEdit(const QString &name, QWidget *parent);
-    static QLabel *Label(const QString &name, const QString &text, QWidget *parent);
     static QPushButton *Button(const QString &name, const QString &text, QWidget *parent);
 
     DialogLinks &Links() { return links_; }

@@ -1,4 +1,5 @@
 #include "PositionDialog.h"
+#include "NamedLabel.h"
 
 #include "LanguageTexts.h"
 #include "NumberFormatError.h"
@@ -34,14 +35,15 @@ PositionDialog::PositionDialog(QWidget *parent, TDEingabe *&positionEdit,
     sG->setIconSize(QSize(32, 32));
     sG->setAutoRaise(true);
 
-    a_1 = Label(QStringLiteral("a_1"), QStringLiteral("Entfernung von Bestandteilsanfang"), this);
+    a_1 = NamedLabel(QStringLiteral("a_1"), QStringLiteral("Entfernung von Bestandteilsanfang"),
+                     this);
     a_1->setGeometry(EditLeft, 4, NarrowWidth - EditLeft - 6, 32);
     a_1->setWordWrap(true);
     positionEdit = ValueEdit(positionName, this);
     positionEdit->setGeometry(EditLeft, 38, EditWidth, 22);
     position_ = positionEdit;
     position_->installEventFilter(this);
-    a_2 = Label(QStringLiteral("a_2"), QStringLiteral("m"), this);
+    a_2 = NamedLabel(QStringLiteral("a_2"), QStringLiteral("m"), this);
     a_2->setGeometry(UnitLeft, 40, 90, 18);
 
     b1 = new QPushButton(QStringLiteral("OK"), this);
@@ -60,13 +62,6 @@ TDEingabe *PositionDialog::ValueEdit(const QString &name, QWidget *parent)
     edit->setObjectName(name);
     edit->setText(QStringLiteral("0"));
     return edit;
-}
-
-QLabel *PositionDialog::Label(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
 }
 
 void PositionDialog::PlaceRow(int row, QLabel &name, TDEingabe &edit, QLabel &unit)

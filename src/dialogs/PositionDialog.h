@@ -57,7 +57,6 @@ protected:
 
     // A value edit of kind e_Real with the text "0".
     TDEingabe *ValueEdit(const QString &name, QWidget *parent);
-    QLabel *Label(const QString &name, const QString &text, QWidget *parent);
     // Places the name, edit and unit of value row 0 .. 5.
     static void PlaceRow(int row, QLabel &name, TDEingabe &edit, QLabel &unit);
     // OK and Cancel for a dialog of this width.

@@ -1,4 +1,5 @@
 #include "TA_Stutze.h"
+#include "NamedLabel.h"
 
 #include "DialogGlyphs.h"
 #include "LanguageTexts.h"
@@ -62,7 +63,7 @@ TA_Stutze::TA_Stutze(QWidget *parent) : LinkedDialog(parent)
     gb_2 = new QGroupBox(QStringLiteral("  Stütze   "), this);
     gb_2->setObjectName(QStringLiteral("gb_2"));
     gb_2->setGeometry(8, 6, DialogWidth - 16, ButtonTop - 14);
-    Im_02 = Label(QStringLiteral("Im_02"), QString(), gb_2);
+    Im_02 = NamedLabel(QStringLiteral("Im_02"), QString(), gb_2);
     Im_02->setGeometry(14, 26, 48, 48);
     Im_02->setAlignment(Qt::AlignCenter);
     Im_02->setPixmap(SupportGlyph(SupportButton::MultiPurpose).pixmap(GlyphSize, GlyphSize));
@@ -81,11 +82,13 @@ TA_Stutze::TA_Stutze(QWidget *parent) : LinkedDialog(parent)
         QFrame *panel = Panels[static_cast<size_t>(place.Panel)];
         const int top = 5 + place.Row * RowStep;
         const QString name = QString::fromLatin1(place.Name);
-        Names[i] = Label(QStringLiteral("a_") + name, QString::fromLatin1(place.Caption), panel);
+        Names[i] =
+            NamedLabel(QStringLiteral("a_") + name, QString::fromLatin1(place.Caption), panel);
         Names[i]->setGeometry(6, top + 2, 40, 18);
         OffsetSupportEdits[i] = ValueEdit(name, panel);
         OffsetSupportEdits[i]->setGeometry(48, top, 88, 22);
-        QLabel *unit = Label(QStringLiteral("u_") + name, QString::fromLatin1(place.Unit), panel);
+        QLabel *unit =
+            NamedLabel(QStringLiteral("u_") + name, QString::fromLatin1(place.Unit), panel);
         unit->setGeometry(140, top + 2, PanelWidth - 142, 18);
     }
     e_Ck = OffsetSupportEdits[0], e_Cn = OffsetSupportEdits[1], e_Cb = OffsetSupportEdits[2];

@@ -1,6 +1,7 @@
 // The table editor's form: its fixed components, the events they report,
 // OK and Cancel, and the captions by language.
 #include "TBearbeiten.h"
+#include "NamedLabel.h"
 
 #include "CellGrid.h"
 #include "DialogGlyphs.h"
@@ -175,13 +176,6 @@ TDEingabe *TBearbeiten::Edit(const QString &name, QWidget *parent, T_Ein kind)
     return edit;
 }
 
-QLabel *TBearbeiten::Caption(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 void TBearbeiten::BuildSectionGrid()
 {
     gB_1 = GridGroup(QStringLiteral("gB_1"), QRect(6, 4, 784, 122), QStringLiteral("Abschnitt"),
@@ -195,16 +189,18 @@ void TBearbeiten::BuildDimensionColumn(QFrame *&panel, const QString &name, bool
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setGeometry(end ? 166 : 0, 0, 164, 24 + 5 * PanelRowStep + 6);
-    Caption(name + QStringLiteral("_e"), end ? QStringLiteral("L") : QStringLiteral("0"), panel)
+    NamedLabel(name + QStringLiteral("_e"), end ? QStringLiteral("L") : QStringLiteral("0"), panel)
         ->setGeometry(4, 4, 30, 18);
-    Caption(name + QStringLiteral("_mm"), QStringLiteral("mm"), panel)->setGeometry(58, 4, 30, 18);
-    Caption(name + QStringLiteral("_t"), QStringLiteral("t"), panel)->setGeometry(126, 4, 20, 18);
+    NamedLabel(name + QStringLiteral("_mm"), QStringLiteral("mm"), panel)
+        ->setGeometry(58, 4, 30, 18);
+    NamedLabel(name + QStringLiteral("_t"), QStringLiteral("t"), panel)
+        ->setGeometry(126, 4, 20, 18);
     const QString label = end ? QStringLiteral("b") : QStringLiteral("a");
     const QString edit = end ? QStringLiteral("eB") : QStringLiteral("eA");
     auto &edits = end ? EndDimEdits : StartDimEdits;
     for (int row = 0; row < 5; ++row) {
         const int y = 24 + row * PanelRowStep;
-        QLabel *rowName = Caption(QStringLiteral("%1_0%2").arg(label).arg(row), "-", panel);
+        QLabel *rowName = NamedLabel(QStringLiteral("%1_0%2").arg(label).arg(row), "-", panel);
         rowName->setGeometry(4, y + 2, 34, 18);
         DimRowLabels[(end ? 5 : 0) + row] = rowName;
         edits[row] = Edit(QStringLiteral("%1_0%2").arg(edit).arg(row), panel);
@@ -225,8 +221,8 @@ void TBearbeiten::BuildValueColumn(QFrame *&panel, const QString &name, bool end
     panel->setGeometry(end ? 172 : 60, 20, 108, 7 * PanelRowStep + 6);
     auto &labels = end ? EndValueLabels : StartValueLabels;
     for (int i = 0; i < 7; ++i) {
-        labels[i] = Caption(QStringLiteral("L_%1%2").arg(end ? 1 : 0).arg(ValueNumbers[i]),
-                            QStringLiteral("0"), panel);
+        labels[i] = NamedLabel(QStringLiteral("L_%1%2").arg(end ? 1 : 0).arg(ValueNumbers[i]),
+                               QStringLiteral("0"), panel);
         labels[i]->setGeometry(6, 4 + i * PanelRowStep, 98, 20);
     }
 }
@@ -237,8 +233,8 @@ void TBearbeiten::BuildCrossSectionPanel()
     gB_2->setObjectName(QStringLiteral("gB_2"));
     gB_2->setGeometry(6, 130, FormWidth - 12, 252);
 
-    Im_F = Caption(QStringLiteral("Im_F"), {}, gB_2);
-    Im_W = Caption(QStringLiteral("Im_W"), {}, gB_2);
+    Im_F = NamedLabel(QStringLiteral("Im_F"), {}, gB_2);
+    Im_W = NamedLabel(QStringLiteral("Im_W"), {}, gB_2);
     for (QLabel *picture : {Im_F, Im_W}) {
         picture->setGeometry(10, 24, ImageWidth, ImageHeight);
         picture->installEventFilter(this);
@@ -255,7 +251,7 @@ void TBearbeiten::BuildCrossSectionPanel()
     pp_2 = new QFrame(pp);
     pp_2->setObjectName(QStringLiteral("pp_2"));
     pp_2->setGeometry(0, 156, 330, 68);
-    Caption(QStringLiteral("L_Jk"), QStringLiteral("k_Jk ="), pp_2)->setGeometry(4, 6, 48, 18);
+    NamedLabel(QStringLiteral("L_Jk"), QStringLiteral("k_Jk ="), pp_2)->setGeometry(4, 6, 48, 18);
     e_Jk = Edit(QStringLiteral("e_Jk"), pp_2);
     e_Jk->setText(QStringLiteral("1"));
     e_Jk->setGeometry(54, 4, 90, 22);
@@ -270,8 +266,8 @@ void TBearbeiten::BuildCrossSectionPanel()
     p_22 = new QFrame(gB_2);
     p_22->setObjectName(QStringLiteral("p_22"));
     p_22->setGeometry(522, 22, 330, 224);
-    Caption(QStringLiteral("p_22_0"), QStringLiteral("0"), p_22)->setGeometry(66, 2, 60, 16);
-    Caption(QStringLiteral("p_22_L"), QStringLiteral("L"), p_22)->setGeometry(178, 2, 60, 16);
+    NamedLabel(QStringLiteral("p_22_0"), QStringLiteral("0"), p_22)->setGeometry(66, 2, 60, 16);
+    NamedLabel(QStringLiteral("p_22_L"), QStringLiteral("L"), p_22)->setGeometry(178, 2, 60, 16);
     BuildValueColumn(pE_1, QStringLiteral("pE_1"), false);
     BuildValueColumn(pE_2, QStringLiteral("pE_2"), true);
     pE_E = new QFrame(p_22);
@@ -280,29 +276,30 @@ void TBearbeiten::BuildCrossSectionPanel()
     for (int i = 0; i < 7; ++i) {
         const int y = 20 + 4 + i * PanelRowStep;
         QLabel *caption =
-            Caption(i == 3 ? QStringLiteral("ML_2") : QStringLiteral("p_22_c%1").arg(i),
-                    QString::fromUtf8(ValueCaptions[i]), p_22);
+            NamedLabel(i == 3 ? QStringLiteral("ML_2") : QStringLiteral("p_22_c%1").arg(i),
+                       QString::fromUtf8(ValueCaptions[i]), p_22);
         caption->setGeometry(4, y, 54, 20);
         if (i == 3) ML_2 = caption;
-        Caption(QStringLiteral("p_22_u%1").arg(i), QString::fromUtf8(ValueUnits[i]), p_22)
+        NamedLabel(QStringLiteral("p_22_u%1").arg(i), QString::fromUtf8(ValueUnits[i]), p_22)
             ->setGeometry(286, y, 40, 20);
         DirectValueEdits[i] = Edit(QStringLiteral("eS0%1").arg(ValueNumbers[i]), pE_E);
         DirectValueEdits[i]->setGeometry(0, i * PanelRowStep + 2, 108, 22);
     }
     const int y = 20 + 7 * PanelRowStep + 12;
-    Caption(QStringLiteral("L_K"), QStringLiteral("k_Jk ="), p_22)->setGeometry(4, y + 2, 54, 18);
+    NamedLabel(QStringLiteral("L_K"), QStringLiteral("k_Jk ="), p_22)
+        ->setGeometry(4, y + 2, 54, 18);
     eS_K = Edit(QStringLiteral("eS_K"), p_22);
     eS_K->setText(QStringLiteral("1"));
     eS_K->setGeometry(60, y, 108, 22);
-    Caption(QStringLiteral("L_Ik"), QStringLiteral("Ik = k_Jk*Ip"), p_22)
+    NamedLabel(QStringLiteral("L_Ik"), QStringLiteral("Ik = k_Jk*Ip"), p_22)
         ->setGeometry(176, y + 2, 150, 18);
 
     sb_W = Button(QStringLiteral("sb_W"), QStringLiteral("Profileditor"), gB_2);
     sb_W->setGeometry(864, 24, 208, 30);
     connect(sb_W, &QPushButton::clicked, this, [this] { Guarded([this] { sb_WClick(); }); });
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    LL1 = Caption(QStringLiteral("LL1"), UprightFlangesSketch(), gB_2);
-    LL2 = Caption(QStringLiteral("LL2"), TurnedFlangesSketch(), gB_2);
+    LL1 = NamedLabel(QStringLiteral("LL1"), UprightFlangesSketch(), gB_2);
+    LL2 = NamedLabel(QStringLiteral("LL2"), TurnedFlangesSketch(), gB_2);
     for (QLabel *sketch : {LL1, LL2}) {
         sketch->setFont(fixed);
         sketch->setGeometry(900, 72, 150, 90);
@@ -340,12 +337,12 @@ void TBearbeiten::BuildDistributedLoadPanel()
     p_O->setGeometry(8, GridTop + GridHeight + 4, LoadPanelWidth + ScrollBarRoom, 66);
     constexpr int EditWidth = 62;
     for (int i = 0; i < 6; ++i)
-        Caption(QStringLiteral("p_O_c%1").arg(i), QString::fromUtf8(DistributedCaptions[i]), p_O)
+        NamedLabel(QStringLiteral("p_O_c%1").arg(i), QString::fromUtf8(DistributedCaptions[i]), p_O)
             ->setGeometry(24 + i * (EditWidth + 2), 0, EditWidth, 16);
     for (int end = 0; end < 2; ++end) {
         const int y = 16 + end * PanelRowStep;
-        Caption(QStringLiteral("p_O_%1").arg(end ? "L" : "0"),
-                end ? QStringLiteral("L") : QStringLiteral("0"), p_O)
+        NamedLabel(QStringLiteral("p_O_%1").arg(end ? "L" : "0"),
+                   end ? QStringLiteral("L") : QStringLiteral("0"), p_O)
             ->setGeometry(4, y + 2, 16, 18);
         for (int i = 0; i < 6; ++i) {
             TDEingabe *edit = Edit(QStringLiteral("eO_%1%2").arg(end ? 1 : 0).arg(i + 1), p_O);
@@ -386,7 +383,7 @@ void TBearbeiten::BuildSideButtons()
     Bes_1->setObjectName(QStringLiteral("Bes_1"));
     Bes_1->setFrameShape(QFrame::StyledPanel);
     Bes_1->setGeometry(800, 16, FormWidth - 806, 40);
-    L_M = Caption(QStringLiteral("L_M"), QStringLiteral("Konzentrierte Massen"), Bes_1);
+    L_M = NamedLabel(QStringLiteral("L_M"), QStringLiteral("Konzentrierte Massen"), Bes_1);
     L_M->setAlignment(Qt::AlignCenter);
     L_M->setGeometry(Bes_1->rect().adjusted(2, 2, -2, -2));
     Bes_2 = Button(QStringLiteral("Bes_2"), QStringLiteral("Dämpfung"), this);

@@ -265,7 +265,6 @@ private:
     void NameControls();
     void ConnectGrids();
     TDEingabe *Edit(const QString &name, QWidget *parent, T_Ein kind = e_Real);
-    QLabel *Caption(const QString &name, const QString &text, QWidget *parent);
     // A cell of a grid: its field or column as Tag, its section or record as
     // HelpContext.
     TDEingabe *NewCell(const QString &name, T_Ein kind, uint32_t fontColour, int helpContext,

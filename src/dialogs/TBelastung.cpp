@@ -1,4 +1,5 @@
 #include "TBelastung.h"
+#include "NamedLabel.h"
 
 #include "LanguageTexts.h"
 #include "TDEingabe.h"
@@ -52,10 +53,10 @@ TBelastung::TBelastung(QWidget *parent)
             ValueEdit(QStringLiteral("eL_%1").arg(row + 1, 2, 10, QChar(u'0')), this);
         EndValues[row] = ValueEdit(QStringLiteral("eL_1%1").arg(row + 1), p_L);
         EndValues[row]->setGeometry(EndLeft, RowTop + row * RowStep, EditWidth, 22);
-        Names[row] = Label(QStringLiteral("a_0%1").arg(2 * row + 1),
-                           QString::fromLatin1(texts.Names[row]), this);
-        Units[row] = Label(QStringLiteral("a_0%1").arg(2 * row + 2),
-                           QString::fromLatin1(texts.Units[row]), this);
+        Names[row] = NamedLabel(QStringLiteral("a_0%1").arg(2 * row + 1),
+                                QString::fromLatin1(texts.Names[row]), this);
+        Units[row] = NamedLabel(QStringLiteral("a_0%1").arg(2 * row + 2),
+                                QString::fromLatin1(texts.Units[row]), this);
         PlaceRow(row, *Names[row], *StartValues[row], *Units[row]);
         StartValues[row]->installEventFilter(this);
     }

@@ -1,4 +1,5 @@
 #include "TBesonderheiten.h"
+#include "NamedLabel.h"
 
 #include "CellGrid.h"
 #include "LanguageTexts.h"
@@ -88,7 +89,7 @@ TBesonderheiten::TBesonderheiten(QWidget *parent) : LinkedDialog(parent)
     QFont bold = font();
     bold.setBold(true);
     const auto header = [&](const QString &name, const QString &text, int k) {
-        QLabel *label = Label(name, text, p_3);
+        QLabel *label = NamedLabel(name, text, p_3);
         label->setFont(bold);
         label->setAlignment(Qt::AlignCenter);
         SetFontColour(*label, White);
@@ -137,7 +138,7 @@ TBesonderheiten::TBesonderheiten(QWidget *parent) : LinkedDialog(parent)
     gb_4 = new QGroupBox(this);
     gb_4->setObjectName(QStringLiteral("gb_4"));
     gb_4->setGeometry(6, 124, 700, 124);
-    Im_AG = Label(QStringLiteral("Im_AG"), QString(), gb_4);
+    Im_AG = NamedLabel(QStringLiteral("Im_AG"), QString(), gb_4);
     Im_AG->setGeometry(8, 18, 100, 100);
     Im_AG->setAlignment(Qt::AlignCenter);
     std::array<QFrame *, 3> panels{};
@@ -156,7 +157,7 @@ TBesonderheiten::TBesonderheiten(QWidget *parent) : LinkedDialog(parent)
         const QString name = QString::fromLatin1(place.Name);
         const bool offset = place.Caption[0] != '\0';
         QLabel *label =
-            Label(QStringLiteral("a_") + name, QString::fromLatin1(place.Caption), panel);
+            NamedLabel(QStringLiteral("a_") + name, QString::fromLatin1(place.Caption), panel);
         label->setGeometry(6, top + 2, 46, 18);
         DetailLabels[i] = label;
         TDEingabe *edit = ValueEdit(name, panel);
@@ -165,7 +166,7 @@ TBesonderheiten::TBesonderheiten(QWidget *parent) : LinkedDialog(parent)
         edit->installEventFilter(this);
         MassDetailEdits[i] = edit;
         if (offset)
-            Label(QStringLiteral("u_") + name, QStringLiteral("m"), panel)
+            NamedLabel(QStringLiteral("u_") + name, QStringLiteral("m"), panel)
                 ->setGeometry(158, top + 2, 24, 18);
     }
     for (size_t k = 0; k < KindDetailIndex.size(); ++k)
@@ -182,8 +183,8 @@ TBesonderheiten::TBesonderheiten(QWidget *parent) : LinkedDialog(parent)
     gb_4->setTitle(QString());
     Im_AG->clear();
 
-    Label7 = Label(QStringLiteral("Label7"), QStringLiteral("M - kg;     C - N/m;      J - kg*m²;"),
-                   this);
+    Label7 = NamedLabel(QStringLiteral("Label7"),
+                        QStringLiteral("M - kg;     C - N/m;      J - kg*m²;"), this);
     Label7->setGeometry(12, 256, 400, 18);
     b1 = Button(QStringLiteral("b1"), QStringLiteral("OK"), this);
     b1->setDefault(true);

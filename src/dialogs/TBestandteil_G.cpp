@@ -1,4 +1,5 @@
 #include "TBestandteil_G.h"
+#include "NamedLabel.h"
 
 #include "DialogGlyphs.h"
 #include "LanguageTexts.h"
@@ -97,13 +98,6 @@ TDEingabe *TBestandteil_G::Edit(const QString &name, T_Ein kind, const QString &
     return edit;
 }
 
-QLabel *TBestandteil_G::Caption(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 void TBestandteil_G::BuildGeometry()
 {
     gb_0 = new QGroupBox(GroupCaption(QStringLiteral("Balkenabschnitt")), this);
@@ -122,12 +116,12 @@ void TBestandteil_G::BuildGeometry()
                             const QString &caption, TDEingabe *&edit, const QString &editName,
                             T_Ein kind, const QString &text, const QString &unit) {
         const int top = 6 + index * RowStep;
-        label = Caption(labelName, caption, panel);
+        label = NamedLabel(labelName, caption, panel);
         label->setGeometry(6, top + 2, 96, 18);
         edit = Edit(editName, kind, text, panel);
         edit->setGeometry(104, top, 80, 22);
         if (!unit.isEmpty())
-            Caption(editName + QStringLiteral("_unit"), unit, panel)
+            NamedLabel(editName + QStringLiteral("_unit"), unit, panel)
                 ->setGeometry(190, top + 2, 40, 18);
     };
     const QString zero = QStringLiteral("0"), one = QStringLiteral("1");
@@ -150,10 +144,10 @@ void TBestandteil_G::BuildMaterial()
     const auto row = [this](int index, QLabel *&label, const QString &labelName,
                             const QString &caption, const QString &unit) {
         const int top = 26 + index * RowStep;
-        label = Caption(labelName, caption, gB_M);
+        label = NamedLabel(labelName, caption, gB_M);
         label->setGeometry(14, top + 2, 96, 18);
         if (!unit.isEmpty())
-            Caption(labelName + QStringLiteral("_unit"), unit, gB_M)
+            NamedLabel(labelName + QStringLiteral("_unit"), unit, gB_M)
                 ->setGeometry(198, top + 2, 48, 18);
         return top;
     };
@@ -184,7 +178,7 @@ void TBestandteil_G::BuildCrossSection()
     p_Im->setGeometry(10, 24, 124, 158);
     p_Im->setFrameShape(QFrame::StyledPanel);
     for (QLabel **picture : {&Im_F, &Im_W}) {
-        *picture = Caption(picture == &Im_F ? "Im_F" : "Im_W", {}, p_Im);
+        *picture = NamedLabel(picture == &Im_F ? "Im_F" : "Im_W", {}, p_Im);
         (*picture)->setGeometry(p_Im->contentsRect());
         (*picture)->setScaledContents(true);
         (*picture)->installEventFilter(this);
@@ -211,16 +205,16 @@ void TBestandteil_G::BuildCrossSection()
     pE_E->setFrameShape(QFrame::StyledPanel);
     for (int i = 0; i < 7; ++i) {
         const int rowTop = top + 2 + i * ValueRowStep;
-        QLabel *name = Caption(i == 3 ? QStringLiteral("ML_2") : QStringLiteral("ML_n%1").arg(i),
-                               QString::fromUtf8(names[i]), gB_S);
+        QLabel *name = NamedLabel(i == 3 ? QStringLiteral("ML_2") : QStringLiteral("ML_n%1").arg(i),
+                                  QString::fromUtf8(names[i]), gB_S);
         name->setGeometry(140, rowTop + 1, 54, 18);
         if (i == 3) ML_2 = name;
-        Caption(QStringLiteral("ML_u%1").arg(i), QString::fromUtf8(units[i]), gB_S)
+        NamedLabel(QStringLiteral("ML_u%1").arg(i), QString::fromUtf8(units[i]), gB_S)
             ->setGeometry(422, rowTop + 1, 44, 18);
-        StartLabels[i] = Caption(QStringLiteral("o_0%1").arg(numbers[i]), "0", pE_1);
+        StartLabels[i] = NamedLabel(QStringLiteral("o_0%1").arg(numbers[i]), "0", pE_1);
         StartLabels[i]->setGeometry(6, 2 + i * ValueRowStep, valueWidth - 10, 18);
         StartLabels[i]->installEventFilter(this);
-        EndLabels[i] = Caption(QStringLiteral("L_2%1").arg(numbers[i]), "0", pE_2);
+        EndLabels[i] = NamedLabel(QStringLiteral("L_2%1").arg(numbers[i]), "0", pE_2);
         EndLabels[i]->setGeometry(6, 2 + i * ValueRowStep, valueWidth - 10, 18);
         EndLabels[i]->installEventFilter(this);
         DirectEdits[i] = Edit(QStringLiteral("eS0%1").arg(numbers[i]), e_Real, "0", pE_E);
@@ -242,7 +236,7 @@ void TBestandteil_G::BuildCrossSection()
     p_22 = new QFrame(gB_S);
     p_22->setObjectName(QStringLiteral("p_22"));
     p_22->setGeometry(140, 188, 320, 28);
-    L_Jk = Caption(QStringLiteral("L_Jk"), QStringLiteral("Ik = k_Jk*Ip"), p_22);
+    L_Jk = NamedLabel(QStringLiteral("L_Jk"), QStringLiteral("Ik = k_Jk*Ip"), p_22);
     L_Jk->setGeometry(2, 5, 110, 18);
     e_Jk = Edit(QStringLiteral("e_Jk"), e_Real, QStringLiteral("1"), p_22);
     e_Jk->setGeometry(114, 3, 106, 22);
@@ -251,7 +245,7 @@ void TBestandteil_G::BuildCrossSection()
 
 void TBestandteil_G::BuildHelpTexts()
 {
-    Lb_7 = Caption(QStringLiteral("Lb_7"), HelpLine(LanguageRussian, 7), gB_S);
+    Lb_7 = NamedLabel(QStringLiteral("Lb_7"), HelpLine(LanguageRussian, 7), gB_S);
     Lb_7->setGeometry(10, 222, 450, 20);
     Lb_7->setFrameShape(QFrame::StyledPanel);
     Lb_7->setAlignment(Qt::AlignCenter);
@@ -266,7 +260,8 @@ void TBestandteil_G::BuildHelpTexts()
     QFont small = font();
     small.setPixelSize(11);
     for (int i = 0; i < 7; ++i) {
-        labels[i] = Caption(QStringLiteral("Lb_%1").arg(i), HelpLine(LanguageRussian, i), Pr_Text);
+        labels[i] =
+            NamedLabel(QStringLiteral("Lb_%1").arg(i), HelpLine(LanguageRussian, i), Pr_Text);
         labels[i]->setWordWrap(true);
         labels[i]->setFont(small);
     }
@@ -280,7 +275,7 @@ void TBestandteil_G::BuildHelpTexts()
     Lb_4 = labels[4], Lb_5 = labels[5], Lb_6 = labels[6];
     PlaceHelpTexts(LanguageRussian);
 
-    Lb_8 = Caption(QStringLiteral("Lb_8"), HelpLine(LanguageRussian, 8), gB_S);
+    Lb_8 = NamedLabel(QStringLiteral("Lb_8"), HelpLine(LanguageRussian, 8), gB_S);
     Lb_8->setGeometry(10, 462, 450, 62);
     Lb_8->setWordWrap(true);
 }

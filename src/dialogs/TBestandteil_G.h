@@ -146,7 +146,6 @@ private:
     void BuildHelpTexts();
     void BuildSupportsAndLoads();
     TDEingabe *Edit(const QString &name, T_Ein kind, const QString &text, QWidget *parent);
-    QLabel *Caption(const QString &name, const QString &text, QWidget *parent);
 
     // Back to direct entry with free value edits.
     void ResetChoice();

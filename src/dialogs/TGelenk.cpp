@@ -1,4 +1,5 @@
 #include "TGelenk.h"
+#include "NamedLabel.h"
 
 #include "LanguageTexts.h"
 
@@ -29,13 +30,6 @@ constexpr int ListTop = 238;
 
 const std::array<const char *, 6> RowNames{"Ek", "En", "Eb", "Uk", "Un", "Ub"};
 
-QLabel *NewLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 TDEingabe *NewValueEdit(const QString &name, const QString &text, QWidget *parent)
 {
     auto *edit = new TDEingabe(e_Real, EntrySeparators{}, parent);
@@ -62,17 +56,17 @@ TGelenk::TGelenk(QWidget *parent) : QDialog(parent), links_(*this)
     PG->setFrameShape(QFrame::StyledPanel);
     PG->setGeometry(4, 4, DialogWidth - 8, ButtonTop - 10);
 
-    a_1 = NewLabel(QStringLiteral("a_1"), QString(), PG);
+    a_1 = NamedLabel(QStringLiteral("a_1"), QString(), PG);
     a_1->setGeometry(4, 4, PG->width() - 8, 20);
     a_1->setAlignment(Qt::AlignCenter);
 
     std::array<QLabel *, 6> units{};
     for (int row = 0; row < 6; ++row) {
         const int top = RowTop - 4 + row * RowStep;
-        Names[row] = NewLabel(QStringLiteral("a_%1").arg(2 * row + 1, 2, 10, QChar(u'0')),
-                              QLatin1String(RowNames[static_cast<size_t>(row)]), PG);
-        units[row] = NewLabel(QStringLiteral("a_%1").arg(2 * row + 2, 2, 10, QChar(u'0')),
-                              row < 3 ? QStringLiteral("m / N") : QStringLiteral("rad / Nm"), PG);
+        Names[row] = NamedLabel(QStringLiteral("a_%1").arg(2 * row + 1, 2, 10, QChar(u'0')),
+                                QLatin1String(RowNames[static_cast<size_t>(row)]), PG);
+        units[row] = NamedLabel(QStringLiteral("a_%1").arg(2 * row + 2, 2, 10, QChar(u'0')),
+                                row < 3 ? QStringLiteral("m / N") : QStringLiteral("rad / Nm"), PG);
         ColumnE[row] = NewValueEdit(Numbered("e", row + 1), QStringLiteral("0"), PG);
         ColumnU[row] = NewValueEdit(Numbered("u", row + 1), QStringLiteral("0"), PG);
         Names[row]->setGeometry(NameLeft, top + 2, EditLeft - NameLeft - 4, 18);
@@ -98,7 +92,7 @@ TGelenk::TGelenk(QWidget *parent) : QDialog(parent), links_(*this)
     b2->setAutoDefault(false);
     b2->setGeometry(DialogWidth - 173, ButtonTop, 80, 26);
 
-    L1 = NewLabel(QStringLiteral("L1"), QStringLiteral("Auswehlen"), this);
+    L1 = NamedLabel(QStringLiteral("L1"), QStringLiteral("Auswehlen"), this);
     L1->setGeometry(NameLeft, ListTop + 3, 70, 18);
     CG = new QComboBox(this);
     CG->setObjectName(QStringLiteral("CG"));
@@ -108,7 +102,7 @@ TGelenk::TGelenk(QWidget *parent) : QDialog(parent), links_(*this)
     // Kept for the position of a chosen entry; never shown.
     pE = new QFrame(this);
     pE->setObjectName(QStringLiteral("pE"));
-    L2 = NewLabel(QStringLiteral("L2"), QStringLiteral("Berichtigen"), pE);
+    L2 = NamedLabel(QStringLiteral("L2"), QStringLiteral("Berichtigen"), pE);
     e_1 = NewValueEdit(QStringLiteral("e_1"), QStringLiteral("0.00"), pE);
     pE->setEnabled(false);
     pE->hide();

@@ -1,4 +1,5 @@
 #include "TK_Einfluss.h"
+#include "NamedLabel.h"
 
 #include "LanguageTexts.h"
 #include "TDEingabe.h"
@@ -30,7 +31,7 @@ TK_Einfluss::TK_Einfluss(QWidget *parent) : LinkedDialog(parent)
     sG->setText(QStringLiteral("w, v"));
     sG->setGeometry(10, 10, 40, 40);
     sG->setEnabled(false);
-    a_1 = Label(QStringLiteral("a_1"), QStringLiteral("Stütze wählen"), this);
+    a_1 = NamedLabel(QStringLiteral("a_1"), QStringLiteral("Stütze wählen"), this);
     a_1->setGeometry(64, 8, DialogWidth - 74, 18);
     // Only a position offered can be chosen; index -1 is no choice, its
     // placeholder the same in every language.
@@ -43,12 +44,12 @@ TK_Einfluss::TK_Einfluss(QWidget *parent) : LinkedDialog(parent)
     for (size_t i = 0; i < MotionEdits.size(); ++i) {
         const int top = RowTop + static_cast<int>(i) * RowStep;
         const QString caption = QString::fromLatin1(Captions[i]);
-        Names[i] = Label(QStringLiteral("a_0%1").arg(i + 1), caption, this);
+        Names[i] = NamedLabel(QStringLiteral("a_0%1").arg(i + 1), caption, this);
         Names[i]->setGeometry(30, top + 2, 30, 18);
         MotionEdits[i] = ValueEdit(QStringLiteral("eL_0%1").arg(i + 1), this);
         MotionEdits[i]->setGeometry(64, top, 150, 22);
-        QLabel *unit = Label(QStringLiteral("u_0%1").arg(i + 1),
-                             i < 3 ? QStringLiteral("m") : QStringLiteral("rad"), this);
+        QLabel *unit = NamedLabel(QStringLiteral("u_0%1").arg(i + 1),
+                                  i < 3 ? QStringLiteral("m") : QStringLiteral("rad"), this);
         unit->setGeometry(222, top + 2, 40, 18);
     }
     eL_01 = MotionEdits[0], eL_02 = MotionEdits[1], eL_03 = MotionEdits[2];

@@ -1,4 +1,5 @@
 #include "TQuerschnitt.h"
+#include "NamedLabel.h"
 
 #include "Canvas.h"
 #include "DialogGlyphs.h"
@@ -62,8 +63,8 @@ TQuerschnitt::TQuerschnitt(QWidget *parent) : QDialog(parent), links_(*this)
     pp = new QFrame(this);
     pp->setObjectName(QStringLiteral("pp"));
     pp->setGeometry(396, 0, FormWidth - 396, 432);
-    Label14 =
-        Caption(QStringLiteral("Label14"), LanguageText(LanguageRussian, TextId::SectionEnds), pp);
+    Label14 = NamedLabel(QStringLiteral("Label14"),
+                         LanguageText(LanguageRussian, TextId::SectionEnds), pp);
     Label14->setGeometry(4, 6, 2 * PanelWidth + 8, 20);
     Label14->setAlignment(Qt::AlignCenter);
     BuildDimensionPanel(p_A, QStringLiteral("p_A"), false);
@@ -106,18 +107,11 @@ TDEingabe *TQuerschnitt::Edit(const QString &name, const QString &text, QWidget 
     return edit;
 }
 
-QLabel *TQuerschnitt::Caption(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 void TQuerschnitt::BuildPictures()
 {
-    Im_A = Caption(QStringLiteral("Im_A"), {}, this);
+    Im_A = NamedLabel(QStringLiteral("Im_A"), {}, this);
     Im_A->setGeometry(6, 6, ImageWidth, ImageHeight);
-    Iw_E = Caption(QStringLiteral("Iw_E"), {}, this);
+    Iw_E = NamedLabel(QStringLiteral("Iw_E"), {}, this);
     Iw_E->setGeometry(6, 6 + ImageHeight + 10, ImageWidth, ImageHeight);
     for (QLabel *picture : {Im_A, Iw_E})
         picture->setScaledContents(true);
@@ -166,17 +160,17 @@ void TQuerschnitt::BuildCommandPanel()
     connect(sb_000, &QToolButton::clicked, this, [this] { Guarded([this] { sb_000Click(); }); });
 
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    LL1 = Caption(QStringLiteral("LL1"), UprightFlangesSketch(), this);
-    LL2 = Caption(QStringLiteral("LL2"), TurnedFlangesSketch(), this);
+    LL1 = NamedLabel(QStringLiteral("LL1"), UprightFlangesSketch(), this);
+    LL2 = NamedLabel(QStringLiteral("LL2"), TurnedFlangesSketch(), this);
     for (QLabel *sketch : {LL1, LL2}) {
         sketch->setFont(fixed);
         sketch->setGeometry(254, top, 140, 90);
         sketch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    Label17 =
-        Caption(QStringLiteral("Label17"),
-                LanguageText(LanguageRussian, TextId::VariableDimensionsHint).simplified(), this);
+    Label17 = NamedLabel(QStringLiteral("Label17"),
+                         LanguageText(LanguageRussian, TextId::VariableDimensionsHint).simplified(),
+                         this);
     Label17->setWordWrap(true);
     Label17->setGeometry(180, top + 96, sb_P->width() + 4, 432 - (top + 96));
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -191,12 +185,14 @@ void TQuerschnitt::BuildDimensionPanel(QFrame *&panel, const QString &name, bool
     const QString prefix = end ? QStringLiteral("b") : QStringLiteral("a");
     const QString editPrefix = end ? QStringLiteral("eB") : QStringLiteral("eA");
 
-    Caption(name + QStringLiteral("_t"), QStringLiteral("t"), panel)->setGeometry(148, 4, 20, 16);
-    Caption(name + QStringLiteral("_mm"), QStringLiteral("mm"), panel)->setGeometry(192, 4, 30, 16);
+    NamedLabel(name + QStringLiteral("_t"), QStringLiteral("t"), panel)
+        ->setGeometry(148, 4, 20, 16);
+    NamedLabel(name + QStringLiteral("_mm"), QStringLiteral("mm"), panel)
+        ->setGeometry(192, 4, 30, 16);
     auto &edits = end ? EndDimEdits : StartDimEdits;
     for (int row = 0; row < 5; ++row) {
         const int y = 22 + row * DimensionRowStep;
-        QLabel *label = Caption(QStringLiteral("%1_0%2").arg(prefix).arg(row), "-", panel);
+        QLabel *label = NamedLabel(QStringLiteral("%1_0%2").arg(prefix).arg(row), "-", panel);
         label->setGeometry(8, y + 3, 36, 18);
         DimRowLabels[(end ? 5 : 0) + row] = label;
         edits[row] = Edit(QStringLiteral("%1_0%2").arg(editPrefix).arg(row), "0", panel);
@@ -206,7 +202,7 @@ void TQuerschnitt::BuildDimensionPanel(QFrame *&panel, const QString &name, bool
     }
     const int y = 22 + 5 * DimensionRowStep + 4;
     if (!end) {
-        Caption(QStringLiteral("L_Jk"), QStringLiteral("k_Jk ="), panel)
+        NamedLabel(QStringLiteral("L_Jk"), QStringLiteral("k_Jk ="), panel)
             ->setGeometry(8, y + 3, 46, 18);
         e_Jk = Edit(QStringLiteral("e_Jk"), QStringLiteral("1"), panel);
         e_Jk->setGeometry(56, y, 66, 22);
@@ -231,15 +227,17 @@ void TQuerschnitt::BuildValuePanel(QFrame *&panel, const QString &name, bool end
     auto &labels = end ? EndValueLabels : StartValueLabels;
     for (int i = 0; i < 7; ++i) {
         const int y = 6 + i * ValueRowStep;
-        QLabel *caption = Caption(i == 3 ? (end ? QStringLiteral("ML_3") : QStringLiteral("ML_1"))
-                                         : QStringLiteral("%1_c%2").arg(name).arg(i),
-                                  QString::fromUtf8(ValueCaptions[i]), panel);
+        QLabel *caption =
+            NamedLabel(i == 3 ? (end ? QStringLiteral("ML_3") : QStringLiteral("ML_1"))
+                              : QStringLiteral("%1_c%2").arg(name).arg(i),
+                       QString::fromUtf8(ValueCaptions[i]), panel);
         caption->setGeometry(8, y + 2, 52, 18);
         if (i == 3) (end ? ML_3 : ML_1) = caption;
-        labels[i] = Caption(QStringLiteral("L_%1%2").arg(end ? 1 : 0).arg(ValueNumbers[i]),
-                            QStringLiteral("0"), panel);
+        labels[i] = NamedLabel(QStringLiteral("L_%1%2").arg(end ? 1 : 0).arg(ValueNumbers[i]),
+                               QStringLiteral("0"), panel);
         labels[i]->setGeometry(62, y + 2, 112, 18);
-        Caption(QStringLiteral("%1_u%2").arg(name).arg(i), QString::fromUtf8(ValueUnits[i]), panel)
+        NamedLabel(QStringLiteral("%1_u%2").arg(name).arg(i), QString::fromUtf8(ValueUnits[i]),
+                   panel)
             ->setGeometry(178, y + 2, 48, 18);
     }
 }
@@ -253,21 +251,22 @@ void TQuerschnitt::BuildDirectPanel()
     for (int i = 0; i < 7; ++i) {
         const int y = 6 + i * ValueRowStep;
         QLabel *caption =
-            Caption(i == 3 ? QStringLiteral("ML_2") : QStringLiteral("p_22_c%1").arg(i),
-                    QString::fromUtf8(i == 3 ? "Ip   =" : ValueCaptions[i]), p_22);
+            NamedLabel(i == 3 ? QStringLiteral("ML_2") : QStringLiteral("p_22_c%1").arg(i),
+                       QString::fromUtf8(i == 3 ? "Ip   =" : ValueCaptions[i]), p_22);
         caption->setGeometry(8, y + 3, 52, 18);
         if (i == 3) ML_2 = caption;
         DirectValueEdits[i] =
             Edit(QStringLiteral("eS0%1").arg(ValueNumbers[i]), QStringLiteral("0"), p_22);
         DirectValueEdits[i]->setGeometry(62, y, 112, 22);
-        Caption(QStringLiteral("p_22_u%1").arg(i), QString::fromUtf8(ValueUnits[i]), p_22)
+        NamedLabel(QStringLiteral("p_22_u%1").arg(i), QString::fromUtf8(ValueUnits[i]), p_22)
             ->setGeometry(178, y + 3, 48, 18);
     }
     const int y = 6 + 7 * ValueRowStep + 6;
-    Caption(QStringLiteral("L_K"), QStringLiteral("k_Jk ="), p_22)->setGeometry(8, y + 3, 52, 18);
+    NamedLabel(QStringLiteral("L_K"), QStringLiteral("k_Jk ="), p_22)
+        ->setGeometry(8, y + 3, 52, 18);
     eS_K = Edit(QStringLiteral("eS_K"), QStringLiteral("1"), p_22);
     eS_K->setGeometry(62, y, 112, 22);
-    Caption(QStringLiteral("L_Ik"), QStringLiteral("Ik = k_Jk*Ip"), p_22)
+    NamedLabel(QStringLiteral("L_Ik"), QStringLiteral("Ik = k_Jk*Ip"), p_22)
         ->setGeometry(8, y + 28, 200, 18);
 }
 

@@ -183,7 +183,6 @@ private:
     // The named members for the arrays' controls.
     void NameControls();
     TDEingabe *Edit(const QString &name, const QString &text, QWidget *parent);
-    QLabel *Caption(const QString &name, const QString &text, QWidget *parent);
 
     // The part of choosing a shape that shows it: the palette, the compute
     // button, the panels and the row names.

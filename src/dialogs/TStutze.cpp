@@ -1,4 +1,5 @@
 #include "TStutze.h"
+#include "NamedLabel.h"
 
 #include "LanguageTexts.h"
 #include "TDEingabe.h"
@@ -15,10 +16,11 @@ TStutze::TStutze(QWidget *parent) : PositionDialog(parent, eS_0, QStringLiteral(
     const std::array<const char *, 6> names{"Ck", "Cn", "Cb", "Uk", "Un", "Ub"};
     for (int row = 0; row < 6; ++row) {
         Stiffnesses[row] = ValueEdit(QStringLiteral("eS_%1").arg(row + 1), this);
-        Names[row] = Label(QStringLiteral("a_%1").arg(2 * row + 1, 2, 10, QChar(u'0')),
-                           QString::fromLatin1(names[row]), this);
-        Units[row] = Label(QStringLiteral("a_%1").arg(2 * row + 2, 2, 10, QChar(u'0')),
-                           row < 3 ? QStringLiteral("N / m") : QStringLiteral("Nm / rad"), this);
+        Names[row] = NamedLabel(QStringLiteral("a_%1").arg(2 * row + 1, 2, 10, QChar(u'0')),
+                                QString::fromLatin1(names[row]), this);
+        Units[row] =
+            NamedLabel(QStringLiteral("a_%1").arg(2 * row + 2, 2, 10, QChar(u'0')),
+                       row < 3 ? QStringLiteral("N / m") : QStringLiteral("Nm / rad"), this);
         PlaceRow(row, *Names[row], *Stiffnesses[row], *Units[row]);
     }
     eS_1 = Stiffnesses[0], eS_2 = Stiffnesses[1], eS_3 = Stiffnesses[2];

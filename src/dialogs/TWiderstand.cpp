@@ -1,4 +1,5 @@
 #include "TWiderstand.h"
+#include "NamedLabel.h"
 
 #include "LanguageTexts.h"
 #include "TDEingabe.h"
@@ -26,7 +27,8 @@ TWiderstand::TWiderstand(QWidget *parent) : LinkedDialog(parent)
 
     for (size_t i = 0; i < DampingEdits.size(); ++i) {
         const int top = RowTop + static_cast<int>(i) * RowStep;
-        Names[i] = Label(QStringLiteral("a_%1").arg(i + 1), QString::fromLatin1(Captions[i]), this);
+        Names[i] =
+            NamedLabel(QStringLiteral("a_%1").arg(i + 1), QString::fromLatin1(Captions[i]), this);
         Names[i]->setGeometry(24, top + 2, 60, 18);
         DampingEdits[i] = ValueEdit(QString::fromLatin1(EditNames[i]), this);
         DampingEdits[i]->setGeometry(90, top, 130, 22);
