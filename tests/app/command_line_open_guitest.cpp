@@ -19,14 +19,6 @@
 
 namespace {
 
-QString CopyExample(const TempProgramFolder &folder, const QString &name)
-{
-    const QString target = folder.Path() + QStringLiteral("/data/") + name;
-    QDir().mkpath(folder.Path() + QStringLiteral("/data"));
-    EXPECT_TRUE(QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") + name, target));
-    return target;
-}
-
 void RejectUnexpected(QWidget &modal)
 {
     ADD_FAILURE() << "unexpected modal window " << modal.objectName().toStdString();
@@ -73,7 +65,7 @@ TEST(CommandLineOpen, AFrameIsCalculatedAndDrawnAsAnOverview)
 {
     TempSettings settings;
     TempProgramFolder folder;
-    const QString project = CopyExample(folder, QStringLiteral("TwoStoreyFrame.kztr"));
+    const QString project = folder.CopyExample(QStringLiteral("TwoStoreyFrame.kztr"));
     ProgramForms forms(LanguageEnglish, folder.Options({project}));
     Model &model = forms.TheModel();
     TF_1 &form = forms.F_1;
@@ -128,7 +120,7 @@ TEST(CommandLineOpen, ASingleBeamIsCalculatedAndListed)
 {
     TempSettings settings;
     TempProgramFolder folder;
-    const QString project = CopyExample(folder, QStringLiteral("SimpleBeamHarmonic.kzt"));
+    const QString project = folder.CopyExample(QStringLiteral("SimpleBeamHarmonic.kzt"));
     ProgramForms forms(LanguageEnglish, folder.Options({project}));
     Model &model = forms.TheModel();
     ModalWatcher watcher(RejectUnexpected);
@@ -155,7 +147,7 @@ TEST(CommandLineOpen, ResultColoursFollowTheirValue)
 {
     TempSettings settings;
     TempProgramFolder folder;
-    const QString project = CopyExample(folder, QStringLiteral("SimpleBeamHarmonic.kzt"));
+    const QString project = folder.CopyExample(QStringLiteral("SimpleBeamHarmonic.kzt"));
     ProgramForms forms(LanguageEnglish, folder.Options({project}));
     forms.F_1.FormShow();
     TF_1 &form = forms.F_1;

@@ -26,15 +26,6 @@
 
 namespace {
 
-QString CopyExample(const TempProgramFolder &folder, const QString &name)
-{
-    const QString target = folder.Path() + QStringLiteral("/data/") + name;
-    QDir().mkpath(folder.Path() + QStringLiteral("/data"));
-    QFile::remove(target);
-    EXPECT_TRUE(QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") + name, target));
-    return target;
-}
-
 QString NameOf(const QWidget *widget)
 {
     QString name = widget->objectName();
@@ -127,7 +118,7 @@ protected:
     // chosen: the start-point edits and the ring box are shown too.
     void OpenFrameMember(int language)
     {
-        const QString project = CopyExample(folder, QStringLiteral("TwoStoreyFrame.kztr"));
+        const QString project = folder.CopyExample(QStringLiteral("TwoStoreyFrame.kztr"));
         forms = std::make_unique<ProgramForms>(language, folder.Options({project}));
         forms->F_1.FormShow();
         forms->F_1.BT_List->setCurrentRow(2);

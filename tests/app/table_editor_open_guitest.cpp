@@ -17,19 +17,11 @@
 
 namespace {
 
-QString CopyExample(const TempProgramFolder &folder, const QString &name)
-{
-    const QString target = folder.Path() + QStringLiteral("/data/") + name;
-    QDir().mkpath(folder.Path() + QStringLiteral("/data"));
-    EXPECT_TRUE(QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") + name, target));
-    return target;
-}
-
 TEST(TableEditorOpen, TheEditCommandOpensTheEditorOnTheCurrentMember)
 {
     TempSettings settings;
     TempProgramFolder folder;
-    const QString project = CopyExample(folder, QStringLiteral("SimpleBeamHarmonic.kzt"));
+    const QString project = folder.CopyExample(QStringLiteral("SimpleBeamHarmonic.kzt"));
     ProgramForms forms(LanguageEnglish, folder.Options({project}));
     Model &model = forms.TheModel();
     forms.F_1.FormShow();

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 
 // Points the settings store at a fresh folder; every store opened while it
 // lives reads and writes there.
@@ -45,7 +46,10 @@ public:
         const QString data = dir_.filePath(QStringLiteral("data"));
         QDir().mkpath(data);
         const QString target = data + u'/' + name;
-        QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") + name, target);
+        QFile::remove(target);
+        EXPECT_TRUE(
+            QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") + name, target))
+            << name.toStdString();
         return target;
     }
 
