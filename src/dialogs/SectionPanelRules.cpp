@@ -59,13 +59,6 @@ std::optional<QString> PolarMomentText(const QString &ip, const QString &iu, con
     }
 }
 
-QString ShownAngleText(const QString &field, const NumberLocale &locale)
-{
-    const std::optional<double> angle = Read(field, locale);
-    if (!angle) return field;
-    return FormatNumberField(QStringLiteral("0.00"), 0, *angle, locale);
-}
-
 std::optional<QString> DirectValueText(int index, const QString &text, const NumberLocale &locale)
 {
     const std::optional<double> value = Read(text, locale);

@@ -37,9 +37,6 @@ inline constexpr int ShapeTorsionFactorField = 24;
 std::optional<QString> PolarMomentText(const QString &ip, const QString &iu, const QString &iv,
                                        const NumberLocale &locale);
 
-// The principal angle as the panel shows it: "0.00"; unreadable text stays.
-QString ShownAngleText(const QString &field, const NumberLocale &locale);
-
 // Leaving a direct-value edit: S, Iu, Iv and Ip as their magnitude in
 // "0.000e+0", the angle limited to +-90 in "0.00", n_CK and b_CK as typed.
 // Nothing when the text is not a number.

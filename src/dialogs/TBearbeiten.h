@@ -162,7 +162,7 @@ public:
     // The damping of the section.
     void Bes_2Click();
 
-    // Captions in the language 1 .. 3; any other index changes nothing.
+    // Captions in the language 1 .. 3 (English for any other index).
     void ApplyLanguage(int lang);
 
     // The cells of the grids by row and column.

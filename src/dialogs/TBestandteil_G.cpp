@@ -1,6 +1,7 @@
 #include "TBestandteil_G.h"
 #include "NamedLabel.h"
 
+#include "CrossSectionValues.h"
 #include "DialogGlyphs.h"
 #include "LanguageTexts.h"
 #include "Model.h"
@@ -382,6 +383,8 @@ void TBestandteil_G::ResetChoice()
     variable_ = false;
     for (TDEingabe *edit : DirectEdits)
         edit->setEnabled(true);
+    // Typed values give the polar moment, whatever an earlier profile gave.
+    ML_2->setText(TorsionCaption(false));
 }
 
 void TBestandteil_G::FormShow()

@@ -90,8 +90,8 @@ public:
     const QImage &StartPicture() const { return startPicture_; }
     const QImage &EndPicture() const { return endPicture_; }
 
-    // Captions, help texts and button texts in the language 1 .. 3; any
-    // other index changes nothing.
+    // Captions, help texts and button texts in the language 1 .. 3 (English
+    // for any other index).
     void ApplyLanguage(int lang);
 
     QGroupBox *gb_0;

@@ -691,6 +691,9 @@ void TQuerschnitt::ApplyPreset(const SectionChoicePreset &preset)
                                      ? std::nullopt
                                      : std::optional<QStringList>(preset.ProfileText);
         sb_1Click(sb_00);
+        // The caption follows the profile handed in, not one shown before.
+        if (HasProfile()) PreviewProfile();
+        ShowTorsionCaption(HasProfile() && exchange_->SectionResultValid);
         ShowPictures(picture(preset.StartPicture, imA_), picture(preset.EndPicture, iwE_));
         for (int i = 0; i < 7; ++i) {
             DirectValueEdits[i]->setText(preset.Values[i]);

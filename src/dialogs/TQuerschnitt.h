@@ -94,7 +94,7 @@ public:
     const QImage &StartImage() const { return imA_; }
     const QImage &EndImage() const { return iwE_; }
 
-    // Captions in the language 1 .. 3; any other index changes nothing.
+    // Captions in the language 1 .. 3 (English for any other index).
     void ApplyLanguage(int lang);
 
     QLabel *Im_A = nullptr, *Iw_E = nullptr;

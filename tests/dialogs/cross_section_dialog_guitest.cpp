@@ -846,6 +846,33 @@ TEST_F(CrossSectionDialog, AThinWalledProfileGivesItsTorsionConstant)
     EXPECT_EQ(dialog.EndImage(), dialog.StartImage());
 }
 
+TEST_F(CrossSectionDialog, ThePresetsCaptionFollowsItsOwnProfileNotAnEarlierOne)
+{
+    // The channel of the thin-walled test, in cm.
+    const QStringList channel{"&-HxB 10x25;2",    "Fr-1-L0;0;0;0;5;5;1", "0;S;5.3;-9.5;-;-",
+                              "1;G;0.3;-9.5;-;1", "2;G;0;-10;-;0",       "3;G;0;10;-;0.6",
+                              "4;G;0.3;9.5;-;0",  "5;G;5.3;9.5;-;1",     "Fr-end",
+                              "** Pr-end **"};
+    struct Case
+    {
+        QStringList Profile;
+        QString Earlier;
+        QString Caption;
+    };
+    for (const Case &c : {Case{{}, "Ik  =", "Ip  ="}, Case{RectangleText, "Ik  =", "Ip  ="},
+                          Case{channel, "Ip  =", "Ik  ="}}) {
+        dialog.ML_2->setText(c.Earlier);
+        SectionChoicePreset preset;
+        preset.Values = {"0.01", "2e-5", "1e-5", "3e-5", "0", "0", "0"};
+        preset.ProfileText = c.Profile;
+        modal.Then([&](QDialog &) {
+            EXPECT_EQ(dialog.ML_2->text(), c.Caption) << c.Profile.size();
+            dialog.b2->click();
+        });
+        EXPECT_FALSE(dialog.ChooseSection(preset));
+    }
+}
+
 TEST_F(CrossSectionDialog, CancellingTheProfileEditorConvertsNothing)
 {
     Open();

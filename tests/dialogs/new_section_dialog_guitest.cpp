@@ -433,6 +433,7 @@ TEST_F(NewSectionDialog, ADrawnProfileGivesItsValuesAndText)
     dialog.PresetNewSection(StraightSection);
     EXPECT_TRUE(dialog.eS01->isEnabled());
     EXPECT_TRUE(dialog.AcceptedChoice().ProfileText.isEmpty());
+    EXPECT_EQ(dialog.ML_2->text(), "Ip  =");
 }
 
 TEST_F(NewSectionDialog, TorsionFactorBecomesZeroOnlyBelowTheBuildersThreshold)
