@@ -1087,13 +1087,26 @@ TEST_F(TableEditorDialogs, OffsetsKinematicLoadsAndDamping)
 {
     LoadMasses();
     Open();
+    // The section's damping first, so that it alone marks the editor.
+    EXPECT_FALSE(Work().EditorModified);
+    modal.ThenOk([&](QDialog &) { damping.DampingEdits[1]->setText("0.02"); });
+    editor.Bes_2->click();
+    ASSERT_EQ(Work().EditFieldTable[0][0].size(), 19);
+    EXPECT_EQ(Field(0, 0, 14), "0.02");
+    EXPECT_TRUE(Work().EditorModified);
+
     editor.SupportCell(0, 2)->setFocus();
     ASSERT_TRUE(editor.s_08->isVisible());
-    modal.ThenOk([&](QDialog &) { offsets.OffsetSupportEdits[6]->setText("0.05"); });
+    modal.ThenOk([&](QDialog &) {
+        offsets.OffsetSupportEdits[0]->setText("2e5");
+        offsets.OffsetSupportEdits[6]->setText("0.05");
+    });
     editor.s_08->click();
     ASSERT_EQ(Work().EditFieldTable[0][3].size(), 19);
+    EXPECT_EQ(Field(0, 3, 3), "2e5");
     EXPECT_EQ(Field(0, 3, 9), "0.05");
-    EXPECT_TRUE(Work().EditorModified);
+    // The row shows the new Ck in its first value column.
+    EXPECT_EQ(editor.SupportCell(0, 2)->text(), "2e5");
 
     modal.ThenOk([&](QDialog &) {
         kinematic.cb_K->setCurrentIndex(0);
@@ -1104,11 +1117,6 @@ TEST_F(TableEditorDialogs, OffsetsKinematicLoadsAndDamping)
     EXPECT_EQ(Work().EditFieldTable[0][4], QStringList({"0", "w", "1", "0", "0.01", "0", "A"}));
     ASSERT_EQ(editor.sb_B->RowCount(), 1);
     EXPECT_EQ(editor.LoadCell(0, 0)->text(), "w");
-
-    modal.ThenOk([&](QDialog &) { damping.DampingEdits[1]->setText("0.02"); });
-    editor.Bes_2->click();
-    ASSERT_EQ(Work().EditFieldTable[0][0].size(), 19);
-    EXPECT_EQ(Field(0, 0, 14), "0.02");
 }
 
 } // namespace
