@@ -3,6 +3,7 @@
 #include "Model.h"
 #include "ProfileEditorLauncher.h"
 #include "TF_1.h"
+#include "support/MemberListFixture.h"
 #include "support/StartupFixture.h"
 
 #include <QPushButton>
@@ -63,6 +64,19 @@ TEST(ProfileLaunch, TheProfileButtonOpensAnEmptyEditorAndTheWindowReturnsWhereIt
     window.RunProfileEditor(folder.Path() + "/x.kztp");
     EXPECT_EQ(launcher.Files.back(), folder.Path() + "/x.kztp");
     EXPECT_TRUE(profiles.ProfileFileToOpen.isEmpty());
+
+    // So does one chosen in the open dialog; the project stays as it was.
+    ScriptedFileDialogs files;
+    window.SetFileDialogs(&files);
+    const QStringList projectBefore = model.Files.ProjectLines(-1, false);
+    files.OpenNames.push_back(folder.Path() + "/y.KZTP");
+    window.sb_O->click();
+    ASSERT_EQ(launcher.Modes.size(), 3u);
+    EXPECT_EQ(launcher.Modes.back(), ProfileCaller::MainWindow);
+    EXPECT_EQ(launcher.Files.back(), folder.Path() + "/y.KZTP");
+    EXPECT_EQ(model.Files.ProjectLines(-1, false), projectBefore);
+    EXPECT_TRUE(model.State.CurrentFileName.isEmpty());
+    window.SetFileDialogs(nullptr);
 }
 
 } // namespace
