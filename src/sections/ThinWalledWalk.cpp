@@ -14,6 +14,10 @@ namespace {
 constexpr double TwoPi = 2 * std::numbers::pi;
 // Lengths and radii below this count as this, so that nothing divides by 0.
 constexpr double ShortestLength = 1e-9;
+// Centre-line points closer than this fraction of the wall's thickness (for an
+// arc also of its step, as its last step stops a millionth of a step short)
+// are one joint.
+constexpr double SameJointFraction = 1e-3;
 
 struct Point
 {
@@ -118,18 +122,21 @@ private:
                 Fail(i, Field(i, PointAngleField), SectionFaultKind::ArcBeyondFullTurn);
             P = Arc(P.x, P.y, sweep, P.t, i);
         } else if (type == u"G") {
-            if (ReturnsOntoWalkedNode(P)) walk_.Closed = true;
+            if (ReturnsOntoWalkedNode(P.x, P.y, P.t, SameJointFraction * P.t, walk_.Nodes.size()))
+                walk_.Closed = true;
             Straight(P, i);
         }
         Q_ = P;
     }
 
-    // A wall that ends on a point walked before encloses an area.
-    bool ReturnsOntoWalkedNode(const Point &P) const
+    // A wall or an arc from Q_ of thickness t that ends within `reach` of one
+    // of the first `walked` nodes encloses an area. Ending on its own start
+    // does not: a wall of no length, or an arc of a full turn (a slit tube).
+    bool ReturnsOntoWalkedNode(double x, double y, double t, double reach, size_t walked) const
     {
-        if (!(P.t > 0) || std::hypot(P.x - Q_.x, P.y - Q_.y) < ShortestLength) return false;
-        for (const WalkNode &node : walk_.Nodes)
-            if (std::hypot(node.x - P.x, node.y - P.y) < ShortestLength) return true;
+        if (!(t > 0) || std::hypot(x - Q_.x, y - Q_.y) <= reach) return false;
+        for (size_t n = 0; n < walked; ++n)
+            if (std::hypot(walk_.Nodes[n].x - x, walk_.Nodes[n].y - y) <= reach) return true;
         return false;
     }
 
@@ -202,6 +209,7 @@ private:
         stroke.Radius = c;
         stroke.Angles.push_back(theta0);
         Point end{Q_.x, Q_.y, t};
+        const size_t walked = walk_.Nodes.size();
         double alpha = 0.0;
         for (int s = 1; s <= n; ++s) {
             alpha = s == n ? bound : alpha + step;
@@ -218,6 +226,8 @@ private:
             stroke.Angles.push_back(theta);
         }
         walk_.Strokes.push_back(std::move(stroke));
+        const double reach = SameJointFraction * std::max(t, std::fabs(step) * c);
+        if (ReturnsOntoWalkedNode(end.x, end.y, t, reach, walked)) walk_.Closed = true;
         return end;
     }
 

@@ -353,6 +353,82 @@ TEST(ThinWalledProfile, ClosedContourHasNoOpenShearCentre)
     EXPECT_DOUBLE_EQ(Compute(wallBack).Ju, box.Ju);
 }
 
+// An arc that ends on a point walked before closes the contour as a wall
+// does: a tube of two half circles, and a D of a wall and a half circle back
+// to its start, drawn in either order and in millimetres and metres. An arc
+// stops a millionth of a step short of its sweep, so its end is matched to
+// the walked point within a fraction of the wall (one arc of a full turn
+// stays the slit tube above). Before, only the D drawn
+// arc first (closed by its wall) counted as closed; the tube had the slit
+// tube's shear centre 2R off its centre and the arc-last D one 0.4R off.
+// Thin-walled values: tube Iu = Iv = pi R^3 t; D (wall on the y axis, arc to
+// the right) A = (2 + pi) R t, centroid x = 2R / (2 + pi), Jx = (2/3 + pi/2)
+// R^3 t, Jy = (pi/2 - 4 / (2 + pi)) R^3 t. The walk sums 6 degree arc steps
+// Δ whose own moment t (R Δ)^3 / 12 adds Δ^2 / 12 = 0.09 % to the arc's
+// part, and its midpoints move the arc's centroid out by Δ^2 / 24; the wall's
+// own t^2 / 12 R^2 is 0.013 %: within 0.3 %.
+TEST(ThinWalledProfile, ArcEndingOnAWalkedPointClosesTheContour)
+{
+    for (const double unit : {1.0, 0.001}) {
+        const double R = 50 * unit, t = 2 * unit;
+        f_VS tube;
+        Start(tube, R, 0);
+        Arc(tube, 0, 0, 180, t);
+        Arc(tube, 0, 0, 180, t);
+        f_VS tubeClockwise;
+        Start(tubeClockwise, 0, R);
+        Arc(tubeClockwise, 0, 0, -180, t);
+        Arc(tubeClockwise, 0, 0, -180, t);
+        for (const f_VS *table : {&tube, &tubeClockwise}) {
+            SCOPED_TRACE(std::to_string(unit) + " " + (*table)[1][4].toStdString());
+            const ProfileCalculation calculation = ComputeProfileProperties(*table, Point);
+            const TJI &r = calculation.Section.Result;
+            ASSERT_TRUE(r.Valid);
+            EXPECT_TRUE(calculation.Walk.Closed);
+            EXPECT_NEAR(r.S, 2 * Pi * R * t, 1e-9 * r.S);
+            EXPECT_NEAR(r.Ju, Pi * R * R * R * t, 0.003 * r.Ju);
+            EXPECT_NEAR(r.Jv, Pi * R * R * R * t, 0.003 * r.Ju);
+            EXPECT_EQ(r.f, 0);
+            EXPECT_LT(std::hypot(r.xM + r.xC, r.yM + r.yC), 1e-6 * R);
+        }
+
+        f_VS wallFirst;
+        Start(wallFirst, 0, -R);
+        Line(wallFirst, 0, R, t);
+        Arc(wallFirst, 0, 0, -180, t);
+        f_VS arcFirst;
+        Start(arcFirst, 0, R);
+        Arc(arcFirst, 0, 0, -180, t);
+        Line(arcFirst, 0, R, t);
+        const double R3t = R * R * R * t;
+        for (const f_VS *table : {&wallFirst, &arcFirst}) {
+            SCOPED_TRACE(std::to_string(unit) + " " + (*table)[1][1].toStdString());
+            const ProfileCalculation calculation = ComputeProfileProperties(*table, Point);
+            const TJI &r = calculation.Section.Result;
+            ASSERT_TRUE(r.Valid);
+            EXPECT_TRUE(calculation.Walk.Closed);
+            EXPECT_NEAR(r.S, (2 + Pi) * R * t, 1e-9 * r.S);
+            EXPECT_NEAR(r.xM, 2 * R / (2 + Pi), 0.003 * R);
+            EXPECT_NEAR(r.yM, 0, 1e-6 * R);
+            EXPECT_NEAR(r.Jx, (2.0 / 3 + Pi / 2) * R3t, 0.003 * r.Jx);
+            EXPECT_NEAR(r.Jy, (Pi / 2 - 4 / (2 + Pi)) * R3t, 0.003 * r.Jx);
+            EXPECT_EQ(r.xC, 0);
+            EXPECT_EQ(r.yC, 0);
+        }
+    }
+
+    // An arc that stops a tenth of a degree before the walked point leaves
+    // the contour open: its end lies 0.087 from the start, 4 % of the wall.
+    f_VS almost;
+    Start(almost, 50, 0);
+    Arc(almost, 0, 0, 180, 2);
+    Arc(almost, 0, 0, 179.9, 2);
+    const ProfileCalculation open = ComputeProfileProperties(almost, Point);
+    ASSERT_TRUE(open.Section.Result.Valid);
+    EXPECT_FALSE(open.Walk.Closed);
+    EXPECT_GT(std::hypot(open.Section.Result.xC, open.Section.Result.yC), 50);
+}
+
 // The principal angle points along the axis of Ju even when Jx and Jy agree
 // to the last digits; before, a tiny positive Jx - Jy gave the minor axis.
 // Angles with equal legs and with one leg longer by 1e-11, in all four
