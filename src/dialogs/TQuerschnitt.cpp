@@ -522,10 +522,13 @@ void TQuerschnitt::ComputeFreeProfile()
     exchange.ProfileCallerMode = ProfileCaller::SectionDialog;
     exchange.ProfileFileToOpen.clear();
     if (exchange.ProfileText && exchange.ProfileText->size() < 3) exchange.ProfileText->clear();
+    const std::optional<QStringList> handed = exchange.ProfileText;
 
     const int result = editor_->LaunchProfileEditor(ProfileCaller::SectionDialog, QString());
-    // Cancelled: the values shown stay, and so does their caption.
+    // Cancelled: the values shown stay, and so do their caption and the
+    // profile text they belong to.
     if (result != ::ProfileAccepted || !exchange.SectionResult.Valid) {
+        exchange.ProfileText = handed;
         b1->show();
         return;
     }

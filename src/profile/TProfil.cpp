@@ -9,6 +9,7 @@
 #include "LanguageTexts.h"
 #include "NumberHelpers.h"
 #include "NumberParse.h"
+#include "ProfileEditorLauncher.h"
 #include "TDEingabe.h"
 #include "TGauge.h"
 
@@ -142,6 +143,7 @@ void TProfil::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    handedText_ = exchange_.ProfileText;
     FormShow();
     // Activation belongs to the showing, not to the window becoming active
     // again after each message box or file dialog.
@@ -316,6 +318,17 @@ void TProfil::closeEvent(QCloseEvent *event)
 void TProfil::reject()
 {
     close();
+}
+
+void TProfil::done(int result)
+{
+    // The cross-section dialog reads the profile text together with the
+    // values: a text written on the way to an OK that did not come (a
+    // confirmation that failed, an opened file, a kept change) goes back to
+    // the one handed in.
+    if (exchange_.ProfileCallerMode == ProfileCaller::SectionDialog && result != ProfileAccepted)
+        exchange_.ProfileText = handedText_;
+    QDialog::done(result);
 }
 
 bool TProfil::FormClose()

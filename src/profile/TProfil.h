@@ -22,6 +22,7 @@
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CellGrid;
@@ -222,6 +223,7 @@ protected:
 public slots:
     // Esc closes the form the way its close button does.
     void reject() override;
+    void done(int result) override;
 
 private:
     void FormCreate();
@@ -306,5 +308,7 @@ private:
     bool fillingCells_ = false;
     // The modal result that closing gives.
     int closeResult_ = 2;
+    // The profile text as the caller handed it in when the editor was shown.
+    std::optional<QStringList> handedText_;
     bool closing_ = false;
 };

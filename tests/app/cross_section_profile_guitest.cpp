@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -174,6 +175,47 @@ TEST_F(CrossSectionProfile, AMassiveRectangleInMillimetres)
     EXPECT_EQ(*exchange.ProfileText, text);
     EXPECT_EQ(dialog.eS01->text(), area);
     EXPECT_EQ(dialog.ML_2->text(), "Ip  =");
+}
+
+TEST_F(CrossSectionProfile, AnEditorThatCouldNotConfirmLeavesTheChosenProfileAsItWas)
+{
+    const QString rectangle =
+        ProfileFile("Rectangle.kztp",
+                    {"&-HxB 100x200;3", "Fr-1-M0;0;0;0;5;5;1", "0;S;0;0;-;-", "1;G;60;0;-;-",
+                     "2;G;60;100;-;-", "3;G;0;100;-;-", "4;G;0;0;-;-", "Fr-end", "** Pr-end **"});
+    QStringList text;
+    std::array<QString, 7> values;
+    dialog.SetModalCall([&](QDialog &) {
+        OpenAndAccept(rectangle);
+        dialog.sb_000->click();
+        EXPECT_TRUE(dialog.ProfileAccepted);
+        text = exchange.ProfileText.value_or(QStringList());
+        for (int i = 0; i < 7; ++i)
+            values[i] = dialog.DirectValueEdits[i]->text();
+
+        // A new profile whose single point encloses nothing: kept, but OK
+        // cannot count it, so the editor stays until it is closed.
+        launcher.User = [this] {
+            editor.sb_Profil->click();
+            editor.AUL_1->click();
+            host.KeepAnswers = {true};
+            editor.sb_OK->click();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(editor.isVisible());
+        };
+        dialog.sb_000->click();
+        EXPECT_EQ(editor.result(), ProfileNotAccepted);
+        EXPECT_EQ(host.Messages.back().first, "Profile not calculated.");
+        dialog.b1->click();
+        return dialog.result();
+    });
+    const std::optional<SectionChoice> choice = dialog.ChooseSection(SectionChoicePreset{});
+    ASSERT_EQ(launcher.Launches, 2);
+    ASSERT_TRUE(choice);
+    ASSERT_EQ(PlacementLines(text), 1);
+    EXPECT_EQ(choice->ProfileText, text);
+    EXPECT_EQ(choice->Values, values);
+    EXPECT_EQ(exchange.ProfileText, text);
 }
 
 TEST_F(CrossSectionProfile, AThinWalledChannelInCentimetres)

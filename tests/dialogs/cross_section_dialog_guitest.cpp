@@ -895,6 +895,23 @@ TEST_F(CrossSectionDialog, CancellingTheProfileEditorConvertsNothing)
     EXPECT_EQ(exchange.ProfileText, QStringList{});
     EXPECT_EQ(dialog.ML_2->text(), "Ip  =");
     EXPECT_TRUE(dialog.b1->isVisible());
+
+    // A text the editor wrote without handing back values does not stay
+    // with the values shown.
+    const QStringList handed = QStringList{"~ 0.00; 30.000; 50.000;0;1"} + RectangleText;
+    for (const int result : {ProfileNotAccepted, ProfileAccepted}) {
+        SCOPED_TRACE(result);
+        exchange.ProfileText = handed;
+        editor.Then([result](ProfileExchange &shared) {
+            shared.ProfileText = QStringList{"&-HxB 100x200;3", "Fr-1-M0;0", "0;S;0;0;-;-"};
+            shared.SectionResult.Valid = false;
+            return result;
+        });
+        Compute();
+        EXPECT_FALSE(dialog.ProfileAccepted);
+        EXPECT_EQ(exchange.ProfileText, handed);
+        EXPECT_EQ(dialog.eS01->text(), "0.5");
+    }
 }
 
 TEST_F(CrossSectionDialog, F1OpensTheHelpPageAndCaptionsFollowTheLanguage)

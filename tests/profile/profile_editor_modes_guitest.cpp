@@ -3,6 +3,7 @@
 // as the form runs them.
 #include "CellGrid.h"
 #include "ProfileDrawing.h"
+#include "ProfileEditorLauncher.h"
 #include "TDEingabe.h"
 #include "support/EditorBench.h"
 
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -351,6 +353,61 @@ TEST(ProfileEditorClosing, OkWithoutACountableProfileStaysOpen)
     EXPECT_EQ(bench.host.Messages.back().first, "Profile not calculated.");
     EXPECT_EQ(bench.editor.Raster().DrawOffset, QPointF(0, 0));
     EXPECT_EQ(bench.Close(), 7);
+}
+
+// The cross-section dialog reads the profile text with the values; an end
+// without OK must not leave it a text that nothing was computed for.
+TEST(ProfileEditorClosing, AnEndWithoutOkHandsBackTheTextItWasGiven)
+{
+    QStringList noWalls = ChannelText();
+    for (QString &line : noWalls)
+        if (line.endsWith(";6") || line.endsWith(";10"))
+            line = line.left(line.lastIndexOf(u';')) + ";0";
+    struct Case
+    {
+        const char *name;
+        QStringList handed;
+        std::function<void(EditorBench &)> user;
+    };
+    const Case cases[] = {
+        {"thin-walled without area, change kept, OK", noWalls,
+         [](EditorBench &bench) {
+             bench.Type("eS_11", "10");
+             bench.host.KeepAnswers = {true};
+             bench.editor.sb_OK->click();
+         }},
+        {"nothing to count, change kept, OK", RectangleText(),
+         [](EditorBench &bench) {
+             bench.editor.sb_Profil->click();
+             bench.editor.AUL_1->click();
+             bench.host.KeepAnswers = {true};
+             bench.editor.sb_OK->click();
+         }},
+        {"another file opened", RectangleText(),
+         [](EditorBench &bench) {
+             const QString file = bench.File("Channel.kztp");
+             WriteLines(file, ChannelText());
+             bench.host.OpenNames = {file};
+             bench.editor.sb_Open->click();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorBench bench;
+        bench.exchange.ProfileText = c.handed;
+        bench.Show(ProfileCaller::SectionDialog);
+        c.user(bench);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(bench.editor.isVisible());
+        EXPECT_FALSE(bench.editor.OkConfirmed());
+        EXPECT_EQ(bench.Close(), ProfileNotAccepted);
+        EXPECT_EQ(bench.exchange.ProfileText, c.handed);
+        // Shown again, the editor holds the section's profile.
+        bench.Show(ProfileCaller::SectionDialog);
+        EXPECT_TRUE(bench.editor.Document().HoldsProfileOf(c.handed));
+        EXPECT_EQ(bench.Close(), ProfileNotAccepted);
+        EXPECT_EQ(bench.exchange.ProfileText, c.handed);
+    }
 }
 
 TEST(ProfileEditorForm, BoxSizeEmptiedOrZeroGetsItsLastValidTextBack)
