@@ -40,7 +40,7 @@ void BM_StaticHoldCheck(benchmark::State &state)
     model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!model.Beam.CalculateBeam(false, false)) state.SkipWithError("the beam was not calculated");
     for (auto _ : state)
-        model.Beam.CheckStaticHold();
+        model.Beam.CheckHold(0.0);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -69,13 +69,14 @@ public:
     void RotateElementVectors(bool Back);
 
     // RunBeamSolver, then the checks of what it gave: every result finite
-    // and, for a static solve of a single beam, the structure held
-    // (CheckStaticHold). Throws CalculationRefused when the result is none.
+    // and, for a single beam solved at rest or with a section without
+    // density, the structure held (CheckHold). Throws CalculationRefused
+    // when the result is none.
     bool SolveChecked(double omega);
-    // The mechanism check of a static solve: solves once more with loose
+    // The mechanism check of a solve at omega: solves once more with loose
     // free ends and compares (StaticHold.h); the records keep the results of
     // the normal solve. Throws CalculationRefused for a mechanism.
-    void CheckStaticHold();
+    void CheckHold(double omega);
 
 private:
     std::optional<QString> SteppedFrequency(int sign);

@@ -1,6 +1,6 @@
 // What a solve of the beam run gave is checked before it counts: a result
-// that is not a number, or a static result of a structure that nothing holds,
-// is refused.
+// that is not a number, or the result of a structure that nothing holds, is
+// refused.
 #include "BeamRun.h"
 
 #include "CalculationRefused.h"
@@ -18,16 +18,22 @@ bool BeamRun::SolveChecked(double omega)
     if (const auto problem =
             NonFiniteResult(m.State.LanguageIndex, m.Records, m.LastElement, m.Store.CurrentMember))
         throw CalculationRefused(*problem);
-    // At omega > 0 every node with mass is held by its inertia. A frame's
-    // member is held by its joints: the frame calculation checks the frame.
-    if (omega == 0.0 && !m.Store.FrameMode) CheckStaticHold();
+    // A frame's member is held by its joints: the frame calculation checks
+    // the frame.
+    if (m.Store.FrameMode) return true;
+    // At omega > 0 every node with mass is held by its inertia; a section
+    // without density leaves the hold to the supports.
+    if (omega == 0.0 ||
+        HasSectionWithoutDensity(m.Store.SectionRecords(m.Store.CurrentMember), m.Locale))
+        CheckHold(omega);
     return true;
 }
 
-void BeamRun::CheckStaticHold()
+void BeamRun::CheckHold(double omega)
 {
     Model &m = m_;
-    const NodeMotions normal = RecordMotions(m.Records, m.LastElement);
+    const bool harmonic = omega != 0.0;
+    const NodeMotions normal = RecordMotions(m.Records, m.LastElement, harmonic);
     // The second solve changes nothing of the records but their results:
     // those are kept and put back, not the whole records.
     struct Results
@@ -51,9 +57,9 @@ void BeamRun::CheckStaticHold()
     try {
         const LooseFreeEnds looseEnds(m.Solver);
         const bool ring = m.Store.RingFlags(m.Store.CurrentMember) == 1;
-        m.Solver.ComputeBeamResponse(m.Records, m.LastElement, 0, ring, 0.0);
+        m.Solver.ComputeBeamResponse(m.Records, m.LastElement, 0, ring, omega);
         RotateElementVectors(true);
-        loose = RecordMotions(m.Records, m.LastElement);
+        loose = RecordMotions(m.Records, m.LastElement, harmonic);
     } catch (...) {
         restore();
         throw;

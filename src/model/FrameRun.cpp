@@ -110,16 +110,17 @@ bool FrameRun::RunCalculation(int nMembers)
         const int nAll = store.MemberCount();
         m.Joints.CollectJoints();
 
-        // A static frame is solved twice: first with loose free ends for the
-        // mechanism check, then as it counts. Its file waits for the check.
+        // A frame whose hold is checked is solved twice: first with loose
+        // free ends for the mechanism check, then as it counts. Its file
+        // waits for the check.
         std::vector<std::vector<std::array<double, 6>>> loose;
-        const bool checksHold = omega == 0.0;
+        const bool checksHold = ChecksHold(omega);
         if (checksHold) {
             loose = SolveWithLooseEnds(nAll, omega);
             m.ResultFile.Hold();
         }
         SolveFrame(nAll, omega);
-        if (checksHold) RefuseMechanism(loose);
+        if (checksHold) RefuseMechanism(loose, omega);
         // A last member whose run was refused never completed the file.
         if (writesFile) m.ResultFile.FinishResultTextFile();
         m.ResultFile.ReleaseHeld();

@@ -81,10 +81,13 @@ private:
     // Everything of the frame from the members' flexibilities to the last
     // pass: the calculation, and the mechanism check's second pass.
     void SolveFrame(int nAll, double omega);
-    // The mechanism check of a static run (StaticHold.h): the whole frame
-    // once more, quietly, with loose free ends; returns every member's motions.
+    // The mechanism check (StaticHold.h) of a run at rest, or at omega > 0
+    // of a frame with a section without density: the whole frame once more,
+    // quietly, with loose free ends; returns every member's motions.
+    bool ChecksHold(double omega) const;
     std::vector<std::vector<std::array<double, 6>>> SolveWithLooseEnds(int nAll, double omega);
-    void RefuseMechanism(const std::vector<std::vector<std::array<double, 6>>> &loose) const;
+    void RefuseMechanism(const std::vector<std::vector<std::array<double, 6>>> &loose,
+                         double omega) const;
     // Joints that make no connection: to their own member, with a negative
     // or overflowing compliance, or between points that do not meet.
     void CheckJointValues() const;

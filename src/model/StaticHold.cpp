@@ -1,35 +1,78 @@
 #include "StaticHold.h"
 
+#include "NumberFormatError.h"
+#include "RecordFormatError.h"
+#include "RecordValueAt.h"
+#include "TextRecords.h"
+
 #include <algorithm>
 #include <cmath>
 
-NodeMotions RecordMotions(const ElementRecords &records, int last)
+NodeMotions RecordMotions(const ElementRecords &records, int last, bool harmonic)
 {
     NodeMotions motions;
-    for (int e = 0; e <= last && e < static_cast<int>(records.size()); ++e) {
-        const TLR &r = records[static_cast<size_t>(e)];
-        std::array<double, 6> motion{};
-        for (size_t c = 0; c < 3; ++c) {
-            motion[c] = static_cast<double>(r.NodeDisplacements[c].Re);
-            motion[3 + c] = static_cast<double>(r.NodeRotations[c].Re);
+    for (const bool imaginary : {false, true}) {
+        if (imaginary && !harmonic) break;
+        for (int e = 0; e <= last && e < static_cast<int>(records.size()); ++e) {
+            const TLR &r = records[static_cast<size_t>(e)];
+            std::array<double, 6> motion{};
+            for (size_t c = 0; c < 3; ++c) {
+                const TComplex &d = r.NodeDisplacements[c];
+                const TComplex &t = r.NodeRotations[c];
+                motion[c] = static_cast<double>(imaginary ? d.Im : d.Re);
+                motion[3 + c] = static_cast<double>(imaginary ? t.Im : t.Re);
+            }
+            motions.push_back(motion);
         }
-        motions.push_back(motion);
     }
     return motions;
 }
 
-NodeMotions SnapshotMotions(const std::vector<TXYF> &snapshots)
+namespace {
+
+// A snapshot block holds the real parts, the phases and the magnitudes.
+double ImaginaryPart(const TXYFBlock &block, size_t c)
+{
+    return block[6 + c] * std::sin(block[3 + c]);
+}
+
+} // namespace
+
+NodeMotions SnapshotMotions(const std::vector<TXYF> &snapshots, bool harmonic)
 {
     NodeMotions motions;
-    for (const TXYF &snapshot : snapshots) {
-        std::array<double, 6> motion{};
-        for (size_t c = 0; c < 3; ++c) {
-            motion[c] = snapshot.Displacements[c];
-            motion[3 + c] = snapshot.Rotations[c];
+    for (const bool imaginary : {false, true}) {
+        if (imaginary && !harmonic) break;
+        for (const TXYF &snapshot : snapshots) {
+            std::array<double, 6> motion{};
+            for (size_t c = 0; c < 3; ++c) {
+                motion[c] = imaginary ? ImaginaryPart(snapshot.Displacements, c)
+                                      : snapshot.Displacements[c];
+                motion[3 + c] =
+                    imaginary ? ImaginaryPart(snapshot.Rotations, c) : snapshot.Rotations[c];
+            }
+            motions.push_back(motion);
         }
-        motions.push_back(motion);
     }
     return motions;
+}
+
+bool HasSectionWithoutDensity(const std::vector<QStringList> &sections, const NumberLocale &locale)
+{
+    for (const QStringList &section : sections) {
+        for (const QString &record : section) {
+            const QString fields = RemoveSectionIndex(record);
+            if (fields.isEmpty() || (fields[0] != KindStraight && fields[0] != KindArc)) continue;
+            try {
+                bool staticLoads = false;
+                if (RecordValueAt(ParseRecordValues(fields, locale, staticLoads), 7) == 0.0)
+                    return true;
+            } catch (const NumberFormatError &) {
+            } catch (const RecordFormatError &) {
+            }
+        }
+    }
+    return false;
 }
 
 std::optional<Mechanism> FindMechanism(const std::vector<NodeMotions> &normal,

@@ -10,12 +10,19 @@
 // by a factor of ten: a change of more than a tenth of the largest value
 // (displacements and rotations compared separately) marks a mechanism.
 // The printed results are always those of the normal solve.
+//
+// At omega > 0 a node with mass is held by its inertia, so the check is only
+// needed where a section has density 0: its nodes have no inertia of their
+// own (added masses may still hold some of them, which the comparison
+// decides). There the harmonic solve is compared, real and imaginary parts.
 #pragma once
 
 #include "BeamSolver.h"
 #include "ElementRecord.h"
+#include "NumberLocale.h"
 #include "ResultRecords.h"
 
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -23,12 +30,18 @@
 inline constexpr long double LooseFreeEndFactor = 10.0L;
 inline constexpr double MechanismThreshold = 0.1;
 
-// Displacements k, n, b and rotations k, n, b (real parts: a static result is
-// real) of every node of one member.
+// Displacements k, n, b and rotations k, n, b of every node of one member:
+// the real parts (a static result is real), and for a harmonic result the
+// imaginary parts of every node after them.
 using NodeMotions = std::vector<std::array<double, 6>>;
 
-NodeMotions RecordMotions(const ElementRecords &records, int last);
-NodeMotions SnapshotMotions(const std::vector<TXYF> &snapshots);
+NodeMotions RecordMotions(const ElementRecords &records, int last, bool harmonic);
+NodeMotions SnapshotMotions(const std::vector<TXYF> &snapshots, bool harmonic);
+
+// Whether a section of the member (its section records, each line with its
+// section index) has the density 0. A record that is no number is left to
+// the build, which refuses it.
+bool HasSectionWithoutDensity(const std::vector<QStringList> &sections, const NumberLocale &locale);
 
 struct Mechanism
 {

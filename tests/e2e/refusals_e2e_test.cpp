@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "along n"}},
         Refusal{"ClampFreeAlongN.kzt", {"Member 0 is not held against displacement along n"}},
         Refusal{"FreeFrame.kztr", {"is not held against displacement along n"}},
+        // At a frequency, bodies without density have no inertia to hold them.
+        Refusal{"FreeBeamMasslessHarmonic.kzt",
+                {"Member 0 is not held against displacement along n"}},
+        Refusal{"FreeFrameMasslessHarmonic.kztr",
+                {"Member 1 is not held against displacement along n"}},
         // Values that can only overflow.
         Refusal{"Frequency1e300.kzt", {"The frequency \"1e300\" is too large"}},
         Refusal{"Iv1e300.kzt",
@@ -85,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NegativeSupport.kzt",
                 {"record \"0;6;3;0;-1e6;", "the stiffness Cn must not be negative"}},
         Refusal{"NegativeArea.kzt", {"the cross-section value S must not be negative"}},
+        Refusal{
+            "NegativeDensity.kzt",
+            {"record \"0;0;3;0;0;0;0;12;-7850;", "the density must not be negative (it is -7850)"}},
+        Refusal{"NegativeFoundation.kzt",
+                {"record \"0;9;0;5e6;-1e7;",
+                 "the foundation modulus in field 3 must not be negative (it is -1e+07)"}},
         // Joints that join nothing.
         Refusal{"MembersApart.kztr",
                 {"The joint of member 0 at 2 m and member 1 at 0 m joins two points 10 m apart"}},

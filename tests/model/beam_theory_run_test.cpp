@@ -142,6 +142,23 @@ TEST_F(BeamTheoryRun, SimplySupportedHarmonicMidspanResponse)
     EXPECT_GT(expected, 1.3 * P * L * L * L / (48 * EI));
 }
 
+// Without density nothing has inertia: at any frequency the supports carry
+// the load as at rest, so the amplitude is the static deflection PL^3/48EI,
+// in phase with the load (no damping), Euler-Bernoulli as above. The run
+// checks that the supports hold such a member, and they do.
+TEST_F(BeamTheoryRun, MasslessSimplySupportedBeamAtAFrequencyDeflectsAsAtRest)
+{
+    const double L = 4.0, P = 1000.0, omega = 50.0;
+    Calculate(
+        SimplySupported(L, {0.0, Young, 1e20}, {Record(0, {"q", Num(L / 2), "0", Num(P), "0"})}),
+        omega);
+
+    const double expected = P * L * L * L / (48 * EI);
+    EXPECT_NEAR(Displacement(Elements / 2, 1), expected, 1e-3 * expected);
+    EXPECT_NEAR(static_cast<double>(model.Records.at(Elements / 2).NodeDisplacements[1].Im), 0,
+                1e-9 * expected);
+}
+
 // Beam-column: a static-only axial load of half the Euler load at the roller
 // end, a lateral load Q at midspan in the harmonic pass at omega = 0. The
 // lateral deflection grows to delta0 * 3 (tan u - u) / u^3 with

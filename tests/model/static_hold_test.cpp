@@ -1,6 +1,7 @@
-// The mechanism check of static runs: what it takes for a mechanism, that it
-// leaves the results of the normal solve as they were, and a frame that
-// nothing holds, refused before its result file is written.
+// The mechanism check of static runs and of runs without density: what it
+// takes for a mechanism, that it leaves the results of the normal solve as
+// they were, and a frame that nothing holds, refused before its result file
+// is written.
 #include "QtPrinters.h"
 #include "RefusalTexts.h"
 #include "StaticHold.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,14 +104,20 @@ protected:
     }
 
     // Two members in a line joined at 1 m, P along n at the end of the second;
-    // the first clamped at its start when `clamped`.
-    void TwoMembers(bool clamped)
+    // the first clamped at its start when `clamped`. Massless: of density 0.
+    void TwoMembers(bool clamped, bool massless = false)
     {
-        QStringList first = frames::SteelSection(0, 1.0, 5);
+        const auto section = [massless] {
+            QStringList records = frames::SteelSection(0, 1.0, 5);
+            if (massless)
+                records[0] =
+                    sections::Straight(0, 1.0, 5, 0.0, {0.0, frames::Young, frames::Shear});
+            return records;
+        };
+        QStringList first = section();
         if (clamped) first.append(frames::Clamp(0, 0.0));
         frames::AddMember(model, {first});
-        frames::AddMember(model,
-                          {frames::SteelSection(0, 1.0, 5) << frames::PointLoad(0, 1.0, 0, P, 0)});
+        frames::AddMember(model, {section() << frames::PointLoad(0, 1.0, 0, P, 0)});
         model.Store.MemberJoints(0) = {frames::Joint({0, 1.0, 0, 1}, {1, 0.0, 0, 0})};
         frames::Commit(model);
     }
@@ -147,6 +155,40 @@ TEST_F(FrameHold, AFrameThatNothingHoldsIsRefusedAtRest)
     EXPECT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(QFile::exists(ResultFile()));
+}
+
+// Without density nothing of the frame has inertia: at a frequency only its
+// supports can hold it. Free, it is refused as at rest; clamped, it bends as
+// at rest (no inertia, no damping: the same numbers to rounding).
+TEST_F(FrameHold, AFrameWithoutDensityRestsOnItsSupportsAtAFrequency)
+{
+    TwoMembers(false, true);
+    model.View.eW = QStringLiteral("50");
+    EXPECT_FALSE(model.Frame.CalculateFrame());
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text, MechanismText(2, 1, 1));
+    EXPECT_FALSE(QFile::exists(ResultFile()));
+    EXPECT_EQ(model.Solver.FreeEndCompliance, BeamSolver::DefaultFreeEndCompliance);
+}
+
+TEST_F(FrameHold, AClampedFrameWithoutDensityBendsAtAFrequencyAsAtRest)
+{
+    TwoMembers(true, true);
+    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    const double atRest = frames::SnapshotAt(model, 1, 1.0).Displacements[1];
+    ASSERT_GT(std::fabs(atRest), 0.0);
+
+    // A new frequency, as the frequency buttons give it: solved anew.
+    model.View.eW = QStringLiteral("50");
+    model.State.FrameResultsValid = false;
+    model.State.ResultFileState = 0;
+    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(QFile::exists(ResultFile()));
+    const TXYF tip = frames::SnapshotAt(model, 1, 1.0);
+    EXPECT_NEAR(tip.Displacements[1], atRest, 1e-9 * std::fabs(atRest));
+    // Magnitude of the Wn amplitude: in phase, as large as at rest.
+    EXPECT_NEAR(tip.Displacements[7], std::fabs(atRest), 1e-9 * std::fabs(atRest));
 }
 
 // A frame held by its clamp: the check's quiet pass writes nothing and draws
