@@ -1,8 +1,11 @@
 #include "JointBlocks.h"
 
 #include "SolverError.h"
+#include "WorkerPool.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <string>
 
 namespace {
@@ -191,7 +194,7 @@ bool JointBlocks<T>::PivotRowFinite(int K, int kk, const std::vector<Entry> &upp
 }
 
 // The steps of the pivots in block column K, on every row below them.
-template <typename T> bool JointBlocks<T>::EliminateBlockColumn(int K)
+template <typename T> bool JointBlocks<T>::EliminateBlockColumn(int K, WorkerPool *pool)
 {
     // Row K's blocks from the diagonal on; the diagonal block comes first.
     const std::vector<Entry> &rowK = rows_[static_cast<std::size_t>(K)];
@@ -236,77 +239,98 @@ template <typename T> bool JointBlocks<T>::EliminateBlockColumn(int K)
             masks[b * Width + static_cast<std::size_t>(kk)] = NonZeroMask(U + Width * kk);
     }
 
-    // Every block row below with a block in column K.
+    // Every block row below with a block in column K takes its steps alone:
+    // it reads row K and writes only its own blocks and right-hand sides, so
+    // the rows can run on several threads with the same results.
+    const std::vector<Below> &rows = below_[static_cast<std::size_t>(K)];
+    if (pool == nullptr || rows.size() * upper.size() < ParallelStepWork) {
+        for (const Below &below : rows)
+            if (!EliminateRowBelow(K, below, upper, masks)) return false;
+        return true;
+    }
+    std::atomic<bool> finite{true};
+    pool->Run(rows.size(), [&](std::size_t r) {
+        if (finite.load(std::memory_order_relaxed) && !EliminateRowBelow(K, rows[r], upper, masks))
+            finite.store(false);
+    });
+    return finite.load();
+}
+
+// The steps of the pivots of block column K on block row below.Row.
+template <typename T>
+bool JointBlocks<T>::EliminateRowBelow(int K, const Below &below, const std::vector<Entry> &upper,
+                                       const std::vector<unsigned> &masks)
+{
+    const T *D = BlockAt(upper.front().Block);
+    const int width = Extent(K);
     T f[Width][Width];
     int used[Width][Width]; // the pivots whose factor is no zero, in order
     int usedCount[Width];
-    for (const Below &below : below_[static_cast<std::size_t>(K)]) {
-        const std::vector<Entry> &rowI = rows_[static_cast<std::size_t>(below.Row)];
-        const auto lower = rowI.begin() + below.Position;
-        T *L = BlockAt(lower->Block);
-        const int height = Extent(below.Row);
-        bool anyFactor = false;
+    const std::vector<Entry> &rowI = rows_[static_cast<std::size_t>(below.Row)];
+    const auto lower = rowI.begin() + below.Position;
+    T *L = BlockAt(lower->Block);
+    const int height = Extent(below.Row);
+    bool anyFactor = false;
+    for (int ii = 0; ii < height; ++ii) {
+        T *row = L + Width * ii;
+        usedCount[ii] = 0;
+        for (int kk = 0; kk < width; ++kk) {
+            if (IsZeroValue(row[kk])) continue;
+            const T factor = DivideComplex(row[kk], D[Width * kk + kk]);
+            if (!IsFiniteValue(factor)) return false;
+            f[ii][kk] = factor;
+            used[ii][usedCount[ii]++] = kk;
+            anyFactor = true;
+            for (int jj = kk + 1; jj < width; ++jj)
+                row[jj] = Updated(row[jj], factor, D[Width * kk + jj]);
+        }
+    }
+    if (!anyFactor) return true;
+    // Row K's blocks right of the diagonal block meet the blocks of row I
+    // in the same columns, which the fill-in made. Each entry takes its
+    // updates in pivot order.
+    auto target = lower + 1;
+    for (auto source = upper.begin() + 1; source != upper.end(); ++source) {
+        while (target->Column < source->Column)
+            ++target;
+        T *B = BlockAt(target->Block);
+        const T *U = BlockAt(source->Block);
+        const int columns = Extent(source->Column);
         for (int ii = 0; ii < height; ++ii) {
-            T *row = L + Width * ii;
-            usedCount[ii] = 0;
-            for (int kk = 0; kk < width; ++kk) {
-                if (IsZeroValue(row[kk])) continue;
-                const T factor = DivideComplex(row[kk], D[Width * kk + kk]);
-                if (!IsFiniteValue(factor)) return false;
-                f[ii][kk] = factor;
-                used[ii][usedCount[ii]++] = kk;
-                anyFactor = true;
-                for (int jj = kk + 1; jj < width; ++jj)
-                    row[jj] = Updated(row[jj], factor, D[Width * kk + jj]);
+            if (usedCount[ii] == 0) continue;
+            T *row = B + Width * ii;
+            if (columns == Width) {
+                // The columns any pivot row of this row's factors holds
+                // a value in; an update with a zero changes nothing.
+                unsigned m = 0;
+                for (int q = 0; q < usedCount[ii]; ++q)
+                    m |= masks[(source - upper.begin()) * Width + used[ii][q]];
+                if (m == 0x23u) {
+                    // k, n and about b: in the plane
+                    UpdateColumns<T, 0, 1, 5>(row, U, f[ii], used[ii], usedCount[ii]);
+                } else if (m == 0x1Cu) {
+                    // b, about k and about n: out of the plane
+                    UpdateColumns<T, 2, 3, 4>(row, U, f[ii], used[ii], usedCount[ii]);
+                } else if (m != 0) {
+                    UpdateColumns<T, 0, 1, 2, 3, 4, 5>(row, U, f[ii], used[ii], usedCount[ii]);
+                }
+                continue;
+            }
+            for (int jj = 0; jj < columns; ++jj) {
+                T value = row[jj];
+                for (int q = 0; q < usedCount[ii]; ++q) {
+                    const int kk = used[ii][q];
+                    value = Updated(value, f[ii][kk], U[Width * kk + jj]);
+                }
+                row[jj] = value;
             }
         }
-        if (!anyFactor) continue;
-        // Row K's blocks right of the diagonal block meet the blocks of row I
-        // in the same columns, which the fill-in made. Each entry takes its
-        // updates in pivot order.
-        auto target = lower + 1;
-        for (auto source = upper.begin() + 1; source != upper.end(); ++source) {
-            while (target->Column < source->Column)
-                ++target;
-            T *B = BlockAt(target->Block);
-            const T *U = BlockAt(source->Block);
-            const int columns = Extent(source->Column);
-            for (int ii = 0; ii < height; ++ii) {
-                if (usedCount[ii] == 0) continue;
-                T *row = B + Width * ii;
-                if (columns == Width) {
-                    // The columns any pivot row of this row's factors holds
-                    // a value in; an update with a zero changes nothing.
-                    unsigned m = 0;
-                    for (int q = 0; q < usedCount[ii]; ++q)
-                        m |= masks[(source - upper.begin()) * Width + used[ii][q]];
-                    if (m == 0x23u) {
-                        // k, n and about b: in the plane
-                        UpdateColumns<T, 0, 1, 5>(row, U, f[ii], used[ii], usedCount[ii]);
-                    } else if (m == 0x1Cu) {
-                        // b, about k and about n: out of the plane
-                        UpdateColumns<T, 2, 3, 4>(row, U, f[ii], used[ii], usedCount[ii]);
-                    } else if (m != 0) {
-                        UpdateColumns<T, 0, 1, 2, 3, 4, 5>(row, U, f[ii], used[ii], usedCount[ii]);
-                    }
-                    continue;
-                }
-                for (int jj = 0; jj < columns; ++jj) {
-                    T value = row[jj];
-                    for (int q = 0; q < usedCount[ii]; ++q) {
-                        const int kk = used[ii][q];
-                        value = Updated(value, f[ii][kk], U[Width * kk + jj]);
-                    }
-                    row[jj] = value;
-                }
-            }
-        }
-        for (int ii = 0; ii < height; ++ii) {
-            T &r = rhs_[static_cast<std::size_t>(Width * below.Row + ii)];
-            for (int q = 0; q < usedCount[ii]; ++q) {
-                const int kk = used[ii][q];
-                r = Updated(r, f[ii][kk], rhs_[static_cast<std::size_t>(Width * K + kk)]);
-            }
+    }
+    for (int ii = 0; ii < height; ++ii) {
+        T &r = rhs_[static_cast<std::size_t>(Width * below.Row + ii)];
+        for (int q = 0; q < usedCount[ii]; ++q) {
+            const int kk = used[ii][q];
+            r = Updated(r, f[ii][kk], rhs_[static_cast<std::size_t>(Width * K + kk)]);
         }
     }
     return true;
@@ -368,8 +392,17 @@ template <typename T> bool JointBlocks<T>::Solve(std::vector<TComplex> &x)
             below_[static_cast<std::size_t>(row[p].Column)].push_back(
                 {I, static_cast<std::ptrdiff_t>(p)});
     }
+    // The rows below a pivot block share its step among the cores when the
+    // system is large enough to make up for the threads.
+    std::size_t work = 0;
     for (int K = 0; K < blocks_; ++K)
-        if (!EliminateBlockColumn(K)) return false;
+        work +=
+            below_[static_cast<std::size_t>(K)].size() * rows_[static_cast<std::size_t>(K)].size();
+    const int threads = WorkerCount(work / ThreadWork);
+    std::optional<WorkerPool> pool;
+    if (threads > 1) pool.emplace(threads);
+    for (int K = 0; K < blocks_; ++K)
+        if (!EliminateBlockColumn(K, pool ? &*pool : nullptr)) return false;
     std::vector<T> solution(static_cast<std::size_t>(size_));
     if (!SubstituteBack(solution)) return false;
     for (int k = 0; k < size_; ++k)

@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+class WorkerPool;
+
 template <typename T> class JointBlocks
 {
 public:
@@ -48,7 +50,7 @@ private:
     int FindOrAdd(int row, int column);
     void FillIn();
     bool PivotRowFinite(int K, int kk, const std::vector<Entry> &upper);
-    bool EliminateBlockColumn(int K);
+    bool EliminateBlockColumn(int K, WorkerPool *pool);
     bool SubstituteBack(std::vector<T> &x);
 
     // A block row below the diagonal with a block in the column, and where
@@ -58,6 +60,14 @@ private:
         int Row;
         std::ptrdiff_t Position;
     };
+
+    bool EliminateRowBelow(int K, const Below &below, const std::vector<Entry> &upper,
+                           const std::vector<unsigned> &masks);
+
+    // Block updates (a row below times a block of the pivot row) that make
+    // a thread worth its start, and one step worth sharing.
+    static constexpr std::size_t ThreadWork = 20000;
+    static constexpr std::size_t ParallelStepWork = 256;
 
     int size_ = 0;
     int blocks_ = 0; // block rows and columns

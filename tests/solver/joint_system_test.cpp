@@ -1,5 +1,6 @@
 #include "JointBlocks.h"
 #include "SolverFixtures.h"
+#include "WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,40 @@ TEST(JointBlocks, SolveAsThePlainEliminationDoes)
     frame.JointSolution.assign(12, TComplex{});
     frame.AssembleGlobalSystem();
     ExpectBlocksSolvePlainly<TReal>(frame.JointSystemMatrix, "frame");
+}
+
+// The rows below a pivot block are eliminated on several threads when the
+// system is large: every value must be the one thread's to the last bit, and
+// a value that is not finite met on a worker still gives the solve up.
+TEST(JointBlocks, SameBitsOnOneThreadAsOnSeveral)
+{
+    struct ForcedThreads
+    {
+        ~ForcedThreads() { SetWorkerThreads(0); }
+    } reset;
+    const auto solve = [](const vPO &S, int threads, std::vector<TComplex> &x) {
+        SetWorkerThreads(threads);
+        const int n = static_cast<int>(S.size());
+        JointBlocks<TReal> blocks;
+        blocks.Reset(n);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c <= n; ++c)
+                if (!IsZeroValue(S[r][c])) blocks.Set(r, c, S[r][c]);
+        x.assign(S.size(), TComplex{});
+        return blocks.Solve(x);
+    };
+    // 100 blocks, which the fill-in makes nearly dense.
+    vPO S = BlockSystem(597, false, 29u);
+    std::vector<TComplex> one;
+    std::vector<TComplex> several;
+    ASSERT_TRUE(solve(S, 1, one));
+    ASSERT_TRUE(solve(S, 6, several));
+    for (std::size_t i = 0; i < S.size(); ++i)
+        EXPECT_TRUE(SameBits(one[i].Re, several[i].Re)) << i;
+
+    S[400][250] = MakeComplex(std::numeric_limits<double>::infinity(), 0.0);
+    EXPECT_FALSE(solve(S, 1, one));
+    EXPECT_FALSE(solve(S, 6, several));
 }
 
 // A value that is not finite must meet every update: the blocks give up, and
