@@ -3,6 +3,11 @@
 #include "Model.h"
 #include "ProjectJointMirrors.h"
 
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 void JointModel::SortAndNumberJoints()
 {
     ModelStore &store = m_.Store;
@@ -20,15 +25,27 @@ void JointModel::SortAndNumberJoints()
             joint.PointA.Partner = joint.Active ? number++ : 0;
     }
 
+    // Every build numbers the joints again: a joint's mirrors are looked up by
+    // their member pair instead of among all entries, and met in member and
+    // entry order as a search through all entries meets them.
+    std::unordered_map<std::uint64_t, std::vector<std::pair<int, TGL *>>> mirrorsByMembers;
+    const auto key = [](int32_t a, int32_t b) {
+        return (std::uint64_t{static_cast<std::uint32_t>(a)} << 32) | static_cast<std::uint32_t>(b);
+    };
+    for (int k = 0; k < members; ++k)
+        for (TGL &entry : store.MemberJoints(k))
+            if (entry.Active)
+                mirrorsByMembers[key(entry.PointB.Member, entry.PointA.Member)].push_back(
+                    {k, &entry});
     for (int i = 0; i < members; ++i) {
         for (TGL &joint : store.MemberJoints(i)) {
             if (!joint.Active || joint.Name == RingJointName) continue;
-            for (int k = i + 1; k < members; ++k) {
-                for (TGL &mirror : store.MemberJoints(k)) {
-                    if (!mirror.Active || !IsMirrorOf(mirror, joint)) continue;
-                    mirror.PointB.Partner = joint.PointA.Partner;
-                    joint.PointB.Partner = mirror.PointA.Partner;
-                }
+            const auto found = mirrorsByMembers.find(key(joint.PointA.Member, joint.PointB.Member));
+            if (found == mirrorsByMembers.end()) continue;
+            for (const auto &[k, mirror] : found->second) {
+                if (k <= i || !IsMirrorOf(*mirror, joint)) continue;
+                mirror->PointB.Partner = joint.PointA.Partner;
+                joint.PointB.Partner = mirror->PointA.Partner;
             }
         }
     }

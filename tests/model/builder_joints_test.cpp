@@ -225,4 +225,31 @@ TEST_F(BuilderJointsTest, JointsAreSortedNumberedAndLinked)
     EXPECT_EQ(own[3].PointB.Partner, 1);
 }
 
+// Entries that mirror one joint several times: each is linked to it, and the
+// joint to the last of them in member and entry order, wherever it is kept.
+TEST_F(BuilderJointsTest, AJointLinksToItsLastMirrorInMemberOrder)
+{
+    AddMember({});
+    AddMember({});
+    AddMember({});
+    const TGL joint = Joint("J", {0, 0.5, 0, 0}, {1, 0.4, 0, 0});
+    const TGL other = Joint("K", {0, 0.8, 0, 0}, {1, 0.9, 0, 0});
+    model.Store.MemberJoints(0) = {joint, other};
+    model.Store.MemberJoints(1) = {MakeMirrorJoint(joint), MakeMirrorJoint(joint),
+                                   MakeMirrorJoint(other)};
+    // Kept on member 2 after two joints of its own, but naming member 1 as
+    // its member: the last in member order.
+    model.Store.MemberJoints(2) = {Joint("a", {2, 0.0, 0, 0}, {0, 9.0, 0, 0}),
+                                   Joint("b", {2, 0.1, 0, 0}, {0, 9.5, 0, 0}),
+                                   MakeMirrorJoint(joint)};
+
+    model.Joints.SortAndNumberJoints();
+    const std::vector<TGL> &own = model.Store.MemberJoints(0);
+    EXPECT_EQ(own[0].PointB.Partner, 3) << "the number of member 2's mirror";
+    EXPECT_EQ(own[1].PointB.Partner, 3);
+    for (const TGL &mirror : model.Store.MemberJoints(1))
+        EXPECT_EQ(mirror.PointB.Partner, mirror.PointA.Position > 0.8 ? 2 : 1);
+    EXPECT_EQ(model.Store.MemberJoints(2)[2].PointB.Partner, 1);
+}
+
 } // namespace
