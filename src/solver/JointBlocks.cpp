@@ -125,7 +125,9 @@ template <typename T> TComplex JointBlocks<T>::Get(int row, int column) const
 }
 
 // The blocks the elimination fills in: block (I, J) receives a value when
-// some K < I, J has blocks (I, K) and (K, J).
+// some K < I, J has blocks (I, K) and (K, J). The blocks are laid out anew row
+// by row in column order, the filled-in ones zero, so that a row's blocks,
+// which one step of the elimination updates together, lie side by side.
 template <typename T> void JointBlocks<T>::FillIn()
 {
     const std::size_t words = (static_cast<std::size_t>(blocks_) + 63) / 64;
@@ -160,21 +162,44 @@ template <typename T> void JointBlocks<T>::FillIn()
         for (int I = K + 1; I < blocks_; ++I) {
             if (!has(I, K)) continue;
             std::vector<std::uint64_t> &rowI = pattern[static_cast<std::size_t>(I)];
-            for (std::size_t w = 0; w < words; ++w) {
-                std::uint64_t added = upper[w] & ~rowI[w];
-                rowI[w] |= added;
-                while (added != 0) {
-                    const int bit = __builtin_ctzll(added);
-                    added &= added - 1;
-                    FindOrAdd(I, static_cast<int>(w * 64) + bit);
-                }
-            }
+            for (std::size_t w = 0; w < words; ++w)
+                rowI[w] |= upper[w];
         }
     }
+
+    std::size_t count = 0;
+    for (const std::vector<std::uint64_t> &row : pattern)
+        for (const std::uint64_t bits : row)
+            count += static_cast<std::size_t>(__builtin_popcountll(bits));
+    std::vector<T> values(count * 36, T{});
+    std::vector<int> blockColumn;
+    blockColumn.reserve(count);
+    std::vector<int> oldBlock(static_cast<std::size_t>(blocks_), -1);
+    for (int I = 0; I < blocks_; ++I) {
+        std::vector<Entry> &row = rows_[static_cast<std::size_t>(I)];
+        for (const Entry &entry : row)
+            oldBlock[static_cast<std::size_t>(entry.Column)] = entry.Block;
+        std::vector<Entry> laidOut;
+        const std::vector<std::uint64_t> &bitsOfRow = pattern[static_cast<std::size_t>(I)];
+        for (std::size_t w = 0; w < words; ++w) {
+            for (std::uint64_t bits = bitsOfRow[w]; bits != 0; bits &= bits - 1) {
+                const int column = static_cast<int>(w * 64) + __builtin_ctzll(bits);
+                const int block = static_cast<int>(blockColumn.size());
+                blockColumn.push_back(column);
+                laidOut.push_back({column, block});
+                const int old = oldBlock[static_cast<std::size_t>(column)];
+                if (old >= 0)
+                    std::copy_n(values_.data() + static_cast<std::size_t>(old) * 36, 36,
+                                values.data() + static_cast<std::size_t>(block) * 36);
+            }
+        }
+        for (const Entry &entry : row)
+            oldBlock[static_cast<std::size_t>(entry.Column)] = -1;
+        row = std::move(laidOut);
+    }
+    values_ = std::move(values);
+    blockColumn_ = std::move(blockColumn);
     where_.clear();
-    for (std::vector<Entry> &row : rows_)
-        std::sort(row.begin(), row.end(),
-                  [](const Entry &a, const Entry &b) { return a.Column < b.Column; });
 }
 
 // Every value of pivot row kk of block row K from the diagonal on, and its
