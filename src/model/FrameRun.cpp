@@ -10,9 +10,12 @@
 #include "RefusalTexts.h"
 #include "ResourceBudget.h"
 #include "ScopedValue.h"
+#include "WorkerPool.h"
 
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -172,26 +175,87 @@ void FrameRun::SolveFrame(int nAll, double omega)
 void FrameRun::SolveMembersWithJoints(int nAll, double omega)
 {
     Model &m = m_;
+    // The members are built, checked and linked in member order on this
+    // thread; the sweeps of a few built members at a time run on the pool,
+    // each on its own copy of the records with a solver of its own, and
+    // their progress is shown in member order afterwards.
+    const int threads = WorkerCount(static_cast<size_t>(nAll), MembersPerThread);
+    std::optional<WorkerPool> pool;
+    if (threads > 1) pool.emplace(threads);
+    const size_t batchSize = 2 * static_cast<size_t>(threads);
+    std::vector<MemberSweep> batch;
     for (int k = 1; k <= nAll; ++k) {
         const int member = k - 1;
-        m.Store.CurrentMember = member;
-        m.Results.MemberResultSnapshots.resize(static_cast<size_t>(k));
-        const size_t columns = 6 * m.Store.MemberJoints(member).size();
-        if (columns == 0) continue;
-        m.Solver.JointFlexibilityMatrices[static_cast<size_t>(member)].assign(
-            columns, std::vector<TComplex>(columns + 1, TComplex{}));
-        m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
-        CheckJointsPlaced(member);
-        RecordJointPoints(member);
-        // The same axes as the member's own solve in the last pass.
-        if (m.State.TurnPending) {
-            m.Beam.RotateElementVectors(false);
-            m.State.TurnPending = false;
+        try {
+            m.Store.CurrentMember = member;
+            m.Results.MemberResultSnapshots.resize(static_cast<size_t>(k));
+            const size_t columns = 6 * m.Store.MemberJoints(member).size();
+            if (columns == 0) continue;
+            m.Solver.JointFlexibilityMatrices[static_cast<size_t>(member)].assign(
+                columns, std::vector<TComplex>(columns + 1, TComplex{}));
+            m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+            CheckJointsPlaced(member);
+            RecordJointPoints(member);
+            // The same axes as the member's own solve in the last pass.
+            if (m.State.TurnPending) {
+                m.Beam.RotateElementVectors(false);
+                m.State.TurnPending = false;
+            }
+            m.Solver.CollectJointUnknowns(m.Records, k, k);
+        } catch (...) {
+            // The members before this one fail first.
+            SweepMembers(batch, omega, pool ? &*pool : nullptr);
+            throw;
         }
-        m.Solver.CollectJointUnknowns(m.Records, k, k);
-        m.Solver.ComputeBeamResponse(m.Records, m.LastElement, k, false, omega);
-        m.Host().stepProgress();
+        // The next build makes the working records anew.
+        batch.push_back({member, std::move(m.Records), m.LastElement});
+        if (batch.size() < batchSize) continue;
+        SweepMembers(batch, omega, pool ? &*pool : nullptr);
     }
+    SweepMembers(batch, omega, pool ? &*pool : nullptr);
+}
+
+void FrameRun::SweepMembers(std::vector<MemberSweep> &batch, double omega, WorkerPool *pool)
+{
+    if (batch.empty()) return;
+    Model &m = m_;
+    std::vector<vPO> &matrices = m.Solver.JointFlexibilityMatrices;
+    // Each sweep fills its member's joint rows in a solver of its own.
+    std::vector<BeamSolver> solvers(batch.size());
+    for (size_t b = 0; b < batch.size(); ++b) {
+        const auto member = static_cast<size_t>(batch[b].Member);
+        solvers[b].FreeEndCompliance = m.Solver.FreeEndCompliance;
+        solvers[b].JointFlexibilityMatrices.resize(member + 1);
+        solvers[b].JointFlexibilityMatrices[member].swap(matrices[member]);
+    }
+    const auto sweep = [&](size_t b) {
+        MemberSweep &item = batch[b];
+        solvers[b].ComputeBeamResponse(item.Records, item.LastElement, item.Member + 1, false,
+                                       omega);
+    };
+    const auto handBack = [&] {
+        for (size_t b = 0; b < batch.size(); ++b) {
+            const auto member = static_cast<size_t>(batch[b].Member);
+            solvers[b].JointFlexibilityMatrices[member].swap(matrices[member]);
+        }
+    };
+    try {
+        if (pool)
+            pool->Run(batch.size(), sweep);
+        else
+            for (size_t b = 0; b < batch.size(); ++b)
+                sweep(b);
+    } catch (...) {
+        handBack();
+        throw;
+    }
+    handBack();
+    for (size_t b = 0; b < batch.size(); ++b)
+        m.Host().stepProgress();
+    // The records of the last member swept stay as its sweep left them, until
+    // the next build.
+    m.Records = std::move(batch.back().Records);
+    batch.clear();
 }
 
 void FrameRun::SolveJointSubModels(int nAll, double omega)

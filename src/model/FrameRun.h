@@ -21,6 +21,8 @@
 //   members put on their joint nodes.
 #pragma once
 
+#include "ElementRecord.h"
+
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -28,6 +30,7 @@
 #include <vector>
 
 class Model;
+class WorkerPool;
 
 // The view record of the auxiliary closing member of a ring: "=" keeps it out
 // of the member list, the drawing and the project file.
@@ -77,6 +80,16 @@ private:
         double ElementLength = 0.0;
     };
 
+    // A built member waiting for its sweep: its own copy of the records.
+    struct MemberSweep
+    {
+        int Member = 0;
+        ElementRecords Records;
+        int LastElement = 0;
+    };
+    // Members per thread that make the threads worth their start.
+    static constexpr size_t MembersPerThread = 16;
+
     bool RunCalculation(int nMembers);
     // Everything of the frame from the members' flexibilities to the last
     // pass: the calculation, and the mechanism check's second pass.
@@ -94,6 +107,9 @@ private:
     void RecordJointPoints(int member);
     void CheckJointGaps() const;
     void SolveMembersWithJoints(int nAll, double omega);
+    // Sweeps the batch for the members' joint flexibility matrices, on the
+    // pool if there is one; the first member in order that fails throws.
+    void SweepMembers(std::vector<MemberSweep> &batch, double omega, WorkerPool *pool);
     void SolveJointSubModels(int nAll, double omega);
     void CheckJointsPlaced(int member) const;
     void HandOutJointActions(int nAll);

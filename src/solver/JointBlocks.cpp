@@ -268,7 +268,7 @@ template <typename T> bool JointBlocks<T>::EliminateBlockColumn(int K, WorkerPoo
     // it reads row K and writes only its own blocks and right-hand sides, so
     // the rows can run on several threads with the same results.
     const std::vector<Below> &rows = below_[static_cast<std::size_t>(K)];
-    if (pool == nullptr || rows.size() * upper.size() < ParallelStepWork) {
+    if (pool == nullptr || rows.size() < 2 || rows.size() * upper.size() < stepWork_) {
         for (const Below &below : rows)
             if (!EliminateRowBelow(K, below, upper, masks)) return false;
         return true;
@@ -423,7 +423,8 @@ template <typename T> bool JointBlocks<T>::Solve(std::vector<TComplex> &x)
     for (int K = 0; K < blocks_; ++K)
         work +=
             below_[static_cast<std::size_t>(K)].size() * rows_[static_cast<std::size_t>(K)].size();
-    const int threads = WorkerCount(work / ThreadWork);
+    const int threads = WorkerCount(work, ThreadWork);
+    stepWork_ = WorkerThreadsForced() ? 0 : ParallelStepWork;
     std::optional<WorkerPool> pool;
     if (threads > 1) pool.emplace(threads);
     for (int K = 0; K < blocks_; ++K)

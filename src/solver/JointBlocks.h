@@ -69,6 +69,7 @@ private:
     static constexpr std::size_t ThreadWork = 20000;
     static constexpr std::size_t ParallelStepWork = 256;
 
+    std::size_t stepWork_ = ParallelStepWork;
     int size_ = 0;
     int blocks_ = 0; // block rows and columns
     std::vector<T> values_;

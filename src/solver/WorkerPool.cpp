@@ -12,18 +12,24 @@ std::atomic<int> forcedThreads{0};
 
 } // namespace
 
-int WorkerCount(std::size_t pieces)
+int WorkerCount(std::size_t pieces, std::size_t piecesPerThread)
 {
     const int forced = forcedThreads.load();
-    const std::size_t threads = forced > 0
-                                    ? static_cast<std::size_t>(forced)
-                                    : std::max<std::size_t>(1, std::thread::hardware_concurrency());
-    return static_cast<int>(std::max<std::size_t>(1, std::min(threads, pieces)));
+    const std::size_t threads =
+        forced > 0 ? std::min(static_cast<std::size_t>(forced), pieces)
+                   : std::min<std::size_t>(std::thread::hardware_concurrency(),
+                                           pieces / std::max<std::size_t>(1, piecesPerThread));
+    return static_cast<int>(std::max<std::size_t>(1, threads));
 }
 
 void SetWorkerThreads(int threads)
 {
     forcedThreads.store(std::max(0, threads));
+}
+
+bool WorkerThreadsForced()
+{
+    return forcedThreads.load() > 0;
 }
 
 WorkerPool::WorkerPool(int threads)

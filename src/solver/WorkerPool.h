@@ -14,13 +14,16 @@
 #include <thread>
 #include <vector>
 
-// How many threads a run of `pieces` pieces uses: one per core (or the count
-// SetWorkerThreads set), at most one per piece; 1 means the calling thread
-// alone.
-int WorkerCount(std::size_t pieces);
+// How many threads a run of `pieces` pieces uses: one per core, at most one
+// per `piecesPerThread` pieces (what makes a thread worth its start); 1 means
+// the calling thread alone. A count SetWorkerThreads forced takes the place
+// of the cores and of that measure, at most one per piece.
+int WorkerCount(std::size_t pieces, std::size_t piecesPerThread = 1);
 // Threads in place of one per core; 0 (the default) goes back to the cores.
-// Tests force 1 or several to see that the results stay the same.
+// Tests force 1 or several to see that the results stay the same, on small
+// calculations too.
 void SetWorkerThreads(int threads);
+bool WorkerThreadsForced();
 
 class WorkerPool
 {

@@ -39,12 +39,16 @@ TEST(WorkerPool, EveryPieceOnceAndTheFirstFailureInOrder)
 TEST(WorkerPool, ThreadsAtMostOnePerPieceAndAsForced)
 {
     SetWorkerThreads(4);
+    EXPECT_TRUE(WorkerThreadsForced());
     EXPECT_EQ(WorkerCount(100), 4);
     EXPECT_EQ(WorkerCount(3), 3);
     EXPECT_EQ(WorkerCount(0), 1);
+    EXPECT_EQ(WorkerCount(10, 100), 4) << "a forced count runs small work on threads too";
     SetWorkerThreads(0);
+    EXPECT_FALSE(WorkerThreadsForced());
     EXPECT_GE(WorkerCount(1000), 1);
     EXPECT_EQ(WorkerCount(1), 1);
+    EXPECT_EQ(WorkerCount(10, 100), 1) << "too little work for a thread";
 }
 
 } // namespace
