@@ -4,11 +4,15 @@
 // supports and joints hardly feels that spring; a mechanism rests on it
 // alone, and its "result" scales with the spring's compliance.
 //
-// The check solves once more with a ten times larger free-end compliance and
+// The check solves once more with the free-end compliances larger, those of
+// the displacements a hundred times, those of the rotations ten times, and
 // compares. A held beam changes by about 1e-8 of its largest displacement, a
 // structure held only by a real spring of 1 N/m by about 0.3 %, a mechanism
-// by a factor of ten: a change of more than a tenth of the largest value
-// (displacements and rotations compared separately) marks a mechanism.
+// by a factor of ten or more: a change of more than a tenth of the largest
+// value (displacements and rotations compared separately) marks a mechanism.
+// The two factors differ because a turn that the weak springs hold between
+// them (a beam on one support free to turn, loaded at the support) follows
+// the ratio of their displacement to their rotation compliance alone.
 // The printed results are always those of the normal solve.
 //
 // At omega > 0 a node with mass is held by its inertia, so the check is only
@@ -27,7 +31,8 @@
 #include <optional>
 #include <vector>
 
-inline constexpr long double LooseFreeEndFactor = 10.0L;
+inline constexpr long double LooseFreeEndFactor = 100.0L;
+inline constexpr long double LooseFreeEndTurnFactor = 10.0L;
 inline constexpr double MechanismThreshold = 0.1;
 
 // Displacements k, n, b and rotations k, n, b of every node of one member:
@@ -54,19 +59,27 @@ struct Mechanism
 std::optional<Mechanism> FindMechanism(const std::vector<NodeMotions> &normal,
                                        const std::vector<NodeMotions> &loose);
 
-// The solver's free-end compliance ten times larger while it lives.
+// The solver's free-end compliances larger while it lives.
 class LooseFreeEnds
 {
 public:
-    explicit LooseFreeEnds(BeamSolver &solver) : solver_(solver), saved_(solver.FreeEndCompliance)
+    explicit LooseFreeEnds(BeamSolver &solver)
+        : solver_(solver), saved_(solver.FreeEndCompliance),
+          savedTurn_(solver.FreeEndTurnCompliance)
     {
         solver_.FreeEndCompliance = saved_ * LooseFreeEndFactor;
+        solver_.FreeEndTurnCompliance = savedTurn_ * LooseFreeEndTurnFactor;
     }
-    ~LooseFreeEnds() { solver_.FreeEndCompliance = saved_; }
+    ~LooseFreeEnds()
+    {
+        solver_.FreeEndCompliance = saved_;
+        solver_.FreeEndTurnCompliance = savedTurn_;
+    }
     LooseFreeEnds(const LooseFreeEnds &) = delete;
     LooseFreeEnds &operator=(const LooseFreeEnds &) = delete;
 
 private:
     BeamSolver &solver_;
     long double saved_;
+    long double savedTurn_;
 };

@@ -23,6 +23,7 @@ void BeamSolver::ComputeBeamResponse(ElementRecords &records, int LastElement, i
 
     const auto prepare = [&](auto &sweep) {
         sweep.FreeEndCompliance = FreeEndCompliance;
+        sweep.FreeEndTurnCompliance = FreeEndTurnCompliance;
         sweep.JointInfluenceMode = jointMode;
         sweep.RingMode = Ring;
         sweep.FirstJointColumn = (Ring ? 12 : 6) + 1;

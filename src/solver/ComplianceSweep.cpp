@@ -44,7 +44,8 @@ void ComplianceSweep<T>::InitNodeCompliance(const ElementRecords &records, int E
             row[c] = MakeValue<T>(0.0, 0.0);
     for (int r = 0; r < 6; ++r) {
         if (GetComplexModulus(K[r]) < VanishingStiffness)
-            WorkCompliance[r][r] = MakeValue<T>(FreeEndCompliance, 0.0L);
+            WorkCompliance[r][r] =
+                MakeValue<T>(r < 3 ? FreeEndCompliance : FreeEndTurnCompliance, 0.0L);
         else
             WorkCompliance[r][r] = DivideRealByComplex(1.0, K[r]);
     }

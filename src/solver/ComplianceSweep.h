@@ -70,10 +70,12 @@ public:
     void SolveRingClosure(int LastElement, Loads &X);
 
     // Compliance an end node starts with when nothing of its own holds it (no
-    // mass, damping or frequency): a weak spring to the ground. A static
-    // result that changes with it is held by nothing else.
+    // mass, damping or frequency): a weak spring to the ground, for its
+    // displacements and for its rotations. A static result that changes with
+    // them is held by nothing else.
     static constexpr long double DefaultFreeEndCompliance = 333.0L;
     long double FreeEndCompliance = DefaultFreeEndCompliance;
+    long double FreeEndTurnCompliance = DefaultFreeEndCompliance;
 
     bool RingMode = false;
     bool JointInfluenceMode = false;

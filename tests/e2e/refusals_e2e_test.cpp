@@ -66,11 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "along n"}},
         Refusal{"ClampFreeAlongN.kzt", {"Member 0 is not held against displacement along n"}},
         Refusal{"FreeFrame.kztr", {"is not held against displacement along n"}},
+        // On one support free to turn, loaded at the support: the turn is
+        // held by nothing, its points move with it.
+        Refusal{"OneSupportFreeToTurn.kzt", {"Member 0 is not held against displacement along n"}},
         // At a frequency, bodies without density have no inertia to hold them.
         Refusal{"FreeBeamMasslessHarmonic.kzt",
                 {"Member 0 is not held against displacement along n"}},
         Refusal{"FreeFrameMasslessHarmonic.kztr",
                 {"Member 1 is not held against displacement along n"}},
+        // An added mass holds its point, not the turn about it.
+        Refusal{"MasslessBeamTurnsAboutAMass.kzt",
+                {"Member 0 is not held against displacement along n"}},
         // Values that can only overflow.
         Refusal{"Frequency1e300.kzt", {"The frequency \"1e300\" is too large"}},
         Refusal{"Iv1e300.kzt",

@@ -72,6 +72,7 @@ TEST(StaticHold, AHeldBeamKeepsTheResultsOfItsNormalSolve)
     checked.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(checked.Beam.CalculateBeam(false, false));
     EXPECT_EQ(checked.Solver.FreeEndCompliance, BeamSolver::DefaultFreeEndCompliance);
+    EXPECT_EQ(checked.Solver.FreeEndTurnCompliance, BeamSolver::DefaultFreeEndCompliance);
 
     Model plain;
     sections::MakeSingleBeam(plain, beam);
@@ -144,6 +145,7 @@ TEST_F(FrameHold, AFrameThatNothingHoldsIsRefusedAtRest)
     EXPECT_FALSE(QFile::exists(ResultFile()));
     EXPECT_FALSE(model.State.FrameResultsValid);
     EXPECT_EQ(model.Solver.FreeEndCompliance, BeamSolver::DefaultFreeEndCompliance);
+    EXPECT_EQ(model.Solver.FreeEndTurnCompliance, BeamSolver::DefaultFreeEndCompliance);
     EXPECT_TRUE(host.MainWindowIsEnabled());
     model.Store.CurrentMember = current;
     EXPECT_EQ(DumpModel(model), before);
@@ -169,6 +171,7 @@ TEST_F(FrameHold, AFrameWithoutDensityRestsOnItsSupportsAtAFrequency)
     EXPECT_EQ(host.Messages[0].Text, MechanismText(2, 1, 1));
     EXPECT_FALSE(QFile::exists(ResultFile()));
     EXPECT_EQ(model.Solver.FreeEndCompliance, BeamSolver::DefaultFreeEndCompliance);
+    EXPECT_EQ(model.Solver.FreeEndTurnCompliance, BeamSolver::DefaultFreeEndCompliance);
 }
 
 TEST_F(FrameHold, AClampedFrameWithoutDensityBendsAtAFrequencyAsAtRest)
