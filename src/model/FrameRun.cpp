@@ -225,6 +225,7 @@ void FrameRun::SweepMembers(std::vector<MemberSweep> &batch, double omega, Worke
     for (size_t b = 0; b < batch.size(); ++b) {
         const auto member = static_cast<size_t>(batch[b].Member);
         solvers[b].FreeEndCompliance = m.Solver.FreeEndCompliance;
+        solvers[b].FreeEndTurnCompliance = m.Solver.FreeEndTurnCompliance;
         solvers[b].JointFlexibilityMatrices.resize(member + 1);
         solvers[b].JointFlexibilityMatrices[member].swap(matrices[member]);
     }
