@@ -35,12 +35,10 @@ void BeamSolver::ComputeBeamResponse(ElementRecords &records, int LastElement, i
     // value that is not finite arise there, the complex sweep, where 0 * inf
     // makes its NaN, runs as well and its results count.
     if (IsRealMember(records, LastElement, Omega)) {
-        NodeCompliances = {};
         prepare(realSweep_);
         realSweep_.Sweep(records, LastElement, Ring, Omega);
         if (ResultsFinite(records, LastElement, jointMode ? MemberNumber - 1 : -1)) return;
     }
-    realSweep_.NodeCompliances = {};
     prepare(*this);
     Sweep(records, LastElement, Ring, Omega);
 }

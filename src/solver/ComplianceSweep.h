@@ -83,8 +83,18 @@ public:
     int FirstJointColumn = 7;
     int MemberMatrixIndex = -1;
     Rows WorkCompliance;
-    // Forward compliance per node (LastStateColumn + 2 columns); ring node states.
+    // The forward compliance of a node as the backward sweep needs it: a
+    // ring keeps every node's (LastStateColumn + 2 columns, the node states
+    // written back); otherwise every Stride-th node's is kept and a block of
+    // Stride nodes is swept forward again from it when the backward sweep
+    // reaches it, through the same operations, so the values are the same.
+    // Only during a sweep.
+    const Rows &StoredCompliance(int q);
     std::vector<Rows> NodeCompliances;
+    std::vector<Rows> BlockCompliances;
+    int Stride = 1;
+    // A member of up to this many nodes is kept whole and swept once.
+    static constexpr int SmallestStride = 64;
     // Where joint-influence mode writes the member's joint rows: the solver's
     // JointFlexibilityMatrices, set before every sweep.
     std::vector<vPO> *JointMatrices = nullptr;
@@ -95,6 +105,8 @@ protected:
 private:
     void ApplyAttachment(const std::array<T, 6> &K, double oa, double ob, double e1, double e2);
     void StoreNodeCompliance(int E);
+    void ForwardStep(const ElementRecords &records, int e, int LastElement, double Omega);
+    void SweepBlockAgain(int first);
     void SweepForward(const ElementRecords &records, int LastElement, double Omega);
     void SweepBackward(ElementRecords &records, int LastElement, double Omega);
     void AttachNodeItems(const ElementRecords &records, int E, double Omega, bool reversed);
@@ -107,4 +119,12 @@ private:
     Rows CutMatrix;
     Rows RingState;
     std::vector<int> NonZeroColumns;
+    // The backward sweep's running compliance while a block is swept again.
+    Rows BackwardCompliance;
+    // What the block sweeps need of the sweep in progress.
+    const ElementRecords *sweptRecords_ = nullptr;
+    int sweptLast_ = -1;
+    double sweptOmega_ = 0.0;
+    bool keepAll_ = true;
+    int blockFirst_ = -1;
 };

@@ -8,13 +8,6 @@ namespace {
 
 template <typename T> using Square6 = std::array<std::array<T, 6>, 6>;
 
-template <typename Rows> const Rows &StoredCompliance(const std::vector<Rows> &stored, int q)
-{
-    if (q < 0 || static_cast<std::size_t>(q) >= stored.size())
-        throw SolverError("no stored compliance for node " + std::to_string(q));
-    return stored[static_cast<std::size_t>(q)];
-}
-
 // Displacement of the backward part under the cut force F: column - C * F.
 template <typename T>
 T BackwardDisplacement(const typename ComplianceSweep<T>::Rows &C, int r, int column,
@@ -44,7 +37,7 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
 {
     const int q = E - Mode;
     TLR &record = RecordAt(records, q);
-    const Rows &N = StoredCompliance(NodeCompliances, q);
+    const Rows &N = StoredCompliance(q);
     const Rows &C = WorkCompliance;
     Rows &S = CutMatrix;
 
@@ -113,7 +106,7 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
 template <typename T> void ComplianceSweep<T>::ExpressRingNodeState(int Mode, int E)
 {
     const int q = E - Mode;
-    const Rows &N = StoredCompliance(NodeCompliances, q);
+    const Rows &N = StoredCompliance(q);
     const Rows &C = WorkCompliance;
     Rows &R = RingState;
     const int last = LastStateColumn + 1;
@@ -160,8 +153,8 @@ template <typename T> void ComplianceSweep<T>::ExpressRingNodeState(int Mode, in
 
 template <typename T> void ComplianceSweep<T>::SolveRingClosure(int LastElement, Loads &X)
 {
-    const Rows &first = StoredCompliance(NodeCompliances, 0);
-    const Rows &lastNode = StoredCompliance(NodeCompliances, LastElement);
+    const Rows &first = StoredCompliance(0);
+    const Rows &lastNode = StoredCompliance(LastElement);
     std::array<std::array<T, 7>, 6> B;
     for (int r = 0; r < 6; ++r) {
         for (int k = 0; k < 6; ++k)

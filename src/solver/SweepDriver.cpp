@@ -2,31 +2,100 @@
 // backward to cut at every node, and a ring's closure.
 #include "ComplianceSweep.h"
 #include "RecordChecks.h"
+#include "SolverError.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 template <typename T>
 void ComplianceSweep<T>::Sweep(ElementRecords &records, int LastElement, bool Ring, double Omega)
 {
-    const std::size_t storedColumns = static_cast<std::size_t>(LastStateColumn) + 2;
-    NodeCompliances.resize(static_cast<std::size_t>(LastElement) + 1);
-    for (Rows &node : NodeCompliances)
-        for (auto &row : node)
-            row.assign(storedColumns, T{});
+    const int nodes = LastElement + 1;
+    keepAll_ = Ring || RingMode;
+    Stride = SmallestStride;
+    while (!keepAll_ && static_cast<long long>(Stride) * Stride < nodes)
+        ++Stride;
+    if (keepAll_ || Stride > nodes) Stride = std::max(nodes, 1);
+    const std::size_t storedColumns =
+        static_cast<std::size_t>(LastStateColumn) + (keepAll_ ? 2 : 1);
+    const auto sized = [storedColumns](std::vector<Rows> &stored, int count) {
+        stored.resize(static_cast<std::size_t>(count));
+        for (Rows &node : stored)
+            for (auto &row : node)
+                row.assign(storedColumns, T{});
+    };
+    sized(NodeCompliances, keepAll_ ? nodes : (nodes - 1) / Stride + 1);
+    sized(BlockCompliances, keepAll_ ? 0 : std::min(Stride, nodes));
+    BackwardCompliance = WorkCompliance;
+    sweptRecords_ = &records;
+    sweptLast_ = LastElement;
+    sweptOmega_ = Omega;
+    blockFirst_ = -1;
 
     SweepForward(records, LastElement, Omega);
     SweepBackward(records, LastElement, Omega);
-    if (!Ring) return;
-    Loads X;
-    X.fill(MakeValue<T>(0.0, 0.0));
-    SolveRingClosure(LastElement, X);
-    WriteRingResults(records, LastElement, X);
+    if (Ring) {
+        Loads X;
+        X.fill(MakeValue<T>(0.0, 0.0));
+        SolveRingClosure(LastElement, X);
+        WriteRingResults(records, LastElement, X);
+    }
+    // The stored compliances are of no use after the sweep.
+    NodeCompliances = {};
+    BlockCompliances = {};
+    sweptRecords_ = nullptr;
 }
 
 template <typename T> void ComplianceSweep<T>::StoreNodeCompliance(int E)
 {
-    Rows &stored = NodeCompliances[static_cast<std::size_t>(E)];
+    const auto store = [this](Rows &stored) {
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c <= LastStateColumn; ++c)
+                stored[r][c] = WorkCompliance[r][c];
+    };
+    if (keepAll_) {
+        store(NodeCompliances[static_cast<std::size_t>(E)]);
+        return;
+    }
+    if (E % Stride == 0) store(NodeCompliances[static_cast<std::size_t>(E / Stride)]);
+    // The last block, where the backward sweep starts, is kept as it comes.
+    const int lastFirst = sweptLast_ / Stride * Stride;
+    if (E >= lastFirst) {
+        store(BlockCompliances[static_cast<std::size_t>(E - lastFirst)]);
+        blockFirst_ = lastFirst;
+    }
+}
+
+template <typename T>
+const typename ComplianceSweep<T>::Rows &ComplianceSweep<T>::StoredCompliance(int q)
+{
+    if (q < 0 || q > sweptLast_ || !sweptRecords_)
+        throw SolverError("no stored compliance for node " + std::to_string(q));
+    if (keepAll_) return NodeCompliances[static_cast<std::size_t>(q)];
+    const int first = q / Stride * Stride;
+    if (first != blockFirst_) SweepBlockAgain(first);
+    return BlockCompliances[static_cast<std::size_t>(q - first)];
+}
+
+template <typename T> void ComplianceSweep<T>::SweepBlockAgain(int first)
+{
+    std::swap(WorkCompliance, BackwardCompliance);
+    const Rows &start = NodeCompliances[static_cast<std::size_t>(first / Stride)];
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c <= LastStateColumn; ++c)
-            stored[r][c] = WorkCompliance[r][c];
+            WorkCompliance[r][c] = start[r][c];
+    blockFirst_ = -1;
+    const int last = std::min(first + Stride - 1, sweptLast_);
+    for (int e = first; e <= last; ++e) {
+        if (e > first) ForwardStep(*sweptRecords_, e, sweptLast_, sweptOmega_);
+        Rows &stored = BlockCompliances[static_cast<std::size_t>(e - first)];
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c <= LastStateColumn; ++c)
+                stored[r][c] = WorkCompliance[r][c];
+    }
+    blockFirst_ = first;
+    std::swap(WorkCompliance, BackwardCompliance);
 }
 
 template <typename T>
@@ -50,24 +119,32 @@ void ComplianceSweep<T>::AttachNodeItems(const ElementRecords &records, int E, d
 template <typename T>
 void ComplianceSweep<T>::SweepForward(const ElementRecords &records, int LastElement, double Omega)
 {
-    // Only a joint sub-model starts with a joint node; its inner elements are
-    // visited once instead of twice.
-    const bool halves = !records[0].Node.IsJoint;
     InitNodeCompliance(records, 0, Omega);
     RotateCompliance(records, 0, +1);
     AttachNodeItems(records, 0, Omega, false);
     AddNodeLoads(records, 0, +1);
     StoreNodeCompliance(0);
     for (int e = 1; e <= LastElement; ++e) {
-        if (halves) AddHalfElementCompliance(records, e, LastElement, +1, Omega);
-        RotateCompliance(records, e, +1);
-        AddHalfElementCompliance(records, e, LastElement, +1, Omega);
-        if (e < LastElement) {
-            AttachNodeStiffness(4, records, e, Omega);
-            AttachNodeItems(records, e, Omega, false);
-            AddNodeLoads(records, e, 0);
-        }
+        ForwardStep(records, e, LastElement, Omega);
         StoreNodeCompliance(e);
+    }
+}
+
+// From the stored compliance of node e - 1 to that of node e.
+template <typename T>
+void ComplianceSweep<T>::ForwardStep(const ElementRecords &records, int e, int LastElement,
+                                     double Omega)
+{
+    // Only a joint sub-model starts with a joint node; its inner elements are
+    // visited once instead of twice.
+    const bool halves = !records[0].Node.IsJoint;
+    if (halves) AddHalfElementCompliance(records, e, LastElement, +1, Omega);
+    RotateCompliance(records, e, +1);
+    AddHalfElementCompliance(records, e, LastElement, +1, Omega);
+    if (e < LastElement) {
+        AttachNodeStiffness(4, records, e, Omega);
+        AttachNodeItems(records, e, Omega, false);
+        AddNodeLoads(records, e, 0);
     }
 }
 
@@ -104,7 +181,7 @@ template <typename T>
 void ComplianceSweep<T>::WriteRingResults(ElementRecords &records, int LastElement, const Loads &X)
 {
     for (int e = 0; e <= LastElement; ++e) {
-        const Rows &N = NodeCompliances[static_cast<std::size_t>(e)];
+        const Rows &N = StoredCompliance(e);
         TLR &record = records[static_cast<std::size_t>(e)];
         for (int r = 0; r < 6; ++r) {
             T du = MultiplyComplex(X[0], N[r][1]);
@@ -129,6 +206,9 @@ void ComplianceSweep<T>::WriteRingResults(ElementRecords &records, int LastEleme
 // The complex sweep and the real one.
 template void ComplianceSweep<TComplex>::Sweep(ElementRecords &, int, bool, double);
 template void ComplianceSweep<TComplex>::StoreNodeCompliance(int);
+template const ComplianceSweep<TComplex>::Rows &ComplianceSweep<TComplex>::StoredCompliance(int);
+template void ComplianceSweep<TComplex>::SweepBlockAgain(int);
+template void ComplianceSweep<TComplex>::ForwardStep(const ElementRecords &, int, int, double);
 template void ComplianceSweep<TComplex>::SweepForward(const ElementRecords &, int, double);
 template void ComplianceSweep<TComplex>::SweepBackward(ElementRecords &, int, double);
 template void ComplianceSweep<TComplex>::AttachNodeItems(const ElementRecords &, int, double, bool);
@@ -137,6 +217,9 @@ template void ComplianceSweep<TComplex>::WriteRingResults(ElementRecords &, int,
                                                           const ComplianceSweep<TComplex>::Loads &);
 template void ComplianceSweep<TReal>::Sweep(ElementRecords &, int, bool, double);
 template void ComplianceSweep<TReal>::StoreNodeCompliance(int);
+template const ComplianceSweep<TReal>::Rows &ComplianceSweep<TReal>::StoredCompliance(int);
+template void ComplianceSweep<TReal>::SweepBlockAgain(int);
+template void ComplianceSweep<TReal>::ForwardStep(const ElementRecords &, int, int, double);
 template void ComplianceSweep<TReal>::SweepForward(const ElementRecords &, int, double);
 template void ComplianceSweep<TReal>::SweepBackward(ElementRecords &, int, double);
 template void ComplianceSweep<TReal>::AttachNodeItems(const ElementRecords &, int, double, bool);
