@@ -94,7 +94,7 @@ public:
     std::vector<Rows> BlockCompliances;
     int Stride = 1;
     // A member of up to this many nodes is kept whole and swept once.
-    static constexpr int SmallestStride = 64;
+    int SmallestStride = 64;
     // Where joint-influence mode writes the member's joint rows: the solver's
     // JointFlexibilityMatrices, set before every sweep.
     std::vector<vPO> *JointMatrices = nullptr;

@@ -22,9 +22,11 @@ bool SameValue(long double a, long double b)
 
 // The complex sweep as ComputeBeamResponse runs it, without the real one.
 void ComplexSweep(ElementRecords &records, bool ring, double omega,
-                  std::vector<vPO> *matrices = nullptr, int memberNumber = 0)
+                  std::vector<vPO> *matrices = nullptr, int memberNumber = 0,
+                  int smallestStride = 64)
 {
     ComplianceSweep<TComplex> sweep;
+    sweep.SmallestStride = smallestStride;
     const int jointColumns = matrices ? static_cast<int>((*matrices)[memberNumber - 1].size()) : 0;
     sweep.JointInfluenceMode = matrices != nullptr;
     sweep.RingMode = ring;
@@ -128,6 +130,47 @@ TEST(RealSweep, FillsTheJointRowsAsTheComplexSweep)
                     << m << " " << r << " " << c;
                 EXPECT_EQ(real.JointFlexibilityMatrices[m][r][c].Im, 0.0L);
             }
+}
+
+// A long member keeps the forward compliances of every Stride-th node and
+// sweeps each block forward again when the backward sweep reaches it: its
+// results and joint rows are those of a sweep that keeps every node, to the
+// last bit, whatever the block length.
+TEST(BlockSweep, GivesTheResultsOfKeepingEveryNode)
+{
+    ElementRecords member = MakeStraightMember(200, 0.01);
+    member[0].Support = ClampedSupport(1e12);
+    for (int e = 1; e <= 200; ++e) {
+        TLR &r = member[static_cast<std::size_t>(e)];
+        r.LumpedMass = 0.5;
+        if (e % 7 == 0) r.Rotation = {true, {0.01, 0.005, 0.02}};
+        r.Preload = e < 90 ? -2e3 : 1e3;
+    }
+    member[33].NodeLoads = MakeLoads({100, 1000, -500, 20, 30, -40});
+    member[64].SpanLoads = MakeValues({10, -20, 30, 1, 2, 3});
+    member[130].Support = MakeSupport({0, 1e7, 2e7, 1e5, 0, 0});
+    member[200].NodeLoads = MakeLoads({0, 300, 200, 0, 0, 50});
+    member.insert(member.begin() + 120, MakeJointNode(0, 2, 1));
+    for (const double omega : {0.0, 40.0}) {
+        SCOPED_TRACE(omega);
+        std::vector<vPO> wholeMatrix(1, vPO(6, std::vector<TComplex>(7)));
+        ElementRecords whole = member;
+        ComplexSweep(whole, false, omega, &wholeMatrix, 1, 1000);
+        EXPECT_NE(whole[33].NodeDisplacements[1].Re, 0.0L);
+        // 64 nodes a block, and 15 (the square root of the node count).
+        for (const int smallest : {64, 2}) {
+            SCOPED_TRACE(smallest);
+            std::vector<vPO> matrix(1, vPO(6, std::vector<TComplex>(7)));
+            ElementRecords blocks = member;
+            ComplexSweep(blocks, false, omega, &matrix, 1, smallest);
+            ExpectSameResults(blocks, whole, "member");
+            for (std::size_t r = 0; r < 6; ++r)
+                for (std::size_t c = 0; c < 7; ++c) {
+                    EXPECT_TRUE(SameValue(matrix[0][r][c].Re, wholeMatrix[0][r][c].Re)) << r << c;
+                    EXPECT_TRUE(SameValue(matrix[0][r][c].Im, wholeMatrix[0][r][c].Im)) << r << c;
+                }
+        }
+    }
 }
 
 // Damping, or an imaginary load, makes a member complex.
