@@ -18,9 +18,14 @@
 #include "NumberLocale.h"
 
 #include <QString>
+#include <array>
 #include <optional>
+#include <vector>
 
 class Model;
+
+// Displacements and rotations per node (NodeMotions of StaticHold.h).
+using NodeMotionRows = std::vector<std::array<double, 6>>;
 
 class BeamRun
 {
@@ -70,18 +75,24 @@ public:
 
     // RunBeamSolver, then the checks of what it gave: every result finite
     // and, for a single beam solved at rest or with a section without
-    // density, the structure held (CheckHold). Throws CalculationRefused
-    // when the result is none.
+    // density, the structure held (the solve with loose free ends comes
+    // first, so that the normal solve's results need no copy). Throws
+    // CalculationRefused when the result is none.
     bool SolveChecked(double omega);
-    // The mechanism check of a solve at omega: solves once more with loose
-    // free ends and compares (StaticHold.h); the records keep the results of
-    // the normal solve. Throws CalculationRefused for a mechanism.
+    // The mechanism check of a solve at omega alone: solves with loose free
+    // ends, then normally, and compares (StaticHold.h); the records end with
+    // the results of the normal solve. Throws CalculationRefused for a
+    // mechanism.
     void CheckHold(double omega);
 
 private:
     std::optional<QString> SteppedFrequency(int sign);
     bool RefuseRun(const QString &message);
     void ClearRecordResults();
+    // The motions of a solve at omega with the free-end compliance ten times
+    // larger; the records hold its results afterwards.
+    NodeMotionRows SolveLoose(double omega);
+    void RefuseMechanism(double omega, const NodeMotionRows &loose);
     bool CalculateFull(double omega, bool built);
     bool CalculateStaticThenDynamic(double omega);
     void KeepStaticPass();

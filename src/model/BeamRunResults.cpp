@@ -9,62 +9,78 @@
 #include "RefusalTexts.h"
 #include "StaticHold.h"
 
+#include <algorithm>
 #include <utility>
 
 bool BeamRun::SolveChecked(double omega)
 {
     Model &m = m_;
+    // A frame's member is held by its joints: the frame calculation checks
+    // the frame. At omega > 0 every node with mass is held by its inertia; a
+    // section without density leaves the hold to the supports.
+    const bool checkHold =
+        !m.Store.FrameMode &&
+        (omega == 0.0 ||
+         HasSectionWithoutDensity(m.Store.SectionRecords(m.Store.CurrentMember), m.Locale));
+    NodeMotions loose;
+    if (checkHold) {
+        double mass = 0.0;
+        for (const TLR &r : m.Records)
+            mass += r.LumpedMass;
+        if (mass < 0) return false;
+        loose = SolveLoose(omega);
+    }
     if (!RunBeamSolver(omega)) return false;
     if (const auto problem =
             NonFiniteResult(m.State.LanguageIndex, m.Records, m.LastElement, m.Store.CurrentMember))
         throw CalculationRefused(*problem);
-    // A frame's member is held by its joints: the frame calculation checks
-    // the frame.
-    if (m.Store.FrameMode) return true;
-    // At omega > 0 every node with mass is held by its inertia; a section
-    // without density leaves the hold to the supports.
-    if (omega == 0.0 ||
-        HasSectionWithoutDensity(m.Store.SectionRecords(m.Store.CurrentMember), m.Locale))
-        CheckHold(omega);
+    if (checkHold) RefuseMechanism(omega, loose);
     return true;
 }
 
 void BeamRun::CheckHold(double omega)
 {
+    const NodeMotions loose = SolveLoose(omega);
+    RunBeamSolver(omega);
+    RefuseMechanism(omega, loose);
+}
+
+NodeMotions BeamRun::SolveLoose(double omega)
+{
     Model &m = m_;
-    const bool harmonic = omega != 0.0;
-    const NodeMotions normal = RecordMotions(m.Records, m.LastElement, harmonic);
-    // The second solve changes nothing of the records but their results:
-    // those are kept and put back, not the whole records.
-    struct Results
+    if (m.State.TurnPending) {
+        RotateElementVectors(false);
+        m.State.TurnPending = false;
+    }
+    // Only the records the solve writes get the normal solve's results
+    // again; the turn back would turn any record past them twice.
+    const size_t solved = static_cast<size_t>(std::max(0, m.LastElement)) + 1;
+    std::vector<std::array<TCan, 4>> beyond;
+    for (size_t e = solved; e < m.Records.size(); ++e) {
+        const TLR &r = m.Records[e];
+        beyond.push_back({r.NodeForces, r.NodeMoments, r.NodeDisplacements, r.NodeRotations});
+    }
     {
-        TCan Forces, Moments, Displacements, Rotations;
-    };
-    std::vector<Results> kept;
-    kept.reserve(m.Records.size());
-    for (const TLR &r : m.Records)
-        kept.push_back({r.NodeForces, r.NodeMoments, r.NodeDisplacements, r.NodeRotations});
-    const auto restore = [&]() {
-        for (size_t e = 0; e < kept.size() && e < m.Records.size(); ++e) {
-            TLR &r = m.Records[e];
-            r.NodeForces = kept[e].Forces;
-            r.NodeMoments = kept[e].Moments;
-            r.NodeDisplacements = kept[e].Displacements;
-            r.NodeRotations = kept[e].Rotations;
-        }
-    };
-    NodeMotions loose;
-    try {
         const LooseFreeEnds looseEnds(m.Solver);
         const bool ring = m.Store.RingFlags(m.Store.CurrentMember) == 1;
         m.Solver.ComputeBeamResponse(m.Records, m.LastElement, 0, ring, omega);
-        RotateElementVectors(true);
-        loose = RecordMotions(m.Records, m.LastElement, harmonic);
-    } catch (...) {
-        restore();
-        throw;
     }
-    restore();
+    RotateElementVectors(true);
+    NodeMotions motions = RecordMotions(m.Records, m.LastElement, omega != 0.0);
+    for (size_t i = 0; i < beyond.size() && solved + i < m.Records.size(); ++i) {
+        TLR &r = m.Records[solved + i];
+        r.NodeForces = beyond[i][0];
+        r.NodeMoments = beyond[i][1];
+        r.NodeDisplacements = beyond[i][2];
+        r.NodeRotations = beyond[i][3];
+    }
+    return motions;
+}
+
+void BeamRun::RefuseMechanism(double omega, const NodeMotions &loose)
+{
+    Model &m = m_;
+    const NodeMotions normal = RecordMotions(m.Records, m.LastElement, omega != 0.0);
     if (const auto mechanism = FindMechanism({normal}, {loose}))
         throw CalculationRefused(
             MechanismText(m.State.LanguageIndex, m.Store.CurrentMember, mechanism->Component));

@@ -11,6 +11,8 @@
 NodeMotions RecordMotions(const ElementRecords &records, int last, bool harmonic)
 {
     NodeMotions motions;
+    motions.reserve(std::min(static_cast<size_t>(std::max(0, last)) + 1, records.size()) *
+                    (harmonic ? 2 : 1));
     for (const bool imaginary : {false, true}) {
         if (imaginary && !harmonic) break;
         for (int e = 0; e <= last && e < static_cast<int>(records.size()); ++e) {
