@@ -179,8 +179,7 @@ bool BeamRun::CalculateBeam(bool Reuse, bool Show, bool Built)
     }
     EndRun();
 
-    if (Show && calculated && m.Results.StaticForceRotationResults.size() > 1)
-        m.Host().drawResults(!Reuse, 0.0);
+    if (Show && calculated && m.Results.MemberRowHasElements()) m.Host().drawResults(!Reuse, 0.0);
     m.Host().resetOscillationPhase();
     m.State.BeamResults = Reuse;
     if (Reuse) m.Host().repaintMainWindow();
@@ -208,8 +207,9 @@ bool BeamRun::CalculateFull(double omega, bool built)
     if (!CheckBeamBeforeCalculation(omega)) return false;
     if (!SolveChecked(omega)) return RefuseNegativeMass();
     ResultSnapshots &results = m.Results;
-    if (results.StaticForceRotationResults.size() > 1) {
-        // No static pass: its rows stay zero.
+    if (results.MemberRowHasElements()) {
+        // No static pass: its rows stay zero (or empty, where the build found
+        // no static loads).
         for (auto *rows :
              {&results.StaticForceRotationResults, &results.StaticMomentDisplacementResults,
               &results.StaticNodeLoads, &results.StaticSpanLoads})

@@ -54,7 +54,7 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
     ElementRecords &records = m.Records;
     if (records.size() <= 1) return false;
     if (m.State.Calculated) {
-        m.Results.AllocateResultArrays(m.LastElement + 1);
+        m.Results.AllocateResultArrays(m.LastElement + 1, m.State.StaticLoadsPresent);
         return false;
     }
 
@@ -152,7 +152,7 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
         AppendEndSpringElement();
     }
 
-    m.Results.AllocateResultArrays(m.LastElement + 1);
+    m.Results.AllocateResultArrays(m.LastElement + 1, m.State.StaticLoadsPresent);
     return loaded || kinematic;
 }
 

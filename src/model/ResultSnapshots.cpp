@@ -30,18 +30,30 @@ void RestoreGeometry(TLR &record, const TXYF &snapshot)
 
 } // namespace
 
-void ResultSnapshots::AllocateResultArrays(int n)
+void ResultSnapshots::AllocateResultArrays(int n, bool staticPass)
 {
     const auto count = static_cast<size_t>(std::max(0, n));
-    StaticForceRotationResults.resize(count);
-    StaticMomentDisplacementResults.resize(count);
-    StaticNodeLoads.resize(count);
-    StaticSpanLoads.resize(count);
-    ResultSnapshot.resize(count);
+    for (auto *rows : {&StaticForceRotationResults, &StaticMomentDisplacementResults,
+                       &StaticNodeLoads, &StaticSpanLoads}) {
+        if (staticPass)
+            rows->resize(count);
+        else
+            *rows = {};
+    }
+    if (staticPass)
+        ResultSnapshot.resize(count);
+    else
+        ResultSnapshot = {};
     const auto member = static_cast<size_t>(m_.Store.CurrentMember);
     if (MemberResultSnapshots.size() < member + 1) MemberResultSnapshots.resize(member + 1);
     MemberResultSnapshots[member].resize(count);
     if (count == 0) m_.State.SnapshotGeometry = false;
+}
+
+bool ResultSnapshots::MemberRowHasElements() const
+{
+    const auto member = static_cast<size_t>(m_.Store.CurrentMember);
+    return member < MemberResultSnapshots.size() && MemberResultSnapshots[member].size() > 1;
 }
 
 void ResultSnapshots::CopyResultSnapshot(SnapshotCopy Mode)

@@ -30,8 +30,13 @@ public:
 
     // Sizes the static arrays and ResultSnapshot to n and the current member's
     // row of MemberResultSnapshots to n (adding rows as needed); entries kept,
-    // new ones zero. n = 0 also clears the snapshot geometry flag.
-    void AllocateResultArrays(int n);
+    // new ones zero. n = 0 also clears the snapshot geometry flag. Without a
+    // static pass (staticPass false) the static arrays and ResultSnapshot
+    // are emptied instead: nothing reads them then but as zeros, which an
+    // empty row reads as too.
+    void AllocateResultArrays(int n, bool staticPass = true);
+    // Whether the current member's row holds more than one element's results.
+    bool MemberRowHasElements() const;
 
     // Between the element records and ResultSnapshot or the current
     // member's row of MemberResultSnapshots.
