@@ -215,7 +215,7 @@ QString ResultTable::RecordRowLine(int Point, const TLR &record, bool AllColumns
     });
 }
 
-void ResultTable::AppendFileRows(QByteArray &out, int LastRow) const
+void ResultTable::AppendFileRows(QByteArray &out, int FirstRow, int LastRow) const
 {
     const NumberLocale &locale = m_.Locale;
     // The fields of RowLine, their patterns read once.
@@ -223,7 +223,7 @@ void ResultTable::AppendFileRows(QByteArray &out, int LastRow) const
     const NumberFieldWriter real(ValuePattern, 7, 15, locale);
     const NumberFieldWriter imaginary(ValuePattern, 7, 10, locale);
     const bool fromRecords = SourceFor(0) == ResultSource::ElementRecords;
-    for (int point = 0; point <= LastRow; ++point) {
+    for (int point = std::max(0, FirstRow); point <= LastRow; ++point) {
         const TLR *record = Entry(m_.Records, point);
         if (!record || !fromRecords) {
             out += BuildResultRowLine(point, 0, true).toUtf8();

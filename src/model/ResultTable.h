@@ -61,9 +61,9 @@ public:
     // Mode 0 lists it.
     QString RecordRowLine(int Point, const TLR &record, bool AllColumns) const;
 
-    // The rows 0 .. LastRow of BuildResultRowLine(Point, 0, true), appended
-    // in UTF-8, each with its LF: the result text file's table.
-    void AppendFileRows(QByteArray &out, int LastRow) const;
+    // The rows FirstRow .. LastRow of BuildResultRowLine(Point, 0, true),
+    // appended in UTF-8, each with its LF: the result text file's table.
+    void AppendFileRows(QByteArray &out, int FirstRow, int LastRow) const;
 
     ResultSource SourceFor(int Mode) const;
 

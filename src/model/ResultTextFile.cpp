@@ -128,6 +128,7 @@ void ResultTextFile::StartFile(const QString &fileName)
     open_ = true;
     written_ = false;
     text_.clear();
+    DiscardSpill();
     AppendLines(
         {QStringLiteral(" File - ") + NameStem(m_.State.CurrentFileName), QString(),
          QStringLiteral(" Oscillation frequency - ") + m_.View.eW + QStringLiteral("rad/sec"),
@@ -143,6 +144,7 @@ void ResultTextFile::AppendToFile(const QString &fileName)
     // Read before anything changes, so a file that cannot be read leaves the
     // writer as it was.
     QByteArray text = ReadExistingLines(fileName);
+    DiscardSpill();
     fileName_ = fileName;
     text_ = std::move(text);
     open_ = true;
@@ -190,9 +192,39 @@ void ResultTextFile::WriteResultTable(int last)
     AppendLine(table.BuildResultHeaderLine(true).Text);
     AppendLine(QString());
     const int lastRow = table.LastRow(last, 0);
-    // A row holds 24 numbers in 15 or 10 characters each.
-    text_.reserve(text_.size() + (static_cast<qsizetype>(lastRow) + 1) * 330);
-    table.AppendFileRows(text_, lastRow);
+    // A row holds 24 numbers in 15 or 10 characters each; the rows go into
+    // the temporary file a few thousand at a time.
+    constexpr int ChunkRows = 4096;
+    for (int first = 0; first <= lastRow; first += ChunkRows) {
+        const int chunkLast = std::min(lastRow, first + ChunkRows - 1);
+        text_.reserve(text_.size() + (static_cast<qsizetype>(chunkLast - first) + 1) * 330);
+        table.AppendFileRows(text_, first, chunkLast);
+        Spill();
+    }
+}
+
+void ResultTextFile::Spill()
+{
+    constexpr qsizetype SpillBytes = qsizetype{1} << 20;
+    if (text_.size() < SpillBytes || fileName_.isEmpty()) return;
+    if (!spill_) {
+        // No temporary file beside the file: the bytes stay in memory, and
+        // the file is written (or refused) in one piece as ever.
+        auto file = std::make_unique<QSaveFile>(fileName_);
+        if (!file->open(QIODevice::WriteOnly)) return;
+        spill_ = std::move(file);
+        spillError_.clear();
+    }
+    if (spillError_.isEmpty() && spill_->write(text_) != text_.size())
+        spillError_ = spill_->errorString();
+    text_.resize(0);
+}
+
+void ResultTextFile::DiscardSpill()
+{
+    if (spill_) spill_->cancelWriting();
+    spill_.reset();
+    spillError_.clear();
 }
 
 bool ResultTextFile::IsLastListedMember() const
@@ -220,11 +252,28 @@ void ResultTextFile::Commit()
 {
     waiting_ = false;
     const QByteArray text = std::exchange(text_, {});
+    std::unique_ptr<QSaveFile> spill = std::move(spill_);
+    const QString spillError = std::exchange(spillError_, {});
     written_ = false;
     // Whoever asked for this file, it never takes the place of its project.
-    if (IsSameFile(fileName_, m_.State.CurrentFileName)) RefuseProjectFile(fileName_);
-    if (const auto error = WriteTextFileBytes(fileName_, text))
+    if (IsSameFile(fileName_, m_.State.CurrentFileName)) {
+        if (spill) spill->cancelWriting();
+        RefuseProjectFile(fileName_);
+    }
+    if (spill) {
+        QString reason = spillError;
+        if (reason.isEmpty() && spill->write(text) != text.size()) reason = spill->errorString();
+        if (!reason.isEmpty()) {
+            spill->cancelWriting();
+        } else if (!spill->commit()) {
+            reason = spill->errorString();
+        }
+        if (!reason.isEmpty())
+            throw ResultFileError(fileName_,
+                                  QStringLiteral("the file cannot be written (%1)").arg(reason));
+    } else if (const auto error = WriteTextFileBytes(fileName_, text)) {
         throw ResultFileError(fileName_, *error);
+    }
     written_ = true;
     writtenFileName_ = fileName_;
     if (m_.State.RunMode == RunBatch) m_.Host().terminate();
@@ -247,4 +296,5 @@ void ResultTextFile::DropHeld()
     if (!waiting_) return;
     waiting_ = false;
     text_.clear();
+    DiscardSpill();
 }

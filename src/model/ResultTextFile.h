@@ -4,14 +4,18 @@
 //
 // A file is built across several calls (a frame's members one after the
 // other, the static and the dynamic pass of a single beam). Its lines are
-// collected in memory and written in one piece when the file is complete, so
-// that a failed or broken-off run leaves the old file (or none) rather than
-// half a file. A file that cannot be written raises ResultFileError.
+// collected and take the place of the old file in one piece when the file is
+// complete, so that a failed or broken-off run leaves the old file (or none)
+// rather than half a file: in memory, and past a megabyte in a temporary
+// file beside it (where one can be made). A file that cannot be written
+// raises ResultFileError.
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class Model;
 
@@ -71,12 +75,20 @@ private:
     bool IsLastListedMember() const;
     void Close();
     void Commit();
+    // Moves the collected bytes into the temporary file once they pass a
+    // megabyte; DiscardSpill forgets that file.
+    void Spill();
+    void DiscardSpill();
 
     Model &m_;
     // The file being collected and everything it will hold: its lines in
     // UTF-8, each followed by LF.
     QString fileName_;
     QByteArray text_;
+    // The bytes before text_, when they were moved out of memory; why
+    // writing them failed, if it did (reported when the file is complete).
+    std::unique_ptr<QSaveFile> spill_;
+    QString spillError_;
     bool open_ = false;
     bool written_ = false;
     bool held_ = false;

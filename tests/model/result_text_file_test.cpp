@@ -4,6 +4,7 @@
 #include "Model.h"
 #include "QtPrinters.h"
 #include "ResultFileError.h"
+#include "ResultTable.h"
 #include "SectionText.h"
 #include "support/ProjectTestFiles.h"
 #include "support/ScriptedHost.h"
@@ -376,6 +377,47 @@ TEST_F(ResultTextFileTest, AHeldFileWaitsForItsRelease)
         EXPECT_EQ(QFile::exists(Path("held.txt")), release);
         EXPECT_EQ(host.Terminations, release ? 1 : 0);
     }
+}
+
+// A file past a megabyte is collected in a temporary file beside its place:
+// held, it waits there and the old file stays; dropped, nothing is left
+// beside the old file; released, it holds every row in order, across the
+// pieces it was collected in.
+TEST_F(ResultTextFileTest, ALargeFileWaitsBesideItsPlace)
+{
+    MakeSingleBeam(model, {{Straight(0, 1.0, 9000), Values(0, Area, 0, Iu, Iv)}});
+    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    for (TLR &r : model.Records)
+        r.NodeDisplacements[1] = {1e-3L * r.ElementIndex, 0};
+    model.State.CurrentFileName = Path("large.kzt");
+    model.State.RunMode = RunBatch;
+    QFile old(Path("large.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+    old.close();
+    const QDir folder(dir.path());
+    const auto files = [&folder] { return folder.entryList(QDir::Files).size(); };
+
+    model.ResultFile.Hold();
+    model.ResultFile.WriteResultTextFile(0);
+    EXPECT_EQ(ReadFileBytes(Path("large.txt")), QByteArray("old\n"));
+    model.ResultFile.DropHeld();
+    EXPECT_EQ(files(), 1);
+    EXPECT_EQ(ReadFileBytes(Path("large.txt")), QByteArray("old\n"));
+
+    model.ResultFile.Hold();
+    model.ResultFile.WriteResultTextFile(0);
+    model.ResultFile.ReleaseHeld();
+    EXPECT_EQ(files(), 1);
+    const QByteArray bytes = ReadFileBytes(Path("large.txt"));
+    EXPECT_GT(bytes.size(), 2'000'000);
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    const ResultTable table(model);
+    const auto header = lines.indexOf(table.BuildResultHeaderLine(true).Text);
+    ASSERT_GE(header, 0);
+    for (const int row : {0, 4095, 4096, 8191, 8192, 9000})
+        EXPECT_EQ(lines.value(header + 2 + row), table.BuildResultRowLine(row, 0, true)) << row;
+    EXPECT_EQ(lines.value(header + 2 + 9001), QString());
 }
 
 // A file that cannot be written travels out of the run as ResultFileError
