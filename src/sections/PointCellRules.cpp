@@ -6,8 +6,8 @@
 
 namespace {
 
+// Cells of a point row: type 0, X 1, Y 2, angle 3, thickness 4.
 constexpr int TypeCell = 0;
-constexpr int XCell = 1;
 constexpr int YCell = 2;
 constexpr int AngleCell = 3;
 constexpr int ThicknessCell = 4;
