@@ -147,6 +147,218 @@ ElementCrossing IntersectMemberElements(const MemberElementPieces &a, const Memb
     return {};
 }
 
+namespace {
+
+void AddToExtent(PiecesExtent &extent, const MemberElementPieces &element)
+{
+    std::array<const MemberSegment *, 2> pieces{&element.Element, nullptr};
+    if (element.Arc) pieces = {&element.Halves[0], &element.Halves[1]};
+    extent.Finite = extent.Finite && std::isfinite(element.Element.Chord);
+    extent.LongestElement = std::max(extent.LongestElement, element.Element.Chord);
+    for (const MemberSegment *piece : pieces) {
+        if (!piece) continue;
+        for (const double value : {piece->X1, piece->Y1, piece->X2, piece->Y2, piece->Chord})
+            extent.Finite = extent.Finite && std::isfinite(value);
+        extent.X1 = std::min({extent.X1, piece->X1, piece->X2});
+        extent.Y1 = std::min({extent.Y1, piece->Y1, piece->Y2});
+        extent.X2 = std::max({extent.X2, piece->X1, piece->X2});
+        extent.Y2 = std::max({extent.Y2, piece->Y1, piece->Y2});
+        extent.LongestPiece = std::max(extent.LongestPiece, piece->Chord);
+        extent.LargestValue =
+            std::max({extent.LargestValue, std::fabs(piece->X1), std::fabs(piece->Y1),
+                      std::fabs(piece->X2), std::fabs(piece->Y2), piece->Chord});
+    }
+}
+
+PiecesExtent EmptyExtent()
+{
+    PiecesExtent extent;
+    extent.X1 = extent.Y1 = std::numeric_limits<double>::max();
+    extent.X2 = extent.Y2 = std::numeric_limits<double>::lowest();
+    return extent;
+}
+
+} // namespace
+
+PiecesExtent ExtentOf(const std::vector<MemberElementPieces> &elements)
+{
+    PiecesExtent extent = EmptyExtent();
+    for (const MemberElementPieces &element : elements)
+        AddToExtent(extent, element);
+    return extent;
+}
+
+namespace {
+
+// The reach of an element's pieces: every point IntersectMemberElements can
+// give lies inside this box of both elements' pieces.
+struct PieceBox
+{
+    double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;
+};
+
+bool Overlap(const PieceBox &a, const PieceBox &b)
+{
+    return a.X1 <= b.X2 && b.X1 <= a.X2 && a.Y1 <= b.Y2 && b.Y1 <= a.Y2;
+}
+
+// How far from a piece of this chord a point can lie that counts on it: within
+// the tolerance of its start, or with its distances to the two ends adding up
+// to at most the chord and the tolerance, i.e. within
+// sqrt(chord * tol / 2 + tol^2 / 4); with room for the rounding of the
+// distances the test compares, at coordinates up to largest.
+double Reach(double chord, double tolerance, double largest)
+{
+    const double reach =
+        std::max(tolerance, std::sqrt(chord * tolerance / 2.0 + tolerance * tolerance / 4.0));
+    return reach + reach * 1e-6 + (1.0 + largest) * 1e-9;
+}
+
+// The boxes of a member's elements for a tolerance no pair of them exceeds;
+// false when a coordinate is not finite.
+bool ReachBoxes(const std::vector<MemberElementPieces> &elements, double tolerance,
+                std::vector<PieceBox> &boxes)
+{
+    boxes.clear();
+    for (const MemberElementPieces &element : elements) {
+        PiecesExtent extent = EmptyExtent();
+        AddToExtent(extent, element);
+        if (!extent.Finite) return false;
+        const double reach = Reach(extent.LongestPiece, tolerance, extent.LargestValue);
+        const PieceBox box{extent.X1 - reach, extent.Y1 - reach, extent.X2 + reach,
+                           extent.Y2 + reach};
+        if (!std::isfinite(box.X1) || !std::isfinite(box.Y1) || !std::isfinite(box.X2) ||
+            !std::isfinite(box.Y2))
+            return false;
+        boxes.push_back(box);
+    }
+    return true;
+}
+
+// A grid of cells over a member's element boxes, each cell listing the
+// elements whose box touches it.
+class BoxGrid
+{
+public:
+    explicit BoxGrid(const std::vector<PieceBox> &boxes)
+    {
+        area_ = boxes.front();
+        double extents = 0.0;
+        for (const PieceBox &box : boxes) {
+            area_ = {std::min(area_.X1, box.X1), std::min(area_.Y1, box.Y1),
+                     std::max(area_.X2, box.X2), std::max(area_.Y2, box.Y2)};
+            extents += std::max(box.X2 - box.X1, box.Y2 - box.Y1);
+        }
+        // Cells about the size of an element, no more of them than a few per
+        // element.
+        const double size = extents / static_cast<double>(boxes.size());
+        const double cellsLimit = 4.0 * static_cast<double>(boxes.size()) + 16.0;
+        const auto count = [&](double extent) {
+            const double cells = size > 0.0 ? std::floor(extent / size) + 1.0 : 1.0;
+            return std::isfinite(cells) ? std::clamp(cells, 1.0, cellsLimit) : 1.0;
+        };
+        double nx = count(area_.X2 - area_.X1);
+        double ny = count(area_.Y2 - area_.Y1);
+        while (nx * ny > cellsLimit)
+            (nx >= ny ? nx : ny) = std::ceil((nx >= ny ? nx : ny) / 2.0);
+        nx_ = static_cast<size_t>(nx);
+        ny_ = static_cast<size_t>(ny);
+        width_ = (area_.X2 - area_.X1) / nx;
+        height_ = (area_.Y2 - area_.Y1) / ny;
+
+        start_.assign(nx_ * ny_ + 1, 0);
+        for (const PieceBox &box : boxes)
+            ForCells(box, [&](size_t cell) { ++start_[cell + 1]; });
+        for (size_t cell = 1; cell < start_.size(); ++cell)
+            start_[cell] += start_[cell - 1];
+        entries_.resize(start_.back());
+        std::vector<size_t> filled(start_.begin(), start_.end() - 1);
+        for (size_t index = 0; index < boxes.size(); ++index)
+            ForCells(boxes[index], [&](size_t cell) { entries_[filled[cell]++] = index; });
+    }
+
+    // The elements in the cells the box touches, ascending, each once.
+    void Near(const PieceBox &box, std::vector<size_t> &found) const
+    {
+        found.clear();
+        if (!Overlap(box, area_)) return;
+        ForCells(box, [&](size_t cell) {
+            found.insert(found.end(), entries_.begin() + static_cast<std::ptrdiff_t>(start_[cell]),
+                         entries_.begin() + static_cast<std::ptrdiff_t>(start_[cell + 1]));
+        });
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+    }
+
+private:
+    size_t Cell(double value, double origin, double size, size_t cells) const
+    {
+        if (!(size > 0.0)) return 0;
+        const double cell = std::floor((value - origin) / size);
+        return static_cast<size_t>(std::clamp(cell, 0.0, static_cast<double>(cells - 1)));
+    }
+
+    template <typename Visit> void ForCells(const PieceBox &box, Visit visit) const
+    {
+        const size_t x1 = Cell(box.X1, area_.X1, width_, nx_);
+        const size_t x2 = Cell(box.X2, area_.X1, width_, nx_);
+        const size_t y1 = Cell(box.Y1, area_.Y1, height_, ny_);
+        const size_t y2 = Cell(box.Y2, area_.Y1, height_, ny_);
+        for (size_t y = y1; y <= y2; ++y)
+            for (size_t x = x1; x <= x2; ++x)
+                visit(y * nx_ + x);
+    }
+
+    PieceBox area_;
+    size_t nx_ = 1, ny_ = 1;
+    double width_ = 0.0, height_ = 0.0;
+    std::vector<size_t> start_;
+    std::vector<size_t> entries_;
+};
+
+} // namespace
+
+bool MayMeet(const PiecesExtent &a, const PiecesExtent &b)
+{
+    if (!a.Finite || !b.Finite) return true;
+    // No pair of their elements has a larger tolerance.
+    const double tolerance = 0.001 * std::max(a.LongestElement, b.LongestElement);
+    const double reachA = Reach(a.LongestPiece, tolerance, a.LargestValue);
+    const double reachB = Reach(b.LongestPiece, tolerance, b.LargestValue);
+    const PieceBox boxA{a.X1 - reachA, a.Y1 - reachA, a.X2 + reachA, a.Y2 + reachA};
+    const PieceBox boxB{b.X1 - reachB, b.Y1 - reachB, b.X2 + reachB, b.Y2 + reachB};
+    return Overlap(boxA, boxB);
+}
+
+std::vector<std::pair<size_t, size_t>> NearElementPairs(const std::vector<MemberElementPieces> &A,
+                                                        const std::vector<MemberElementPieces> &B)
+{
+    std::vector<std::pair<size_t, size_t>> pairs;
+    if (A.empty() || B.empty()) return pairs;
+    double longest = 0.0;
+    for (const auto *list : {&A, &B})
+        for (const MemberElementPieces &element : *list)
+            longest = std::isnan(element.Element.Chord) ? element.Element.Chord
+                                                        : std::max(longest, element.Element.Chord);
+    const double tolerance = 0.001 * longest;
+    std::vector<PieceBox> boxesA, boxesB;
+    if (!std::isfinite(tolerance) || !ReachBoxes(A, tolerance, boxesA) ||
+        !ReachBoxes(B, tolerance, boxesB)) {
+        for (size_t a = 0; a < A.size(); ++a)
+            for (size_t b = 0; b < B.size(); ++b)
+                pairs.emplace_back(a, b);
+        return pairs;
+    }
+    const BoxGrid grid(boxesB);
+    std::vector<size_t> near;
+    for (size_t a = 0; a < A.size(); ++a) {
+        grid.Near(boxesA[a], near);
+        for (const size_t b : near)
+            if (Overlap(boxesA[a], boxesB[b])) pairs.emplace_back(a, b);
+    }
+    return pairs;
+}
+
 double RoundedCandidateValue(double value, const NumberLocale &locale)
 {
     QString text = FormatFloat(QStringLiteral("0.000e+00"), value, locale);

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A straight piece of a member's line, in metres from the frame's origin with
@@ -70,6 +71,28 @@ struct ElementCrossing
     double SnapRadius = 0.0;
 };
 ElementCrossing IntersectMemberElements(const MemberElementPieces &a, const MemberElementPieces &b);
+
+// The box around the end points of a member's pieces and their longest
+// chords; Finite false when a value is not finite.
+struct PiecesExtent
+{
+    double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;
+    double LongestElement = 0.0;
+    double LongestPiece = 0.0;
+    double LargestValue = 0.0; // of the coordinates and chords, absolute
+    bool Finite = true;
+};
+PiecesExtent ExtentOf(const std::vector<MemberElementPieces> &elements);
+
+// False only when no element of the one member can meet one of the other.
+bool MayMeet(const PiecesExtent &a, const PiecesExtent &b);
+
+// The pairs (element of A, element of B) whose pieces lie near enough for
+// IntersectMemberElements to find a point, in the order a search of every
+// pair meets them (A's elements in turn, B's within each). Pairs left out
+// give no point; with coordinates that are not finite every pair is listed.
+std::vector<std::pair<size_t, size_t>> NearElementPairs(const std::vector<MemberElementPieces> &A,
+                                                        const std::vector<MemberElementPieces> &B);
 
 // The scheme view the candidates' pixels follow: origin (Ox, Oy) in pixels
 // and m pixels per metre.

@@ -82,5 +82,11 @@ public:
     bool CandidateSearchRan = false;
 
 private:
+    struct SearchPieces;
+    // FindJointCandidates; with the pieces of every member kept between the
+    // calls of one refresh, which starts from no candidates and no searched
+    // pairs, so that it needs not look for them.
+    bool SearchJointCandidates(int m, std::vector<QPoint> &markers, SearchPieces *refresh);
+
     Model &m_;
 };

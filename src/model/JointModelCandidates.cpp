@@ -9,8 +9,25 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+
+// The pieces of the members one refresh has met, by member.
+struct JointModel::SearchPieces
+{
+    struct Member
+    {
+        std::vector<MemberElementPieces> Elements;
+        PiecesExtent Extent;
+    };
+    std::vector<std::optional<Member>> Members;
+};
 
 bool JointModel::FindJointCandidates(int m, std::vector<QPoint> &markers)
+{
+    return SearchJointCandidates(m, markers, nullptr);
+}
+
+bool JointModel::SearchJointCandidates(int m, std::vector<QPoint> &markers, SearchPieces *refresh)
 {
     Model &model = m_;
     const CandidateView view{TextToInteger(model.View.e_01), TextToInteger(model.View.e_02),
@@ -25,14 +42,23 @@ bool JointModel::FindJointCandidates(int m, std::vector<QPoint> &markers)
 
     ModelStore &store = model.Store;
     std::vector<TQij> &candidates = store.JointCandidates;
-    const auto piecesOf = [&](int member) {
+    std::optional<SearchPieces::Member> single;
+    const auto piecesOf = [&](int member) -> const SearchPieces::Member & {
+        std::optional<SearchPieces::Member> &slot =
+            refresh ? refresh->Members.at(static_cast<size_t>(member)) : single;
+        if (refresh && slot) return *slot;
         const std::array<double, 3> origin =
             ParseBeamOrigin(store.MemberViewRecords(member), model.Locale);
-        return MemberSegmentPieces(*nodesOf(member), origin[0], origin[1]);
+        std::vector<MemberElementPieces> elements =
+            MemberSegmentPieces(*nodesOf(member), origin[0], origin[1]);
+        const PiecesExtent extent = ExtentOf(elements);
+        slot = SearchPieces::Member{std::move(elements), extent};
+        return *slot;
     };
-    const std::vector<MemberElementPieces> piecesA = piecesOf(m);
+    // A copy: without a refresh the next member takes the same slot.
+    const SearchPieces::Member piecesA = piecesOf(m);
     for (int i = m + 1; i < store.MemberCount(); ++i) {
-        if (CandidateSearchRan) {
+        if (CandidateSearchRan && !refresh) {
             const bool listed =
                 std::any_of(candidates.begin(), candidates.end(), [m, i](const TQij &candidate) {
                     return candidate.PointA.Member == m && candidate.PointB.Member == i;
@@ -43,10 +69,11 @@ bool JointModel::FindJointCandidates(int m, std::vector<QPoint> &markers)
             if (listed || searched) continue;
         }
         if (nodesOf(i)) {
-            const std::vector<MemberElementPieces> piecesB = piecesOf(i);
-            for (const MemberElementPieces &a : piecesA) {
-                for (const MemberElementPieces &b : piecesB) {
-                    const ElementCrossing crossing = IntersectMemberElements(a, b);
+            const SearchPieces::Member &piecesB = piecesOf(i);
+            if (MayMeet(piecesA.Extent, piecesB.Extent)) {
+                for (const auto &[a, b] : NearElementPairs(piecesA.Elements, piecesB.Elements)) {
+                    const ElementCrossing crossing =
+                        IntersectMemberElements(piecesA.Elements[a], piecesB.Elements[b]);
                     for (const SegmentPoint &point : crossing.Points)
                         markers.push_back(AddJointCandidate(candidates, view, m, i, point,
                                                             crossing.SnapRadius, model.Locale));
@@ -87,8 +114,10 @@ std::vector<QPoint> JointModel::RefreshJointCandidates()
     ProcessedMemberPairs.clear();
     BuildMissingNodeRecords();
     const int members = static_cast<int>(m_.Builder.NodeRecords.size());
+    SearchPieces pieces;
+    pieces.Members.resize(static_cast<size_t>(std::max(members, m_.Store.MemberCount())));
     for (int m = 0; m < members; ++m)
-        FindJointCandidates(m, markers);
+        SearchJointCandidates(m, markers, &pieces);
     return markers;
 }
 

@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <tuple>
 
 using sections::Num;
 
@@ -257,6 +260,75 @@ TEST(MemberSegments, IntersectionsOnBothPiecesOnly)
     ASSERT_EQ(crossing.size(), 1u);
     EXPECT_NEAR(crossing[0].PositionA, std::sqrt(0.5), 1e-12);
     EXPECT_NEAR(crossing[0].PositionB, 0.5 + std::sqrt(0.5), 1e-12);
+}
+
+// Members as chains on a coarse lattice with small offsets, some of their
+// elements arcs, so that many of them cross, touch at corners, overlap on
+// one line or miss by about the tolerance: the element pairs the search
+// looks at give every point a search of all pairs gives, in its order.
+TEST(MemberSegments, NearElementPairsMissNoPoint)
+{
+    std::mt19937 random(7);
+    const auto unit = [&random] { return static_cast<double>(random()) / random.max(); };
+    const auto chain = [&](double scale, double shift) {
+        std::vector<XuY> nodes(1 + random() % 12);
+        double station = 0.0;
+        for (size_t k = 0; k < nodes.size(); ++k) {
+            XuY &node = nodes[k];
+            const double jitter = unit() < 0.5 ? 0.0 : (unit() - 0.5) * 4e-3;
+            node.Node = {shift + scale * (std::floor(unit() * 6) + jitter),
+                         shift + scale * std::floor(unit() * 6), 0.0};
+            node.Radius = unit() < 0.3 ? scale * (1 + unit()) : 0.0;
+            node.Angles = {unit() * 6.3, 0.0, 0.0};
+            if (k > 0)
+                station += std::hypot(node.Node[0] - nodes[k - 1].Node[0],
+                                      node.Node[1] - nodes[k - 1].Node[1]);
+            node.Station = station;
+        }
+        return MemberSegmentPieces(nodes, shift, -shift);
+    };
+    using Found = std::tuple<size_t, size_t, double, double>;
+    const auto search = [](const auto &A, const auto &B, const auto &pairs) {
+        std::vector<Found> found;
+        for (const auto &[a, b] : pairs)
+            for (const SegmentPoint &p : IntersectMemberElements(A[a], B[b]).Points)
+                found.emplace_back(a, b, p.PositionA, p.PositionB);
+        return found;
+    };
+    size_t points = 0;
+    for (const double scale : {1e-4, 1.0, 37.0})
+        for (const double shift : {0.0, 1e5}) {
+            for (int trial = 0; trial < 300; ++trial) {
+                const auto A = chain(scale, shift);
+                const auto B = chain(scale, shift);
+                std::vector<std::pair<size_t, size_t>> every;
+                for (size_t a = 0; a < A.size(); ++a)
+                    for (size_t b = 0; b < B.size(); ++b)
+                        every.emplace_back(a, b);
+                const auto near = NearElementPairs(A, B);
+                EXPECT_TRUE(std::is_sorted(near.begin(), near.end()));
+                const auto all = search(A, B, every);
+                ASSERT_EQ(search(A, B, near), all) << scale << " " << shift << " " << trial;
+                points += all.size();
+            }
+        }
+    // The lattice makes the members meet often enough to show something.
+    EXPECT_GT(points, 1000u);
+
+    // Coordinates that are not finite: every pair is looked at.
+    std::vector<XuY> broken(3);
+    broken[1].Node = {1.0, 0.0, 0.0};
+    broken[2].Node = {std::nan(""), 1.0, 0.0};
+    std::vector<XuY> far(2);
+    far[0].Node = {50.0, 50.0, 0.0};
+    far[1].Node = {51.0, 50.0, 0.0};
+    const auto A = MemberSegmentPieces(broken, 0.0, 0.0);
+    const auto B = MemberSegmentPieces(far, 0.0, 0.0);
+    ASSERT_EQ(A.size(), 2u);
+    EXPECT_EQ(NearElementPairs(A, B).size(), 2u);
+    // Without the broken node the far member is left out.
+    broken.pop_back();
+    EXPECT_TRUE(NearElementPairs(MemberSegmentPieces(broken, 0.0, 0.0), B).empty());
 }
 
 // Two candidates of members 0 and 1 at 1.5 and 3.0, the second with a
