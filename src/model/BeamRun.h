@@ -89,9 +89,10 @@ private:
     std::optional<QString> SteppedFrequency(int sign);
     bool RefuseRun(const QString &message);
     void ClearRecordResults();
-    // The motions of a solve at omega with the free-end compliance ten times
-    // larger; the records hold its results afterwards.
-    NodeMotionRows SolveLoose(double omega);
+    // The motions of a solve at omega with loose free ends (LooseFreeEnds);
+    // the records hold its results afterwards. None when the solver refuses
+    // to run, as RunBeamSolver does.
+    std::optional<NodeMotionRows> SolveLoose(double omega);
     void RefuseMechanism(double omega, const NodeMotionRows &loose);
     bool CalculateFull(double omega, bool built);
     bool CalculateStaticThenDynamic(double omega);

@@ -10,6 +10,7 @@
 #include "StaticHold.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 bool BeamRun::SolveChecked(double omega)
@@ -22,36 +23,27 @@ bool BeamRun::SolveChecked(double omega)
         !m.Store.FrameMode &&
         (omega == 0.0 ||
          HasSectionWithoutDensity(m.Store.SectionRecords(m.Store.CurrentMember), m.Locale));
-    NodeMotions loose;
-    if (checkHold) {
-        double mass = 0.0;
-        for (const TLR &r : m.Records)
-            mass += r.LumpedMass;
-        if (mass < 0) return false;
-        loose = SolveLoose(omega);
-    }
+    std::optional<NodeMotions> loose;
+    if (checkHold && !(loose = SolveLoose(omega))) return false;
     if (!RunBeamSolver(omega)) return false;
     if (const auto problem =
             NonFiniteResult(m.State.LanguageIndex, m.Records, m.LastElement, m.Store.CurrentMember))
         throw CalculationRefused(*problem);
-    if (checkHold) RefuseMechanism(omega, loose);
+    if (checkHold) RefuseMechanism(omega, *loose);
     return true;
 }
 
 void BeamRun::CheckHold(double omega)
 {
-    const NodeMotions loose = SolveLoose(omega);
+    const std::optional<NodeMotions> loose = SolveLoose(omega);
+    if (!loose) return;
     RunBeamSolver(omega);
-    RefuseMechanism(omega, loose);
+    RefuseMechanism(omega, *loose);
 }
 
-NodeMotions BeamRun::SolveLoose(double omega)
+std::optional<NodeMotions> BeamRun::SolveLoose(double omega)
 {
     Model &m = m_;
-    if (m.State.TurnPending) {
-        RotateElementVectors(false);
-        m.State.TurnPending = false;
-    }
     // Only the records the solve writes get the normal solve's results
     // again; the turn back would turn any record past them twice.
     const size_t solved = static_cast<size_t>(std::max(0, m.LastElement)) + 1;
@@ -62,10 +54,8 @@ NodeMotions BeamRun::SolveLoose(double omega)
     }
     {
         const LooseFreeEnds looseEnds(m.Solver);
-        const bool ring = m.Store.RingFlags(m.Store.CurrentMember) == 1;
-        m.Solver.ComputeBeamResponse(m.Records, m.LastElement, 0, ring, omega);
+        if (!RunBeamSolver(omega)) return std::nullopt;
     }
-    RotateElementVectors(true);
     NodeMotions motions = RecordMotions(m.Records, m.LastElement, omega != 0.0);
     for (size_t i = 0; i < beyond.size() && solved + i < m.Records.size(); ++i) {
         TLR &r = m.Records[solved + i];
