@@ -500,8 +500,9 @@ private:
     SettingsDialogCall settingsDialog_;
     TableEditorCall tableEditor_;
     OscillationPlayerCall oscillationPlayer_;
-    // The edit entered last (an Enter of Delphi's kind: not when the window
-    // only gets the focus back) and what the edits held then.
+    // The edit entered last and what the edits held then. The focus coming
+    // back to that edit, as when the window gets the focus again, is no new
+    // entry.
     QWidget *enteredEdit_ = nullptr;
     std::array<int, 4> enteredView_{};
     std::array<QString, 3> enteredStart_;
