@@ -165,8 +165,9 @@ std::optional<double> ResultPainter::ComputeDiagramScale(int Mode, int q, int pi
         largest[c] = Mode == ModeSum ? m.A : (Mode == ModeStatic ? m.B : m.C);
     }
     const double top = Max3(largest[0], largest[1], largest[2]);
-    // A kind without values has nothing to show, and no scale.
-    if (!(top > 0.0) || !std::isfinite(top)) return std::nullopt;
+    if (!std::isfinite(top)) return std::nullopt;
+    // A kind whose values are all 0 lies on the member's axis.
+    if (!(top > 0.0)) return 1.0;
     return pixels / top;
 }
 

@@ -93,14 +93,24 @@ TEST_F(SimplySupportedDiagrams, ExtremeAtTheScaleDistanceAndMaximaInCaptions)
     EXPECT_EQ(scheme.Maxima[QuantityNn - 1].C, 0.0);
 }
 
-// The shear force along b is zero under an in-plane load: with nothing to
-// scale, no diagram is drawn.
-TEST_F(SimplySupportedDiagrams, KindWithoutValuesDrawsNothing)
+// The shear force along b is zero under an in-plane load: its diagram lies
+// on the member's axis, from one end to the other.
+TEST_F(SimplySupportedDiagrams, KindWithoutValuesLiesOnTheAxis)
 {
     bench.Tick({QuantityNb});
-    const QImage before = bench.image;
     bench.DrawResultsOver();
-    EXPECT_EQ(bench.image, before);
+    const std::vector<QPoint> curve =
+        PixelsOf(bench.image, QuantityColour(bench.scheme, QuantityNb));
+    ASSERT_FALSE(curve.empty());
+    int left = curve.front().x(), right = left, offAxis = 0;
+    for (const QPoint &p : curve) {
+        offAxis += p.y() != 300;
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+    }
+    EXPECT_EQ(offAxis, 0);
+    EXPECT_LE(left, 101);
+    EXPECT_GE(right, 299);
     EXPECT_TRUE(bench.scheme.Captions[QuantityNb - 1].startsWith(QStringLiteral("Nb = 0.00e+0")));
 }
 
