@@ -5,6 +5,7 @@
 #include "LanguageTexts.h"
 #include "TRadioGroup.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -57,7 +58,22 @@ void TLanguage::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Without a choice the question would come back at every start.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
+}
+
+void TLanguage::closeEvent(QCloseEvent *event)
+{
+    // The window manager's close (Alt+F4) leaves no choice either.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void TLanguage::showEvent(QShowEvent *event)

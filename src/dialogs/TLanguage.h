@@ -1,5 +1,5 @@
 // The language question of the first start: the user picks one of three
-// languages and confirms with the button.
+// languages and confirms with the button, the only way to leave it.
 #pragma once
 
 #include "MessageBoxPrompt.h"
@@ -29,6 +29,7 @@ public:
     QPushButton *B;
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
