@@ -1,9 +1,10 @@
 #include "ProgramForms.h"
 
+#include "EventGuard.h"
 #include "ProgramFolders.h"
 #include "TDEingabe.h"
 
-#include <QDir>
+#include <stdexcept>
 
 namespace {
 
@@ -37,14 +38,25 @@ ProgramForms::ProgramForms(int uiLanguage, const StartupOptions &options)
     Profil.SetMainFormSize(F_1.MainFormWidth(), F_1.MainFormHeight());
     Profil.SetProgramFolder(options.ProgramFolder);
     Bearbeiten.SetProgramDir(options.ProgramFolder);
-    // The file dialogs start there, even when it cannot be made.
-    if (!IsSharedSystemFolder(options.ProgramFolder))
-        QDir().mkdir(TProfil::ProfileFolderOf(options.ProgramFolder));
+    MakeProfileFolder(options.ProgramFolder);
     Profil.SetUiLanguage(model_.State.LanguageIndex);
     Profil.SetNumberLocale(model_.Locale);
     Profil.SetSeparators(F_1.Separators());
     Profil.SetHelp(&desktop_);
     F_1.SetForms(Registry());
+}
+
+void ProgramForms::MakeProfileFolder(const QString &programFolder)
+{
+    // Without it the program goes on; the editor's file dialogs still start
+    // there.
+    const QString folder = TProfil::ProfileFolderOf(programFolder);
+    RunGuarded(F_1.Host(), [&] {
+        if (MakeFolderBesideProgram(programFolder, folder)) return;
+        const QString message =
+            QStringLiteral("Verzeichnis ") + folder + QStringLiteral(" kann nicht erstellt werden");
+        throw std::runtime_error(message.toStdString());
+    });
 }
 
 void ProgramForms::LinkSectionDialogs()

@@ -46,6 +46,8 @@ private:
     // The new-section dialog and the table editor with the support, load and
     // cross-section dialogs they use.
     void LinkSectionDialogs();
+    // The folder of the profiles beside the program, made at start.
+    void MakeProfileFolder(const QString &programFolder);
 
     QtDesktopServices desktop_;
     Model model_;

@@ -44,3 +44,10 @@ void CreateFolderPath(const QString &folder)
     if (IsSharedSystemFolder(existing)) return;
     QDir().mkpath(folder);
 }
+
+bool MakeFolderBesideProgram(const QString &programFolder, const QString &folder)
+{
+    if (QFileInfo(folder).isDir()) return true;
+    if (IsSharedSystemFolder(programFolder)) return false;
+    return QDir().mkdir(folder) && QFileInfo(folder).isDir();
+}
