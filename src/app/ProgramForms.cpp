@@ -24,6 +24,7 @@ ProgramForms::ProgramForms(int uiLanguage, const StartupOptions &options)
       Besonderheiten(&F_1), A_Stutze(&F_1), K_Einfluss(&F_1), Widerstand(&F_1), Einstellungen(&F_1),
       A_Pause(&F_1), Gelenk(&F_1), N_Proekt(&F_1), Language(&F_1), Profil(profileExchange_, &F_1)
 {
+    screenFit_.Watch(F_1);
     SSS.SetModel(&model_);
     LinkSectionDialogs();
     Einstellungen.SetModel(&model_);

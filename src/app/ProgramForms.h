@@ -6,6 +6,7 @@
 #include "ProfileEditorStarter.h"
 #include "ProfileExchange.h"
 #include "QtDesktopServices.h"
+#include "ScreenFit.h"
 #include "StartupOptions.h"
 #include "TA_Pause.h"
 #include "TA_Stutze.h"
@@ -49,6 +50,8 @@ private:
     // The folder of the profiles beside the program, made at start.
     void MakeProfileFolder(const QString &programFolder);
 
+    // Every window of the run stays on its screen.
+    ScreenFit screenFit_;
     QtDesktopServices desktop_;
     Model model_;
     ProfileExchange profileExchange_;

@@ -29,6 +29,7 @@ using profile_style::ButtonFace;
 constexpr int ProfileGroupHeight = 234;
 constexpr int FragmentGroupHeight = 213;
 constexpr int MovePanelHeight = 35;
+constexpr int SmallestPointGroupHeight = 60;
 
 template <class W> W *Named(W *widget, const char *name)
 {
@@ -121,6 +122,9 @@ void TProfil::FormCreate()
     setObjectName(QStringLiteral("TProfil"));
     setWindowTitle(QStringLiteral("Profil"));
     resize(DesignWidth, DesignHeight);
+    // Below this the command side's groups would overlap.
+    setMinimumSize(CommandSideWidth, ProfileGroupHeight + FragmentGroupHeight +
+                                         SmallestPointGroupHeight + MovePanelHeight);
 
     p0 = NewPanel("p0", this);
     Im = Named(new ImageView(imImage_, p0), "Im");
@@ -356,8 +360,11 @@ void TProfil::BuildGaugePanel()
 
 void TProfil::Realign()
 {
-    const int w = width();
-    const int h = height();
+    // The panels fill what holds them: the form, or the scrolled widget that
+    // holds its controls on a screen too small for the form.
+    const QWidget &holder = *p0->parentWidget();
+    const int w = holder.width();
+    const int h = holder.height();
     p0->setGeometry(0, 0, std::max(0, w - CommandSideWidth), h);
     Im->setGeometry(p0->rect());
     p1->setGeometry(std::max(0, w - CommandSideWidth), 0, CommandSideWidth, h);
@@ -365,7 +372,8 @@ void TProfil::Realign()
     gb_Fr->setGeometry(0, ProfileGroupHeight, CommandSideWidth, FragmentGroupHeight);
     p_Bw->setGeometry(0, h - MovePanelHeight, CommandSideWidth, MovePanelHeight);
     const int top = ProfileGroupHeight + FragmentGroupHeight;
-    gb_XY->setGeometry(0, top, CommandSideWidth, std::max(60, h - top - MovePanelHeight));
+    gb_XY->setGeometry(0, top, CommandSideWidth,
+                       std::max(SmallestPointGroupHeight, h - top - MovePanelHeight));
     const int gh = gb_XY->height();
     L_Gr->setGeometry(2, gh - 18, CommandSideWidth - 4, 16);
     sb_S->setGeometry(2, 38, CommandSideWidth - 4, std::max(20, gh - 38 - 20));
