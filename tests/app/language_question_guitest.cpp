@@ -4,6 +4,7 @@
 #include "../mainwindow/support/StartupFixture.h"
 #include "LanguageTexts.h"
 #include "ProgramForms.h"
+#include "ProgramSettings.h"
 #include "SettingsStore.h"
 #include "TRadioGroup.h"
 
@@ -19,7 +20,14 @@ TEST(LanguageQuestion, NeitherEscNorTheWindowsCloseEndItWithoutAChoice)
 {
     TempSettings settings;
     TempProgramFolder folder;
-    ProgramForms forms(-1, folder.Options());
+    int language = -1;
+    {
+        // The first start writes the value that is asked for.
+        SettingsStore store;
+        language = ReadLanguageIndex(store);
+    }
+    ASSERT_EQ(language, -1);
+    ProgramForms forms(language, folder.Options());
     TLanguage &question = forms.Language;
     ModalWatcher watcher([&](QWidget &modal) {
         ASSERT_EQ(&modal, &question);
@@ -30,7 +38,7 @@ TEST(LanguageQuestion, NeitherEscNorTheWindowsCloseEndItWithoutAChoice)
 
         QCloseEvent close;
         QSpontaneKeyEvent::setSpontaneous(&close);
-        QApplication::sendEvent(&question, &close);
+        QApplication::instance()->notify(&question, &close);
         EXPECT_FALSE(close.isAccepted());
         EXPECT_TRUE(question.isVisible()) << "the window's close";
 

@@ -79,7 +79,10 @@ void ExpectOnScreen(QWidget &window)
     const QRect area = window.screen()->availableGeometry();
     EXPECT_TRUE(area.contains(window.frameGeometry()))
         << Text(window.frameGeometry()) << " on " << Text(area);
-    if (AtScaleOne(window)) EXPECT_EQ(ScreenFit::ScrollAreaOf(window), nullptr);
+    // At scale 1 every dialog keeps its designed layout.
+    if (AtScaleOne(window)) {
+        EXPECT_EQ(ScreenFit::ScrollAreaOf(window), nullptr);
+    }
     int buttons = 0;
     for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
         if (button->window() != &window || !button->isVisibleTo(&window)) continue;
