@@ -26,6 +26,20 @@ QMargins FrameMargins(const QWidget &window)
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
+// Before the window manager has framed a window, its frame is taken to be
+// that of a window it framed already.
+QMargins ExpectedFrameMargins(const QWidget &window)
+{
+    const QMargins own = FrameMargins(window);
+    if (!own.isNull() || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return own;
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible()) continue;
+        const QMargins framed = FrameMargins(*other);
+        if (!framed.isNull()) return framed;
+    }
+    return own;
+}
+
 const QScreen *ScreenOf(const QWidget &window)
 {
     if (const QScreen *screen = QGuiApplication::screenAt(window.frameGeometry().center()))
@@ -168,8 +182,7 @@ void ScreenFit::Shown(QWidget &window)
     const bool framed = !window.windowFlags().testFlag(Qt::FramelessWindowHint);
     if (framed && FrameMargins(window).isNull() &&
         QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        if (!awaitingFrame_.contains(&window))
-            connect(&window, &QObject::destroyed, this, &ScreenFit::Forget);
+        connect(&window, &QObject::destroyed, this, &ScreenFit::Forget, Qt::UniqueConnection);
         awaitingFrame_.insert(&window);
     }
 }
@@ -184,7 +197,7 @@ void ScreenFit::Fit(QWidget &window)
     const QScreen *screen = ScreenOf(window);
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const QMargins frame = FrameMargins(window);
+    const QMargins frame = ExpectedFrameMargins(window);
     const QSize room = area.size().shrunkBy(frame);
     if (room.isEmpty()) return;
 

@@ -44,7 +44,9 @@ TEST(MainWindowOnScreen, OpensWithinTheAvailableArea)
         << available.width() << "x" << available.height();
     EXPECT_GE(form.width(), form.minimumWidth());
     EXPECT_GE(form.height(), form.minimumHeight());
-    EXPECT_EQ(form.size(), QSize(1346, 656).boundedTo(available.size()));
+    const QRect frame = form.frameGeometry();
+    const QSize frameSize = frame.size() - form.size();
+    EXPECT_EQ(form.size(), QSize(1346, 656).boundedTo(available.size() - frameSize));
     EXPECT_EQ(form.p_1->geometry().bottom(), form.height() - 1);
     EXPECT_TRUE(form.sb_B->isVisible());
 }

@@ -78,7 +78,8 @@ void ExpectOnScreen(QWidget &window)
     SaveShot(window, window.objectName());
     const QRect area = window.screen()->availableGeometry();
     EXPECT_TRUE(area.contains(window.frameGeometry()))
-        << Text(window.frameGeometry()) << " on " << Text(area);
+        << Text(window.frameGeometry()) << " (inside " << Text(window.geometry()) << ") on "
+        << Text(area);
     // At scale 1 every dialog keeps its designed layout.
     if (AtScaleOne(window)) {
         EXPECT_EQ(ScreenFit::ScrollAreaOf(window), nullptr);
