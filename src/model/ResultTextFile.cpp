@@ -63,7 +63,7 @@ QByteArray ReadExistingLines(const QString &fileName)
     if (!QFile::exists(fileName)) return {};
     QByteArray bytes;
     if (const auto reason = ReadRegularFile(fileName, bytes))
-        throw ResultFileError(fileName, *reason + QStringLiteral(" to append to it"));
+        throw ResultFileError(fileName, *reason);
     QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     // The LF after the last line leaves an empty piece behind it.
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
