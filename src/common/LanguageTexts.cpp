@@ -607,6 +607,17 @@ const std::vector<Entry> &Table()
          {QStringLiteral("Die Datei \"%1\" ist nicht vorhanden."),
           QStringLiteral("The file \"%1\" is not there."),
           QStringLiteral("Файл \"%1\" не найден.")}},
+        {TextId::ResultFileLink,
+         {QStringLiteral("die Ergebnisdatei ist ein symbolischer Link; durch ihn wird nichts "
+                         "geschrieben, der Link und die Datei, auf die er zeigt, bleiben, wie sie "
+                         "sind. Entfernen Sie den Link oder geben Sie dem Projekt einen anderen "
+                         "Namen"),
+          QStringLiteral("the result file is a symbolic link; nothing is written through it, and "
+                         "the link and the file it points to stay as they are. Remove the link or "
+                         "give the project another name"),
+          QStringLiteral("файл результатов является символической ссылкой; через неё ничего не "
+                         "записывается, ссылка и файл, на который она указывает, остаются без "
+                         "изменений. Удалите ссылку или дайте проекту другое имя")}},
         {TextId::ProfileGroup,
          {QStringLiteral(" Profil "), QStringLiteral("  Profil  "), QStringLiteral("  Профиль  ")}},
         {TextId::ProfileResultsGroup,

@@ -1,8 +1,10 @@
 #include "TextFileLines.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "RegularFile.h"
+#include "WholeFileWriter.h"
+
 #include <QStringDecoder>
+#include <utility>
 
 namespace {
 
@@ -22,14 +24,10 @@ QString DecodeText(QByteArray bytes)
 std::optional<QString> ReadTextFileLines(const QString &fileName, QStringList &lines)
 {
     lines.clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be opened (%1)").arg(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+    QByteArray bytes;
+    if (auto reason = ReadRegularFile(fileName, bytes)) return reason;
 
-    lines = DecodeText(bytes).split(u'\n');
+    lines = DecodeText(std::move(bytes)).split(u'\n');
     for (QString &line : lines) {
         if (line.endsWith(u'\r')) line.chop(1);
     }
@@ -48,15 +46,8 @@ std::optional<QString> WriteTextFileLines(const QString &fileName, const QString
 
 std::optional<QString> WriteTextFileBytes(const QString &fileName, const QByteArray &bytes)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("the file cannot be written (%1)").arg(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("the file cannot be written (%1)").arg(reason);
-    }
-    if (!file.commit())
-        return QStringLiteral("the file cannot be written (%1)").arg(file.errorString());
-    return std::nullopt;
+    WholeFileWriter file(fileName);
+    if (auto reason = file.Open()) return reason;
+    if (auto reason = file.Write(bytes)) return reason;
+    return file.Commit();
 }

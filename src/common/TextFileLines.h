@@ -10,12 +10,14 @@
 // Every line of a file, CR LF read like LF (so a file that ends with a line
 // break gives an empty last line). A UTF-8 byte-order mark is skipped; a file
 // that is not valid UTF-8 is read as Latin-1, so that no byte is lost.
-// Returns the reason when the file cannot be opened or read.
+// Only a regular file of at most LargestReadFileBytes is read
+// (ReadRegularFile). Returns the reason when the file cannot be opened or
+// read, or is refused.
 std::optional<QString> ReadTextFileLines(const QString &fileName, QStringList &lines);
 
-// Every line followed by LF, in UTF-8, through QSaveFile: on any failure the
-// file keeps its old content and the reason is returned.
+// Every line followed by LF, in UTF-8, through WholeFileWriter: on any
+// failure the file keeps its old content and the system's reason is returned.
 std::optional<QString> WriteTextFileLines(const QString &fileName, const QStringList &lines);
 
-// The bytes as the file's whole content, through QSaveFile as above.
+// The bytes as the file's whole content, written as above.
 std::optional<QString> WriteTextFileBytes(const QString &fileName, const QByteArray &bytes);

@@ -195,6 +195,9 @@ enum class TextId : int {
     JointGap,         // %1, %2 member and position of A, %3, %4 of B, %5 gap, %6 allowed
     DocumentMissing,  // %1 the file the program opens beside itself
 
+    // Files the program will not write.
+    ResultFileLink = 350, // after the result file's path
+
     // The profile editor's captions and menu items.
     ProfileGroup = 400,
     ProfileResultsGroup,

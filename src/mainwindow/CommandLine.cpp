@@ -1,17 +1,11 @@
 #include "CommandLine.h"
 
+#include "FileNameMarks.h"
 #include "ModelState.h"
 
 #include <QDir>
 
 namespace {
-
-// The mark must not be the argument's first character, so ".kzt" alone is
-// no project.
-bool ContainsAfterFirst(const QString &argument, QLatin1String mark)
-{
-    return argument.indexOf(mark) >= 1;
-}
 
 QString AbsolutePath(const QString &path, const QString &currentFolder)
 {
@@ -35,7 +29,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &curren
     CommandLine line;
     if (arguments.isEmpty()) return line;
     const QString &first = arguments.front();
-    if (ContainsAfterFirst(first, QLatin1String(".kztp"))) {
+    if (FileNameHasMark(first, QLatin1String(".kztp"))) {
         line.ProfileAlone = true;
         line.ProfileFile = AbsolutePath(first, currentFolder);
         return line;
@@ -45,7 +39,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &curren
         line.RunMode = RunBatch;
         line.CaptionSuffix = QStringLiteral(" - Test A");
     }
-    if (!ContainsAfterFirst(first, QLatin1String(".kzt"))) return line;
+    if (!FileNameHasMark(first, QLatin1String(".kzt"))) return line;
     line.FileName = AbsolutePath(first, currentFolder);
     const qsizetype slash = line.FileName.lastIndexOf(u'/');
     line.WorkDir = line.FileName.left(slash + 1);

@@ -31,8 +31,9 @@ struct CommandLine
     QString Caption() const;
 };
 
-// A first argument that contains ".kztp" after its first character is a
-// profile; one that contains ".kzt" there (so also ".kztr") is a project.
+// A first argument whose file name (its last component) contains ".kztp"
+// after its first character is a profile; one whose file name contains
+// ".kzt" there (so also ".kztr") is a project.
 // Relative paths are made absolute against currentFolder before their folder
 // is taken.
 CommandLine ParseCommandLine(const QStringList &arguments, const QString &currentFolder);

@@ -4,6 +4,7 @@
 // errors and shows the model again.
 #include "TF_1.h"
 
+#include "FileNameMarks.h"
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "TDEingabe.h"
@@ -160,7 +161,7 @@ void TF_1::sb_OClick()
     }
     RememberChosenFile(Open_KZT, fileName);
     profileExchange_.ProfileCallerMode = ProfileCaller::SectionDialog;
-    if (fileName.indexOf(QStringLiteral(".kztp"), 0, Qt::CaseInsensitive) >= 1) {
+    if (FileNameHasMark(fileName, QLatin1String(".kztp"), Qt::CaseInsensitive)) {
         RunProfileEditor(fileName);
         return;
     }

@@ -9,6 +9,7 @@
 #include "RecordValueChecks.h"
 #include "RefusalTexts.h"
 #include "ResourceBudget.h"
+#include "ResultFileError.h"
 #include "ScopedValue.h"
 #include "WorkerPool.h"
 
@@ -135,6 +136,10 @@ bool FrameRun::RunCalculation(int nMembers)
         m.Host().ask(lastError_, LanguageText(language, TextId::PleaseCheck), PromptButtons::Ok);
     } catch (const ModelBuildError &error) {
         // A record that makes no structure: the user mends the input.
+        lastError_ = error.message();
+        m.Host().ask(lastError_, LanguageText(language, TextId::PleaseCheck), PromptButtons::Ok);
+    } catch (const ResultFileError &error) {
+        // The result file could not be written: the message says which and why.
         lastError_ = error.message();
         m.Host().ask(lastError_, LanguageText(language, TextId::PleaseCheck), PromptButtons::Ok);
     } catch (const std::exception &error) {

@@ -1,4 +1,5 @@
-// Raised when the result text file cannot be read for appending or written;
+// Raised when the result text file cannot be read for appending or written
+// (with the system's reason), or would be written through a symbolic link;
 // the file on disk is then left as it was.
 #pragma once
 
@@ -15,6 +16,8 @@ public:
     }
 
     const QString &fileName() const { return fileName_; }
+    // The file and the reason: "file: reason".
+    QString message() const { return fileName_ + QStringLiteral(": ") + reason_; }
     const QString &reason() const { return reason_; }
 
 private:

@@ -1,14 +1,18 @@
 #include "ResultTextFile.h"
 
+#include "LanguageTexts.h"
 #include "Model.h"
 #include "ProjectJointLine.h"
+#include "RegularFile.h"
 #include "ResultFileError.h"
 #include "ResultTable.h"
 #include "TextFileLines.h"
+#include "WholeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -40,21 +44,26 @@ bool IsSameFile(const QString &a, const QString &b)
                           QStringLiteral("the result file would replace the project file itself"));
 }
 
+// A result path that is a symbolic link: writing through it would replace
+// whatever file it points to (a shared or unpacked project folder could
+// steer the results onto any file the user may write), so such a file is
+// refused and the link and its target stay as they are.
+bool IsSymbolicLink(const QString &fileName)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(fileName).constData(), &status) == 0 &&
+           S_ISLNK(status.st_mode);
+}
+
 // The lines of an existing file as this writer wrote them: UTF-8, each
 // followed by LF. A file that does not exist holds none. They are kept as
 // they are written again: UTF-8, each followed by LF.
 QByteArray ReadExistingLines(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw ResultFileError(
-            fileName,
-            QStringLiteral("the file cannot be opened for appending (%1)").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ResultFileError(
-            fileName, QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+    if (!QFile::exists(fileName)) return {};
+    QByteArray bytes;
+    if (const auto reason = ReadRegularFile(fileName, bytes))
+        throw ResultFileError(fileName, *reason);
     QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     // The LF after the last line leaves an empty piece behind it.
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -68,6 +77,10 @@ QByteArray ReadExistingLines(const QString &fileName)
 }
 
 } // namespace
+
+ResultTextFile::ResultTextFile(Model &model) : m_(model) {}
+
+ResultTextFile::~ResultTextFile() = default;
 
 QString ResultTextFile::ResultFileName(const QString &projectFileName)
 {
@@ -88,6 +101,7 @@ void ResultTextFile::WriteResultTextFile(int State)
         return;
     }
     if (IsSameFile(fileName, m_.State.CurrentFileName)) RefuseProjectFile(fileName);
+    RefuseLink(fileName);
     // State 0 always starts the file, head included: the runs pass 0 only to
     // their first call, which in a frame whose first member was refused is
     // not member 0's. Lines left from a run that broke off are dropped.
@@ -210,21 +224,25 @@ void ResultTextFile::Spill()
     if (!spill_) {
         // No temporary file beside the file: the bytes stay in memory, and
         // the file is written (or refused) in one piece as ever.
-        auto file = std::make_unique<QSaveFile>(fileName_);
-        if (!file->open(QIODevice::WriteOnly)) return;
+        if (IsSymbolicLink(fileName_)) return;
+        auto file = std::make_unique<WholeFileWriter>(fileName_);
+        if (file->Open()) return;
         spill_ = std::move(file);
-        spillError_.clear();
     }
-    if (spillError_.isEmpty() && spill_->write(text_) != text_.size())
-        spillError_ = spill_->errorString();
+    // A failure is kept by the writer and reported when the file is complete.
+    (void)spill_->Write(text_);
     text_.resize(0);
 }
 
 void ResultTextFile::DiscardSpill()
 {
-    if (spill_) spill_->cancelWriting();
     spill_.reset();
-    spillError_.clear();
+}
+
+void ResultTextFile::RefuseLink(const QString &fileName) const
+{
+    if (!IsSymbolicLink(fileName)) return;
+    throw ResultFileError(fileName, LanguageText(m_.State.LanguageIndex, TextId::ResultFileLink));
 }
 
 bool ResultTextFile::IsLastListedMember() const
@@ -252,25 +270,17 @@ void ResultTextFile::Commit()
 {
     waiting_ = false;
     const QByteArray text = std::exchange(text_, {});
-    std::unique_ptr<QSaveFile> spill = std::move(spill_);
-    const QString spillError = std::exchange(spillError_, {});
+    // Dropped unwritten however this ends, unless it is committed below.
+    const std::unique_ptr<WholeFileWriter> spill = std::move(spill_);
     written_ = false;
-    // Whoever asked for this file, it never takes the place of its project.
-    if (IsSameFile(fileName_, m_.State.CurrentFileName)) {
-        if (spill) spill->cancelWriting();
-        RefuseProjectFile(fileName_);
-    }
+    // Whoever asked for this file, it never takes the place of its project,
+    // nor is it written through a link.
+    if (IsSameFile(fileName_, m_.State.CurrentFileName)) RefuseProjectFile(fileName_);
+    RefuseLink(fileName_);
     if (spill) {
-        QString reason = spillError;
-        if (reason.isEmpty() && spill->write(text) != text.size()) reason = spill->errorString();
-        if (!reason.isEmpty()) {
-            spill->cancelWriting();
-        } else if (!spill->commit()) {
-            reason = spill->errorString();
-        }
-        if (!reason.isEmpty())
-            throw ResultFileError(fileName_,
-                                  QStringLiteral("the file cannot be written (%1)").arg(reason));
+        std::optional<QString> error = spill->Write(text);
+        if (!error) error = spill->Commit();
+        if (error) throw ResultFileError(fileName_, *error);
     } else if (const auto error = WriteTextFileBytes(fileName_, text)) {
         throw ResultFileError(fileName_, *error);
     }

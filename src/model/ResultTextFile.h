@@ -8,21 +8,23 @@
 // complete, so that a failed or broken-off run leaves the old file (or none)
 // rather than half a file: in memory, and past a megabyte in a temporary
 // file beside it (where one can be made). A file that cannot be written
-// raises ResultFileError.
+// raises ResultFileError with the system's reason; so does a result path that
+// is a symbolic link, which is never written through.
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 class Model;
+class WholeFileWriter;
 
 class ResultTextFile
 {
 public:
-    explicit ResultTextFile(Model &model) : m_(model) {}
+    explicit ResultTextFile(Model &model);
+    ~ResultTextFile();
     ResultTextFile(const ResultTextFile &) = delete;
     ResultTextFile &operator=(const ResultTextFile &) = delete;
 
@@ -33,8 +35,9 @@ public:
     // 1. A single beam's file, and a frame's after its last listed member, is
     // then written; in batch mode the host is asked to end the program.
     // A project without a file name has no place for the file: nothing is
-    // written. Throws ResultFileError when the file cannot be written (or an
-    // existing file to append to cannot be read).
+    // written. Throws ResultFileError when the file cannot be written, its
+    // path is a symbolic link, or an existing file to append to cannot be
+    // read.
     void WriteResultTextFile(int State);
 
     // Writes a file whose last member never came (its run was refused); the
@@ -79,16 +82,17 @@ private:
     // megabyte; DiscardSpill forgets that file.
     void Spill();
     void DiscardSpill();
+    // Throws ResultFileError when the file's path is a symbolic link.
+    void RefuseLink(const QString &fileName) const;
 
     Model &m_;
     // The file being collected and everything it will hold: its lines in
     // UTF-8, each followed by LF.
     QString fileName_;
     QByteArray text_;
-    // The bytes before text_, when they were moved out of memory; why
-    // writing them failed, if it did (reported when the file is complete).
-    std::unique_ptr<QSaveFile> spill_;
-    QString spillError_;
+    // The bytes before text_, when they were moved out of memory (a failure
+    // to write them is reported when the file is complete).
+    std::unique_ptr<WholeFileWriter> spill_;
     bool open_ = false;
     bool written_ = false;
     bool held_ = false;
