@@ -400,7 +400,12 @@ void TF_1::ApplySettings(const SettingsDialogValues &values)
     ModelStore &store = model_.Store;
     const AppliedSettings applied = SettingsFromDialog(values);
 
-    state.WorkDir = applied.Settings.WorkDir;
+    // A new working folder is where both file dialogs start from now on.
+    if (applied.Settings.WorkDir != state.WorkDir) {
+        state.WorkDir = applied.Settings.WorkDir;
+        Open_KZT.InitialDir = state.WorkDir;
+        Save_KZT.InitialDir = state.WorkDir;
+    }
     SetResultColours(applied.Settings.ResultColours);
     state.ViewDefaults = applied.Settings.ViewDefaults;
     // A member shown in the overview keeps its start point in the edits:
