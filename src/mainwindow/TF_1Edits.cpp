@@ -75,7 +75,7 @@ void TF_1::ConnectHandlers()
 {
     WatchKeysAndFocus(*this);
     const auto guarded = [this](void (TF_1::*handler)()) {
-        return [this, handler] { RunGuarded(host_, [this, handler] { (this->*handler)(); }); };
+        return [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); };
     };
     for (QCheckBox *box : ResultCheckBoxes)
         connect(box, &QCheckBox::clicked, this, guarded(&TF_1::cb_WnClick));
@@ -114,7 +114,7 @@ void TF_1::FilterFocus(QWidget &widget, const QEvent &event)
     const int view = IndexOf(ViewEdits(), widget);
     if (start < 0 && view < 0 && &widget != Kom) return;
     enteredEdit_ = entering ? &widget : nullptr;
-    RunGuarded(host_, [&] {
+    RunHandler([&] {
         if (&widget == Kom) {
             entering ? KomEnter() : KomExit();
         } else if (start >= 0) {
