@@ -122,6 +122,11 @@ void TSSS::FillResultList(int Count, bool AllColumns)
     sb_D->move(sb_S->x() - sb_D->width() - 10, sb_S->y());
 }
 
+void TSSS::ClearResultList()
+{
+    if (LB->count() > 0) LB->clear();
+}
+
 void TSSS::sb_SClick()
 {
     const QString fileName = chooseFile_ ? chooseFile_(*sD) : QString();

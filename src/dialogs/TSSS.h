@@ -39,6 +39,8 @@ public:
     // window at the top right of the screen, as wide as the table allows.
     // With nothing to list the list is empty.
     void FillResultList(int Count, bool AllColumns);
+    // No results to list: the list is emptied where the window stands.
+    void ClearResultList();
 
     // Saves every line of the list, header and empty line included, into the
     // file the save dialog gives; a list of one line or none is not saved. A

@@ -57,6 +57,9 @@ void MainWindowHost::resetOscillationPhase()
 
 void MainWindowHost::startProgress(int maximum, uint32_t barColour)
 {
+    // Only a frame calculation that solves shows its gauge: the results it
+    // leaves belong to the frequency it reads.
+    form_.NoteFrameFrequency();
     form_.StartProgress(maximum, barColour);
 }
 

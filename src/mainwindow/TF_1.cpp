@@ -373,8 +373,7 @@ void TF_1::BuildViewControls()
     sb_O = NewSpeedButton("sb_O", QStringLiteral("Öffnen"), gB_0);
     sb_S = NewSpeedButton("sb_S", QStringLiteral("Speichern"), gB_0);
     sb_P = NewSpeedButton("sb_P", QString(), gB_0);
-    connect(sb_P, &QPushButton::clicked, this,
-            [this] { RunGuarded(host_, [this] { sb_PClick(); }); });
+    connect(sb_P, &QPushButton::clicked, this, [this] { RunHandler([this] { sb_PClick(); }); });
     buttons->addWidget(sb_B, 0, 0);
     buttons->addWidget(sb_N, 0, 1);
     buttons->addWidget(sb_O, 0, 2);
@@ -398,14 +397,13 @@ void TF_1::BuildJointMenu()
     mq4 = addItem("mq4", QStringLiteral(" Korrigieren."));
     const auto on = [this](QAction *action, void (TF_1::*handler)()) {
         connect(action, &QAction::triggered, this,
-                [this, handler] { RunGuarded(host_, [this, handler] { (this->*handler)(); }); });
+                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
     };
     on(mq1, &TF_1::mq1Click);
     on(mq2, &TF_1::mq2Click);
     on(mq3, &TF_1::mq3Click);
     on(mq4, &TF_1::mq4Click);
     connect(Im, &ImageView::clicked, this,
-            [this](QPoint position) { RunGuarded(host_, [&] { ImClick(position); }); });
-    connect(GL_L, &QPushButton::clicked, this,
-            [this] { RunGuarded(host_, [this] { GL_LClick(); }); });
+            [this](QPoint position) { RunHandler([&] { ImClick(position); }); });
+    connect(GL_L, &QPushButton::clicked, this, [this] { RunHandler([this] { GL_LClick(); }); });
 }

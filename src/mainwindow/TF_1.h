@@ -116,6 +116,20 @@ public:
     void RunProfileEditor(const QString &fileToOpen);
     // The calculate button: the frame's list item or the single beam again.
     void sb_BClick();
+    // A click on it: a frame whose results are not those of the frequency eW
+    // reads is calculated as Enter in eW does; otherwise sb_BClick.
+    void CalculateClick();
+    // A frame calculation is past its checks and solves at the frequency the
+    // model reads: its results will belong to that frequency.
+    void NoteFrameFrequency();
+    // The frame's results exist and were calculated at the frequency eW reads.
+    bool FrameResultsAtShownFrequency() const;
+    // Results of the current member (every member's in a frame overview) are
+    // held.
+    bool HoldsResults() const;
+    // The model stands behind its results: a single beam is calculated, a
+    // frame's results are valid.
+    bool ResultsBelongToModel() const;
     // The save prompt before New, Open and closing. True when the project may
     // be dropped: nothing to save, the answer No, or the file written; false
     // when the save was cancelled or failed, and the project stays modified.
@@ -461,6 +475,19 @@ private:
     void ShowOpenedProject(const QString &fileName, const ProjectLoadResult &read);
     bool Unattended() const;
 
+    // Every handler of the window's controls runs here: an error is shown,
+    // and results the model no longer stands behind leave the screen
+    // afterwards. True when the work ran through.
+    bool RunHandler(const std::function<void()> &work);
+    // The results dropped from the model and the screen unless they belong
+    // to it.
+    void DropStaleResults();
+    // No results on the screen: the captions show their hints, the phase
+    // image, the results list and the scheme's diagrams are empty, and the
+    // player starts at phase 0.
+    void ShowNoResults();
+    void ShowHintCaptions();
+
     // Keys, edits and boxes (TF_1Keys.cpp, TF_1Edits.cpp).
     void ConnectHandlers();
     void WatchKeysAndFocus(QWidget &widget);
@@ -550,6 +577,11 @@ private:
     // The text of the last question asked, the reason a run gives up.
     QString lastAskedText_;
     std::vector<bool> listCheckStates_;
+
+    // How many handlers run inside each other (a calculation lets events
+    // through), and whether the scheme shows result diagrams.
+    int handlerDepth_ = 0;
+    bool diagramsOnScheme_ = false;
 
     // Set when a click on the member list has been handled; a double-click
     // acts only then, once.

@@ -19,6 +19,7 @@ void TF_1::ClearScheme(bool DropPicture)
 {
     if (DropPicture) ResetSchemeImage();
     ::ClearScheme(schemeCanvas_);
+    diagramsOnScheme_ = false;
     Im->update();
 }
 
@@ -97,8 +98,15 @@ void TF_1::DrawResults(bool Animate, double Phase)
     }
 
     ::DrawResults(schemeCanvas_, phaseCanvas, model_, model_.View, schemeView_, Animate, Phase);
-    ApplyResultCaptions();
-    if (state.StaticLoadsPresent && pm_R->isVisibleTo(this)) rG_R->show();
+    if (HoldsResults()) {
+        diagramsOnScheme_ = true;
+        ApplyResultCaptions();
+        if (state.StaticLoadsPresent && pm_R->isVisibleTo(this)) rG_R->show();
+    } else {
+        // Without results there are no maxima, not maxima of 0.
+        ShowHintCaptions();
+        ClearPhaseImage();
+    }
 
     if (model_.Store.FrameMode) {
         // Frequency keys act again once every member of the frame is drawn.

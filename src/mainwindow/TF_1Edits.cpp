@@ -75,7 +75,7 @@ void TF_1::ConnectHandlers()
 {
     WatchKeysAndFocus(*this);
     const auto guarded = [this](void (TF_1::*handler)()) {
-        return [this, handler] { RunGuarded(host_, [this, handler] { (this->*handler)(); }); };
+        return [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); };
     };
     for (QCheckBox *box : ResultCheckBoxes)
         connect(box, &QCheckBox::clicked, this, guarded(&TF_1::cb_WnClick));
@@ -114,7 +114,7 @@ void TF_1::FilterFocus(QWidget &widget, const QEvent &event)
     const int view = IndexOf(ViewEdits(), widget);
     if (start < 0 && view < 0 && &widget != Kom) return;
     enteredEdit_ = entering ? &widget : nullptr;
-    RunGuarded(host_, [&] {
+    RunHandler([&] {
         if (&widget == Kom) {
             entering ? KomEnter() : KomExit();
         } else if (start >= 0) {
@@ -400,7 +400,12 @@ void TF_1::ApplySettings(const SettingsDialogValues &values)
     ModelStore &store = model_.Store;
     const AppliedSettings applied = SettingsFromDialog(values);
 
-    state.WorkDir = applied.Settings.WorkDir;
+    // A new working folder is where both file dialogs start from now on.
+    if (applied.Settings.WorkDir != state.WorkDir) {
+        state.WorkDir = applied.Settings.WorkDir;
+        Open_KZT.InitialDir = state.WorkDir;
+        Save_KZT.InitialDir = state.WorkDir;
+    }
     SetResultColours(applied.Settings.ResultColours);
     state.ViewDefaults = applied.Settings.ViewDefaults;
     // A member shown in the overview keeps its start point in the edits:

@@ -71,12 +71,12 @@ bool TF_1::FilterKey(QWidget &widget, const QKeyEvent &event)
     if (key == 0) return false;
     if (event.type() == QEvent::KeyRelease) {
         // Held keys repeat as pairs of presses and releases on some systems.
-        if (!event.isAutoRepeat()) RunGuarded(host_, [&] { FormKeyUp(key, event.modifiers()); });
+        if (!event.isAutoRepeat()) RunHandler([&] { FormKeyUp(key, event.modifiers()); });
         return false;
     }
     bool acted = true;
-    const bool ran = RunGuarded(
-        host_, [&] { acted = FormKeyDown(key, event.modifiers()) || EditKeyDown(widget, key); });
+    const bool ran = RunHandler(
+        [&] { acted = FormKeyDown(key, event.modifiers()) || EditKeyDown(widget, key); });
     return acted || !ran;
 }
 
@@ -217,7 +217,8 @@ void TF_1::ShowResultsList()
     if (!list) return;
     if (list->isVisible()) list->hide();
     FillViewState();
-    list->FillResultList(model_.LastElement, false);
+    // Without results of the model the list is empty.
+    list->FillResultList(HoldsResults() ? model_.LastElement : -1, false);
     list->show();
 }
 

@@ -28,12 +28,12 @@
 void TF_1::ConnectMemberControls()
 {
     const auto on = [this](QPushButton *button, auto work) {
-        connect(button, &QPushButton::clicked, this, [this, work] { RunGuarded(host_, work); });
+        connect(button, &QPushButton::clicked, this, [this, work] { RunHandler(work); });
     };
     connect(BT_List, &QListWidget::itemClicked, this,
-            [this] { RunGuarded(host_, [this] { BT_ListClick(); }); });
+            [this] { RunHandler([this] { BT_ListClick(); }); });
     connect(BT_List, &QListWidget::itemDoubleClicked, this,
-            [this] { RunGuarded(host_, [this] { BT_ListDblClick(); }); });
+            [this] { RunHandler([this] { BT_ListDblClick(); }); });
     connect(BT_List, &QListWidget::currentRowChanged, this, [this] { EnableMemberButtons(); });
     on(BT_Neu, [this] { BT_NeuClick(); });
     on(BT_Laden, [this] { BT_LadenClick(); });
@@ -51,7 +51,7 @@ void TF_1::ConnectMemberControls()
     on(sB_1, [this] { sB_1Click(StraightSection); });
     on(sB_2, [this] { sB_1Click(ArcSection); });
     on(sb_Z, [this] { sb_ZClick(); });
-    on(sb_B, [this] { sb_BClick(); });
+    on(sb_B, [this] { CalculateClick(); });
     on(sb_N, [this] { sb_NClick(); });
     on(sb_O, [this] { sb_OClick(); });
     on(sb_S, [this] { (void)sb_SClick(); });
@@ -339,6 +339,8 @@ void TF_1::sb_NClick()
     }
     model_.NewProject(frame);
     state.MemberEditMode = false;
+    // Nothing of the project before is calculated.
+    state.FrameResultsValid = false;
 
     p_K->resize(p_K->width(), HiddenCommentHeight);
     cb_K->setChecked(false);

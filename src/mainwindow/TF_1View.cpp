@@ -146,5 +146,6 @@ void TF_1::ResetSchemeImage()
     const QSize size = Im->size().expandedTo(QSize(1, 1));
     schemeImage_ = QImage(size, QImage::Format_RGB32);
     schemeImage_.fill(Qt::black);
+    diagramsOnScheme_ = false;
     Im->update();
 }

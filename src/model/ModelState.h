@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 enum RunModes : int {
     RunInteractive = 0,
@@ -43,6 +44,9 @@ struct ModelState
     bool MemberEditMode = false;
     bool RecalculationBlocked = false;
     bool FrameResultsValid = false;
+    // The frequency (rad/s) the frame's results were calculated at: they
+    // belong to the frequency eW shows only while it reads this value.
+    std::optional<double> FrameResultsFrequency;
     bool FrameCalculationAllowed = true;
     bool JointsCollected = false;
     bool FrequencyStepping = false;

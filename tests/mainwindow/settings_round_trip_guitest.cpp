@@ -1,6 +1,7 @@
 // F5 with the real settings dialog: the window fills it, and its OK applies
 // and stores the values; Cancel and a refused OK change nothing.
 #include "Colors.h"
+#include "ProjectFileDialogs.h"
 #include "QtPrinters.h"
 #include "ResultQuantities.h"
 #include "TDEingabe.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,6 +143,53 @@ TEST_F(SettingsRoundTrip, ARefusedScaleChangesNothing)
         EXPECT_EQ(model.State.LanguageIndex, LanguageEnglish) << text;
         EXPECT_EQ(SettingsFile(), stored) << text;
     }
+}
+
+// Records the folders the file dialogs start in; cancels them.
+class StartFolders : public ProjectFileDialogs
+{
+public:
+    QString ChooseFileToOpen(QWidget &, const FileDialogState &dialog) override
+    {
+        Open.append(dialog.InitialDir);
+        return {};
+    }
+    QString ChooseFileToSave(QWidget &, const FileDialogState &dialog) override
+    {
+        Save.append(dialog.InitialDir);
+        return {};
+    }
+    QStringList Open;
+    QStringList Save;
+};
+
+// A new working folder is where the open and save dialogs start at once,
+// not after a restart; OK with the folder unchanged leaves them where the
+// last file chosen put them.
+TEST_F(SettingsRoundTrip, ANewWorkingFolderReachesBothFileDialogs)
+{
+    OpenWithDialog();
+    StartFolders files;
+    form->SetFileDialogs(&files);
+    const QString work = folder.Path() + QStringLiteral("/work/");
+    ASSERT_TRUE(QDir().mkpath(work));
+    modal.ThenOk([&](QDialog &) { dialog->e_B->setText(work); });
+    Press(Qt::Key_F5);
+    ASSERT_EQ(model.State.WorkDir, work);
+    model.State.Modified = false;
+    form->sb_O->click();
+    form->sb_S->click();
+    EXPECT_EQ(files.Open, QStringList{work});
+    EXPECT_EQ(files.Save, QStringList{work});
+
+    const QString chosen = folder.Path() + QStringLiteral("/data");
+    form->Open_KZT.InitialDir = chosen;
+    form->Save_KZT.InitialDir = chosen;
+    modal.ThenOk();
+    Press(Qt::Key_F5);
+    EXPECT_EQ(model.State.WorkDir, work);
+    EXPECT_EQ(form->Open_KZT.InitialDir, chosen);
+    EXPECT_EQ(form->Save_KZT.InitialDir, chosen);
 }
 
 } // namespace
