@@ -123,15 +123,15 @@ TEST_F(SectionDialogsLayout, CrossSectionDialogWithAShapeAndWithDirectValues)
         cross.ApplyLanguage(language);
         ShowAndWait(cross);
         // The channel 200 x 6 with flanges 50 x 10, the end 300 high.
-        cross.cb_2->setChecked(true);
+        cross.Panel.cb_2->setChecked(true);
         cross.sb_13->click();
         const std::array<const char *, 10> start{"200", "0", "50", "0", "50",
                                                  "6",   "0", "10", "0", "10"};
         for (int edit = 0; edit < 10; ++edit) {
-            cross.StartDimEdits[edit]->setText(start[edit]);
-            cross.EndDimEdits[edit]->setText(start[edit]);
+            cross.Panel.StartDimEdits[edit]->setText(start[edit]);
+            cross.Panel.EndDimEdits[edit]->setText(start[edit]);
         }
-        cross.eB_00->setText("300");
+        cross.Panel.eB_00->setText("300");
         cross.sb_000->click();
         QTest::qWait(50);
         EXPECT_TRUE(prompt.Texts.isEmpty()) << language;
@@ -139,11 +139,11 @@ TEST_F(SectionDialogsLayout, CrossSectionDialogWithAShapeAndWithDirectValues)
         Save(cross, QStringLiteral("cross-section-dialog-%1").arg(language));
 
         cross.sb_00->click();
-        cross.eS01->setText("5.38e-3");
+        cross.Panel.eS01->setText("5.38e-3");
         QTest::qWait(50);
         EXPECT_EQ(LayoutFaults(cross), QStringList()) << language << " direct";
         Save(cross, QStringLiteral("cross-section-direct-%1").arg(language));
-        cross.cb_2->setChecked(false);
+        cross.Panel.cb_2->setChecked(false);
         cross.hide();
     }
 }
