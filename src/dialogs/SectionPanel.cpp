@@ -7,6 +7,7 @@
 #include "TDEingabe.h"
 #include "WidgetColours.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -155,6 +156,16 @@ QString SectionPanel::DimensionName(bool end, int edit) const
     if (edit < 0) return QStringLiteral("k_Jk");
     const QString name = DimRowLabels[static_cast<size_t>((end ? 5 : 0) + edit % 5)]->text();
     return edit < 5 ? name : QStringLiteral("t(%1)").arg(name);
+}
+
+void SectionPanel::MarkComputed()
+{
+    for (auto *edits : {&StartDimEdits, &EndDimEdits})
+        for (TDEingabe *edit : *edits)
+            edit->setModified(false);
+    e_Jk->setModified(false);
+    auto *focused = qobject_cast<TDEingabe *>(QApplication::focusWidget());
+    if (focused && (focused == e_Jk || IsDimensionEdit(focused))) enteredText_ = focused->text();
 }
 
 void SectionPanel::ShowValues(const SectionValueTexts &start, const SectionValueTexts &end)

@@ -100,6 +100,9 @@ public:
     // A dimension edit's name in a message: its row's name, "t(name)" for
     // the wall, "k_Jk" for edit -1.
     QString DimensionName(bool end, int edit) const;
+    // The values are computed: what the dimensions and k_Jk hold counts as
+    // unchanged, so leaving one of them asks for no new computation.
+    void MarkComputed();
 
     // --- Values. ---
 

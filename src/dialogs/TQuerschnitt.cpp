@@ -373,6 +373,9 @@ void TQuerschnitt::ComputeShape()
     exchange_->SectionResultValid = atEnd.ThinWalledTorsion;
     Panel.ShowFlangeNumbering(SectionMode);
     Panel.ShowTorsionCaption(exchange_->SectionResultValid);
+    // The values belong to the dimensions as they stand: leaving an edit,
+    // also for OK, asks for no new computation.
+    Panel.MarkComputed();
     b1->show();
 }
 

@@ -14,6 +14,7 @@
 #include "TQuerschnitt.h"
 #include "support/DialogTestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
@@ -416,6 +417,60 @@ TEST_F(CrossSectionDialog, AChangedDimensionHidesOkUntilTheValuesAreComputed)
     EXPECT_NE(dialog.result(), 1);
     EXPECT_FALSE(dialog.b1->isDefault());
     EXPECT_FALSE(dialog.b2->isDefault());
+}
+
+// A click on OK as the mouse gives it: the press takes the focus from the
+// edit, and the release lands on OK only when OK is still there.
+bool ClickOk(TQuerschnitt &dialog)
+{
+    QTest::mousePress(dialog.b1, Qt::LeftButton);
+    if (!dialog.b1->isVisible()) return false;
+    QTest::mouseRelease(dialog.b1, Qt::LeftButton);
+    return true;
+}
+
+// Dimensions and k_Jk typed and computed with the shape's picture, the edit
+// still holding the focus: the first click on OK takes the section.
+TEST_F(CrossSectionDialog, OneClickOnOkTakesAComputedSection)
+{
+    const auto type = [](TDEingabe *edit, const char *text) {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    for (const bool torsionFactorLast : {false, true}) {
+        modal.Then([&](QDialog &) {
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            Choose(1);
+            type(dialog.Panel.StartDimEdits[0], "200");
+            type(dialog.Panel.StartDimEdits[1], "100");
+            if (torsionFactorLast) type(dialog.Panel.e_Jk, "0.5");
+            // The picture button takes no focus: the edit keeps it.
+            QTest::mouseClick(dialog.sb_000, Qt::LeftButton);
+            ASSERT_TRUE(dialog.b1->isVisible());
+            ASSERT_TRUE(QApplication::focusWidget()->inherits("TDEingabe"));
+            EXPECT_TRUE(ClickOk(dialog));
+        });
+        const std::optional<SectionChoice> choice = dialog.ChooseSection(SectionChoicePreset{});
+        ASSERT_TRUE(choice.has_value()) << torsionFactorLast;
+        EXPECT_EQ(choice->SectionMode, 1);
+        EXPECT_EQ(choice->StartDimensions[0], "200");
+        EXPECT_EQ(choice->StartValues[0], " 2.000e-2");
+        EXPECT_EQ(choice->TorsionFactor, torsionFactorLast ? "0.5" : "1");
+    }
+
+    // A dimension changed after the computation still asks for a new one.
+    modal.Then([&](QDialog &) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Choose(1);
+        Dimensions(Rectangle200x100);
+        QTest::mouseClick(dialog.sb_000, Qt::LeftButton);
+        type(dialog.Panel.StartDimEdits[0], "300");
+        EXPECT_FALSE(ClickOk(dialog));
+    });
+    EXPECT_FALSE(dialog.ChooseSection(SectionChoicePreset{}).has_value());
 }
 
 TEST_F(CrossSectionDialog, DirectValuesAreMagnitudesExceptTheAngleAndTheOffsets)

@@ -692,6 +692,42 @@ TEST_F(TableEditor, OkAppliesPendingDimensionsOrStaysOpen)
     EXPECT_EQ(editor.result(), 1);
 }
 
+// Dimensions typed and applied with the mouse, the focus left in the panel:
+// the first click on OK commits them, and leaving an edit after the
+// computation asks for no second one.
+TEST_F(TableEditor, OneClickOnOkAfterAppliedDimensions)
+{
+    const auto type = [](TDEingabe *edit, const char *text) {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    for (const bool typedAfterwards : {false, true}) {
+        Open();
+        Select(1);
+        type(editor.Panel.eA_00, "150");
+        type(editor.Panel.eA_01, "80");
+        ASSERT_TRUE(editor.sb_OK->isVisible());
+        QTest::mouseClick(editor.sb_OK, Qt::LeftButton);
+        EXPECT_FALSE(editor.sb_OK->isVisible());
+        // The computation gave the focus to k_Jk; back into a dimension and
+        // out again, unchanged.
+        editor.Panel.eA_00->setFocus(Qt::MouseFocusReason);
+        editor.Panel.e_Jk->setFocus(Qt::MouseFocusReason);
+        EXPECT_FALSE(editor.sb_OK->isVisible());
+        if (typedAfterwards) type(editor.Panel.eA_01, "90");
+        QTest::mousePress(editor.b1, Qt::LeftButton);
+        ASSERT_TRUE(editor.b1->isVisible());
+        QTest::mouseRelease(editor.b1, Qt::LeftButton);
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(editor.result(), 1);
+        EXPECT_EQ(Work().EditedSectionRecords[1][1],
+                  typedAfterwards ? "1;z;1;150;0;90;0;0;0;0;0;0;0;0;150;0;90;0;0;0;0;0;0;0;1;"
+                                  : "1;z;1;150;0;80;0;0;0;0;0;0;0;0;150;0;80;0;0;0;0;0;0;0;1;");
+    }
+    EXPECT_TRUE(prompt.Texts.isEmpty());
+}
+
 TEST_F(TableEditor, ProfileReferenceFilesGoToServiceFiles)
 {
     Open();
