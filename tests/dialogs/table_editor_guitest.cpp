@@ -22,6 +22,7 @@
 #include "TWiderstand.h"
 #include "WidgetColours.h"
 #include "support/DialogTestKit.h"
+#include "support/GridCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -236,12 +238,27 @@ TEST_F(TableEditor, TheGridsWidenForTheirScrollBars)
     EXPECT_EQ(editor.p_B->width(), 414);
     EXPECT_EQ(editor.SectionCell(11, 0)->objectName(), "eV_110");
     EXPECT_EQ(editor.SectionCell(11, 9)->objectName(), "eV_119");
+    // Twelve sections, four supports, four loads: each grid shows all its
+    // columns without a bar across, and its bar reaches the last row.
+    ASSERT_EQ(editor.sb_S->RowCount(), 4);
+    ASSERT_EQ(editor.sb_B->RowCount(), 4);
+    for (CellGrid *grid : {editor.sb_V, editor.sb_S, editor.sb_B})
+        EXPECT_EQ(GridFaults(*grid), QStringList());
+    // Tabbing to the last cell of the last section scrolls it into view,
+    // and nothing moves sideways.
+    editor.SectionCell(11, 8)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editor.SectionCell(11, 8), Qt::Key_Tab);
+    EXPECT_EQ(editor.focusWidget(), editor.SectionCell(11, 9));
+    EXPECT_EQ(editor.sb_V->horizontalScrollBar()->value(), 0);
+    EXPECT_GT(editor.sb_V->verticalScrollBar()->value(), 0);
 
     Load({{Geometry(0)}, {Geometry(1)}, {Geometry(2)}});
     Open();
     EXPECT_EQ(editor.p_V->width(), 740);
     EXPECT_EQ(editor.p_S->width(), 605);
     EXPECT_EQ(editor.p_B->width(), 395);
+    EXPECT_EQ(GridFaults(*editor.sb_V), QStringList());
+    EXPECT_FALSE(editor.sb_V->verticalScrollBar()->isVisible());
 }
 
 TEST_F(TableEditor, AShapeSectionShowsItsValuesAtBothEnds)
