@@ -27,6 +27,9 @@ CellGrid::CellGrid(QWidget *parent) : QScrollArea(parent), content_(new QWidget)
 {
     setWidget(content_);
     setWidgetResizable(false);
+    // Every column is shown: the rows scroll only up and down, and no bar
+    // across takes the height of a row.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     content_->resize(0, 0);
 }
 
@@ -39,8 +42,26 @@ QFrame *CellGrid::AddRow(const QString &name, int width, int height)
     row->show();
     rows_.push_back(row);
     cells_.emplace_back();
-    content_->resize(std::max(content_->width(), width), row->geometry().bottom() + 1);
+    content_->resize(content_->width(), row->geometry().bottom() + 1);
+    FitContentWidth();
     return row;
+}
+
+void CellGrid::FitContentWidth()
+{
+    int widest = 0;
+    for (const QFrame *row : rows_)
+        widest = std::max(widest, row->width());
+    // A row wider than the box (its panel takes in room for the bar) is cut
+    // at the box's edge, so that nothing scrolls sideways, not even to show
+    // a focused cell.
+    content_->resize(std::min(widest, viewport()->width()), content_->height());
+}
+
+void CellGrid::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    FitContentWidth();
 }
 
 QFrame *CellGrid::Row(int row) const

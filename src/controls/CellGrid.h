@@ -2,7 +2,8 @@
 // are: every row is a panel named prefix + row, every cell a widget of its
 // own name placed at a fixed spot in its row, so that a form (and a test)
 // finds each by name. The grid knows each cell's row and column and tells
-// when a cell is entered, left, clicked or gets a key.
+// when a cell is entered, left, clicked or gets a key. Its rows scroll up
+// and down only: every column stays in view.
 #pragma once
 
 #include <QKeyEvent>
@@ -57,8 +58,12 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The box's inside changed size: the rows fit it anew.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void FitContentWidth();
+
     QWidget *content_;
     int rowPitch_ = 20;
     std::vector<QFrame *> rows_;

@@ -12,7 +12,6 @@
 #include "WidgetColours.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -137,7 +136,7 @@ TBearbeiten::TBearbeiten(QWidget *parent) : QDialog(parent), links_(*this)
     BuildSupportGrid();
     BuildLoadGrid();
     BuildSideButtons();
-    NameControls();
+    ConnectPanel();
     ConnectGrids();
 
     b1 = Button(QStringLiteral("b1"), QStringLiteral("OK"), this);
@@ -157,8 +156,6 @@ TBearbeiten::TBearbeiten(QWidget *parent) : QDialog(parent), links_(*this)
     SetBackgroundColour(*p_PA, Silver);
     SetBackgroundColour(*pE_1, Silver);
     pE_E->hide();
-    LL1->hide();
-    LL2->hide();
     sb_OK->hide();
     Im_W->hide();
     p_O->hide();
@@ -195,22 +192,8 @@ void TBearbeiten::BuildDimensionColumn(QFrame *&panel, const QString &name, bool
         ->setGeometry(58, 4, 30, 18);
     NamedLabel(name + QStringLiteral("_t"), QStringLiteral("t"), panel)
         ->setGeometry(126, 4, 20, 18);
-    const QString label = end ? QStringLiteral("b") : QStringLiteral("a");
-    const QString edit = end ? QStringLiteral("eB") : QStringLiteral("eA");
-    auto &edits = end ? EndDimEdits : StartDimEdits;
-    for (int row = 0; row < 5; ++row) {
-        const int y = 24 + row * PanelRowStep;
-        QLabel *rowName = NamedLabel(QStringLiteral("%1_0%2").arg(label).arg(row), "-", panel);
-        rowName->setGeometry(4, y + 2, 34, 18);
-        DimRowLabels[(end ? 5 : 0) + row] = rowName;
-        edits[row] = Edit(QStringLiteral("%1_0%2").arg(edit).arg(row), panel);
-        edits[row]->setGeometry(38, y, 64, 22);
-        edits[row + 5] = Edit(QStringLiteral("%1_0%2").arg(edit).arg(row + 5), panel);
-        edits[row + 5]->setGeometry(106, y, 54, 22);
-    }
-    // The Tags of the dimension edits: 0 .. 9 at the start, 10 .. 19 at the end.
-    for (int i = 0; i < 10; ++i)
-        edits[i]->setProperty("Tag", (end ? 10 : 0) + i);
+    Panel.BuildDimensionRows(panel, end, PanelRowStep, QRect(4, 26, 34, 18), QRect(38, 24, 64, 22),
+                             QRect(106, 24, 54, 22));
 }
 
 void TBearbeiten::BuildValueColumn(QFrame *&panel, const QString &name, bool end)
@@ -219,12 +202,7 @@ void TBearbeiten::BuildValueColumn(QFrame *&panel, const QString &name, bool end
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setGeometry(end ? 172 : 60, 20, 108, 7 * PanelRowStep + 6);
-    auto &labels = end ? EndValueLabels : StartValueLabels;
-    for (int i = 0; i < 7; ++i) {
-        labels[i] = NamedLabel(QStringLiteral("L_%1%2").arg(end ? 1 : 0).arg(ValueNumbers[i]),
-                               QStringLiteral("0"), panel);
-        labels[i]->setGeometry(6, 4 + i * PanelRowStep, 98, 20);
-    }
+    Panel.BuildValueLabels(panel, end, PanelRowStep, QRect(6, 4, 98, 20));
 }
 
 void TBearbeiten::BuildCrossSectionPanel()
@@ -239,9 +217,7 @@ void TBearbeiten::BuildCrossSectionPanel()
         picture->setGeometry(10, 24, ImageWidth, ImageHeight);
         picture->installEventFilter(this);
     }
-    imF_ = QImage(ImageWidth, ImageHeight, QImage::Format_RGB32);
-    imF_.fill(Qt::white);
-    imW_ = imF_;
+    Panel.UsePictures(Im_F, Im_W);
 
     pp = new QFrame(gB_2);
     pp->setObjectName(QStringLiteral("pp"));
@@ -251,14 +227,8 @@ void TBearbeiten::BuildCrossSectionPanel()
     pp_2 = new QFrame(pp);
     pp_2->setObjectName(QStringLiteral("pp_2"));
     pp_2->setGeometry(0, 156, 330, 68);
-    NamedLabel(QStringLiteral("L_Jk"), QStringLiteral("k_Jk ="), pp_2)->setGeometry(4, 6, 48, 18);
-    e_Jk = Edit(QStringLiteral("e_Jk"), pp_2);
-    e_Jk->setText(QStringLiteral("1"));
-    e_Jk->setGeometry(54, 4, 90, 22);
-    cb_2 = new QCheckBox(QStringLiteral("Veränderlich"), pp_2);
-    cb_2->setObjectName(QStringLiteral("cb_2"));
-    cb_2->setGeometry(170, 4, 156, 22);
-    connect(cb_2, &QCheckBox::toggled, this, [this] { Guarded([this] { cb_2Click(); }); });
+    Panel.BuildTorsionFactor(pp_2, QRect(4, 6, 48, 18), QRect(54, 4, 90, 22));
+    Panel.BuildVariableBox(pp_2, QRect(170, 4, 156, 22));
     sb_OK = Button(QStringLiteral("sb_OK"), QStringLiteral("OK"), pp_2);
     sb_OK->setGeometry(170, 34, 80, ButtonHeight);
     connect(sb_OK, &QPushButton::clicked, this, [this] { Guarded([this] { sb_OKClick(); }); });
@@ -273,38 +243,18 @@ void TBearbeiten::BuildCrossSectionPanel()
     pE_E = new QFrame(p_22);
     pE_E->setObjectName(QStringLiteral("pE_E"));
     pE_E->setGeometry(pE_1->geometry());
-    for (int i = 0; i < 7; ++i) {
-        const int y = 20 + 4 + i * PanelRowStep;
-        QLabel *caption =
-            NamedLabel(i == 3 ? QStringLiteral("ML_2") : QStringLiteral("p_22_c%1").arg(i),
-                       QString::fromUtf8(ValueCaptions[i]), p_22);
-        caption->setGeometry(4, y, 54, 20);
-        if (i == 3) ML_2 = caption;
-        NamedLabel(QStringLiteral("p_22_u%1").arg(i), QString::fromUtf8(ValueUnits[i]), p_22)
-            ->setGeometry(286, y, 40, 20);
-        DirectValueEdits[i] = Edit(QStringLiteral("eS0%1").arg(ValueNumbers[i]), pE_E);
-        DirectValueEdits[i]->setGeometry(0, i * PanelRowStep + 2, 108, 22);
-    }
+    Panel.BuildValueCaptions(p_22, QStringLiteral("ML_2"), QString::fromUtf8(ValueCaptions[3]),
+                             PanelRowStep, QRect(4, 24, 54, 20));
+    Panel.BuildValueUnits(p_22, PanelRowStep, QRect(286, 24, 40, 20));
+    Panel.BuildDirectValueEdits(pE_E, PanelRowStep, QRect(0, 2, 108, 22));
     const int y = 20 + 7 * PanelRowStep + 12;
-    NamedLabel(QStringLiteral("L_K"), QStringLiteral("k_Jk ="), p_22)
-        ->setGeometry(4, y + 2, 54, 18);
-    eS_K = Edit(QStringLiteral("eS_K"), p_22);
-    eS_K->setText(QStringLiteral("1"));
-    eS_K->setGeometry(60, y, 108, 22);
-    NamedLabel(QStringLiteral("L_Ik"), QStringLiteral("Ik = k_Jk*Ip"), p_22)
-        ->setGeometry(176, y + 2, 150, 18);
+    Panel.BuildDirectTorsionFactor(p_22, QRect(4, y + 2, 54, 18), QRect(60, y, 108, 22),
+                                   QRect(176, y + 2, 150, 18));
 
     sb_W = Button(QStringLiteral("sb_W"), QStringLiteral("Profileditor"), gB_2);
     sb_W->setGeometry(864, 24, 208, 30);
     connect(sb_W, &QPushButton::clicked, this, [this] { Guarded([this] { sb_WClick(); }); });
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    LL1 = NamedLabel(QStringLiteral("LL1"), UprightFlangesSketch(), gB_2);
-    LL2 = NamedLabel(QStringLiteral("LL2"), TurnedFlangesSketch(), gB_2);
-    for (QLabel *sketch : {LL1, LL2}) {
-        sketch->setFont(fixed);
-        sketch->setGeometry(900, 72, 150, 90);
-        sketch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    Panel.BuildFlangeSketches(gB_2, QRect(900, 72, 150, 90));
 }
 
 void TBearbeiten::BuildSupportGrid()
@@ -404,29 +354,20 @@ void TBearbeiten::BuildSideButtons()
     connect(Del_S, &QPushButton::clicked, this, [this] { Guarded([this] { Del_SClick(); }); });
 }
 
-void TBearbeiten::NameControls()
+void TBearbeiten::ConnectPanel()
 {
-    std::array<TDEingabe **, 10> start{&eA_00, &eA_01, &eA_02, &eA_03, &eA_04,
-                                       &eA_05, &eA_06, &eA_07, &eA_08, &eA_09};
-    std::array<TDEingabe **, 10> end{&eB_00, &eB_01, &eB_02, &eB_03, &eB_04,
-                                     &eB_05, &eB_06, &eB_07, &eB_08, &eB_09};
-    for (int edit = 0; edit < 10; ++edit) {
-        *start[edit] = StartDimEdits[edit];
-        *end[edit] = EndDimEdits[edit];
-    }
-    std::array<QLabel **, 10> rows{&a_00, &a_01, &a_02, &a_03, &a_04,
-                                   &b_00, &b_01, &b_02, &b_03, &b_04};
-    for (int row = 0; row < 10; ++row)
-        *rows[row] = DimRowLabels[row];
-    // The value order S, Iu, Iv, Ip, a, n_CK, b_CK.
-    std::array<QLabel **, 7> startValues{&L_01, &L_02, &L_03, &L_07, &L_04, &L_05, &L_06};
-    std::array<QLabel **, 7> endValues{&L_11, &L_12, &L_13, &L_17, &L_14, &L_15, &L_16};
-    std::array<TDEingabe **, 7> direct{&eS01, &eS02, &eS03, &eS07, &eS04, &eS05, &eS06};
-    for (int i = 0; i < 7; ++i) {
-        *startValues[i] = StartValueLabels[i];
-        *endValues[i] = EndValueLabels[i];
-        *direct[i] = DirectValueEdits[i];
-    }
+    connect(&Panel, &SectionPanel::EditEntered, this,
+            [this](TDEingabe *edit) { Panel.MarkEntered(edit); });
+    connect(&Panel, &SectionPanel::DimensionLeft, this,
+            [this](TDEingabe *edit) { Guarded([this, edit] { eA_00Exit(edit); }); });
+    connect(&Panel, &SectionPanel::TorsionFactorLeft, this,
+            [this] { Guarded([this] { e_JkExit(); }); });
+    connect(&Panel, &SectionPanel::DirectValueLeft, this,
+            [this](int index) { Guarded([this, index] { eS01Exit(index); }); });
+    connect(&Panel, &SectionPanel::DirectTorsionFactorLeft, this,
+            [this] { Guarded([this] { eS_KExit(); }); });
+    connect(&Panel, &SectionPanel::VariableClicked, this,
+            [this] { Guarded([this] { cb_2Click(); }); });
 }
 
 void TBearbeiten::ConnectGrids()
@@ -531,7 +472,7 @@ void TBearbeiten::ApplyLanguage(int lang)
     Del_B->setText(text(TextId::Delete));
     sb_W->setText(text(TextId::ProfileEditor));
     b2->setText(text(TextId::Cancel));
-    cb_2->setText(text(TextId::Variable));
+    Panel.cb_2->setText(text(TextId::Variable));
 }
 
 void TBearbeiten::keyPressEvent(QKeyEvent *event)
@@ -557,30 +498,25 @@ bool TBearbeiten::eventFilter(QObject *watched, QEvent *event)
         if (watched == Im_W) Guarded([this] { Im_WDblClick(); });
         return QDialog::eventFilter(watched, event);
     }
+    // The edits of the distributed load; the panel watches its own.
     auto *edit = qobject_cast<TDEingabe *>(watched);
-    if (!edit) return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        enteredText_ = edit->text();
-        edit->setModified(false);
-    }
-    if (IsExit(*event)) Guarded([this, edit] { PanelEditExit(edit); });
+    if (edit && IsExit(*event)) Guarded([this, edit] { PanelEditExit(edit); });
     return QDialog::eventFilter(watched, event);
 }
 
 void TBearbeiten::PanelEditExit(TDEingabe *edit)
 {
-    const auto indexIn = [edit](const auto &edits) {
-        const auto found = std::find(edits.begin(), edits.end(), edit);
-        return found == edits.end() ? -1 : static_cast<int>(found - edits.begin());
-    };
-    if (const int index = indexIn(DirectValueEdits); index >= 0)
+    if (const int index = Panel.DirectValueIndex(edit); index >= 0) {
         eS01Exit(index);
-    else if (const int load = indexIn(DistributedLoadEdits); load >= 0)
-        eOExit(load);
-    else if (edit == eS_K)
+        return;
+    }
+    const auto found = std::find(DistributedLoadEdits.begin(), DistributedLoadEdits.end(), edit);
+    if (found != DistributedLoadEdits.end())
+        eOExit(static_cast<int>(found - DistributedLoadEdits.begin()));
+    else if (edit == Panel.eS_K)
         eS_KExit();
-    else if (edit == e_Jk)
+    else if (edit == Panel.e_Jk)
         e_JkExit();
-    else if (indexIn(StartDimEdits) >= 0 || indexIn(EndDimEdits) >= 0)
+    else if (Panel.IsDimensionEdit(edit))
         eA_00Exit(edit);
 }

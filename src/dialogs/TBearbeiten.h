@@ -16,13 +16,13 @@
 #include "ProfileExchange.h"
 #include "SectionChooser.h"
 #include "SectionFault.h"
+#include "SectionPanel.h"
 
 #include <QDialog>
 #include <QImage>
 #include <array>
 
 class CellGrid;
-class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -51,7 +51,7 @@ public:
     }
     void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
     // The folder of the section pictures, with its trailing "/".
-    void SetIconDir(const QString &iconDir) { iconDir_ = iconDir; }
+    void SetIconDir(const QString &iconDir) { Panel.SetIconDir(iconDir); }
     // The profile text shared with the cross-section dialog and the profile
     // editor; the editor keeps one of its own until the program hands it in.
     void SetExchange(ProfileExchange *exchange);
@@ -170,8 +170,8 @@ public:
     TDEingabe *SupportCell(int row, int column) const;
     TDEingabe *LoadCell(int row, int column) const;
     // The pictures of the start and the end of the selected section.
-    const QImage &StartImage() const { return imF_; }
-    const QImage &EndImage() const { return imW_; }
+    const QImage &StartImage() const { return Panel.StartImage(); }
+    const QImage &EndImage() const { return Panel.EndImage(); }
 
     // Form fields.
     int SelectedSection = 0;
@@ -190,39 +190,14 @@ public:
     QGroupBox *gB_1 = nullptr;
     QFrame *p_1 = nullptr, *p_V = nullptr;
     CellGrid *sb_V = nullptr;
-    // The cross-section panel.
+    // The cross-section panel: the form's part of it; the controls both
+    // section forms show are Panel's.
     QGroupBox *gB_2 = nullptr;
-    QLabel *Im_F = nullptr, *Im_W = nullptr, *LL1 = nullptr, *LL2 = nullptr;
+    QLabel *Im_F = nullptr, *Im_W = nullptr;
     QFrame *pp = nullptr, *p_PA = nullptr, *pp_2 = nullptr, *p_PB = nullptr;
-    TDEingabe *eA_00 = nullptr, *eA_01 = nullptr, *eA_02 = nullptr, *eA_03 = nullptr,
-              *eA_04 = nullptr, *eA_05 = nullptr, *eA_06 = nullptr, *eA_07 = nullptr,
-              *eA_08 = nullptr, *eA_09 = nullptr;
-    TDEingabe *eB_00 = nullptr, *eB_01 = nullptr, *eB_02 = nullptr, *eB_03 = nullptr,
-              *eB_04 = nullptr, *eB_05 = nullptr, *eB_06 = nullptr, *eB_07 = nullptr,
-              *eB_08 = nullptr, *eB_09 = nullptr;
-    QLabel *a_00 = nullptr, *a_01 = nullptr, *a_02 = nullptr, *a_03 = nullptr, *a_04 = nullptr;
-    QLabel *b_00 = nullptr, *b_01 = nullptr, *b_02 = nullptr, *b_03 = nullptr, *b_04 = nullptr;
-    TDEingabe *e_Jk = nullptr;
-    QCheckBox *cb_2 = nullptr;
     QPushButton *sb_OK = nullptr;
     QFrame *p_22 = nullptr, *pE_1 = nullptr, *pE_2 = nullptr, *pE_E = nullptr;
-    TDEingabe *eS01 = nullptr, *eS02 = nullptr, *eS03 = nullptr, *eS04 = nullptr, *eS05 = nullptr,
-              *eS06 = nullptr, *eS07 = nullptr, *eS_K = nullptr;
-    QLabel *L_01 = nullptr, *L_02 = nullptr, *L_03 = nullptr, *L_04 = nullptr, *L_05 = nullptr,
-           *L_06 = nullptr, *L_07 = nullptr;
-    QLabel *L_11 = nullptr, *L_12 = nullptr, *L_13 = nullptr, *L_14 = nullptr, *L_15 = nullptr,
-           *L_16 = nullptr, *L_17 = nullptr;
-    QLabel *ML_2 = nullptr;
     QPushButton *sb_W = nullptr;
-    // Edit j (0 .. 4) is the size of dimension row j, edit j + 5 its wall.
-    std::array<TDEingabe *, 10> StartDimEdits{};
-    std::array<TDEingabe *, 10> EndDimEdits{};
-    // a_00 .. a_04, then b_00 .. b_04.
-    std::array<QLabel *, 10> DimRowLabels{};
-    // S, Iu, Iv, Ip, a, n_CK, b_CK.
-    std::array<TDEingabe *, 7> DirectValueEdits{};
-    std::array<QLabel *, 7> StartValueLabels{};
-    std::array<QLabel *, 7> EndValueLabels{};
     // Supports.
     QGroupBox *gB_3 = nullptr;
     QFrame *p_3 = nullptr, *p_S = nullptr;
@@ -262,7 +237,7 @@ private:
     void BuildLoadGrid();
     void BuildDistributedLoadPanel();
     void BuildSideButtons();
-    void NameControls();
+    void ConnectPanel();
     void ConnectGrids();
     TDEingabe *Edit(const QString &name, QWidget *parent, T_Ein kind = e_Real);
     // A cell of a grid: its field or column as Tag, its section or record as
@@ -278,19 +253,12 @@ private:
     void ShowNoCrossSection();
     void ShowDirectPanel(bool editable);
     void ShowStartView(bool start);
-    void SetDimensionEnabled(TDEingabe *edit, bool enabled);
-    void ShowFlangeNumbering(int code);
     // The edits' dimensions, applied or not, and the panel as a record.
     CrossSectionPanel PanelContent() const;
     // Applies the shape dimensions of the edits; a failure is said.
     bool ApplyDimensions(bool focusTorsionFactor);
-    void ShowPictures(const QImage &start, const QImage &end);
-    QImage IconPicture(const QString &fileName) const;
-    QString DimensionName(bool end, int edit) const;
-    void SayNotANumber(const QString &name, const QString &text);
     // The name of a column of a grid, as its header shows it.
     QString ColumnName(EditorGrid grid, int column) const;
-    void RestoreEnteredText(TDEingabe *edit);
     // An edit of the panel was left: its handler.
     void PanelEditExit(TDEingabe *edit);
     // The section the support and load dialogs limit a position to; a
@@ -305,7 +273,6 @@ private:
 
     DialogLinks links_;
     EditorWorkTables work_;
-    QString iconDir_;
     ProfileExchange ownExchange_;
     ProfileExchange *exchange_ = &ownExchange_;
     SectionChooser *chooser_ = nullptr;
@@ -319,9 +286,10 @@ private:
     QString programDir_;
     ModalCall modal_ = ExecModal;
     EntrySeparators separators_;
-    QImage imF_, imW_;
-    // The text a panel edit held when it was entered.
-    QString enteredText_;
     // The section row whose selection was refused when it was entered.
     int refusedRow_ = -1;
+
+public:
+    // The cross-section panel, as the cross-section dialog shows it too.
+    SectionPanel Panel{*this, links_};
 };

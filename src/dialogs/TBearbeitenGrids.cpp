@@ -275,7 +275,7 @@ void TBearbeiten::bbExit(EditorGrid grid, int row, int column)
         work_.CommitCell(grid, section, record, Tag(cell), typed, links_.Locale());
     if (cell->text() != commit.Text) cell->setText(commit.Text);
     if (grid == EditorGrid::Supports) SetFontColour(*cell, Navy);
-    if (commit.Check == CellCheck::NotANumber) SayNotANumber(ColumnName(grid, column), typed);
+    if (commit.Check == CellCheck::NotANumber) Panel.SayNotANumber(ColumnName(grid, column), typed);
     if (commit.RenamedKinematicLoads > 0 && section == SelectedSection) BuildLoadRows(section);
 }
 
@@ -289,7 +289,7 @@ void TBearbeiten::eOExit(int index)
                          Tag(edit), typed, links_.Locale());
     if (edit->text() != commit.Text) edit->setText(commit.Text);
     if (commit.Check == CellCheck::NotANumber)
-        SayNotANumber(ColumnName(EditorGrid::DistributedLoad, index), typed);
+        Panel.SayNotANumber(ColumnName(EditorGrid::DistributedLoad, index), typed);
 }
 
 void TBearbeiten::bbEKeyDown(int row, int column, QKeyEvent *key)

@@ -52,12 +52,6 @@ bool DrawnShape(int code)
     return code >= 11 && code <= 60;
 }
 
-void SetTexts(const std::array<QLabel *, 7> &labels, const SectionValueTexts &texts)
-{
-    for (size_t i = 0; i < labels.size(); ++i)
-        labels[i]->setText(texts[i]);
-}
-
 } // namespace
 
 bool TBearbeiten::bbClick(int row)
@@ -92,19 +86,6 @@ void TBearbeiten::ShowCrossSection(int section)
     ShowStartView(true);
 }
 
-void TBearbeiten::SetDimensionEnabled(TDEingabe *edit, bool enabled)
-{
-    edit->setEnabled(enabled);
-    SetEditColour(*edit, enabled ? PaletteWindowColour() : UnusedEditColour);
-}
-
-void TBearbeiten::ShowFlangeNumbering(int code)
-{
-    const FlangeNumbering numbering = FlangeNumberingOf(code);
-    LL1->setVisible(numbering == FlangeNumbering::Upright);
-    LL2->setVisible(numbering == FlangeNumbering::Turned);
-}
-
 void TBearbeiten::ShowShape(int section, int record)
 {
     DimensionTexts start, end;
@@ -117,24 +98,12 @@ void TBearbeiten::ShowShape(int section, int record)
     // A shape record stays one, whatever its code reads.
     if (EditorShapeCode == DirectEntryMode) EditorShapeCode = -1;
 
-    const DimensionEditTexts startEdits = InEditOrder(start);
-    const DimensionEditTexts endEdits = InEditOrder(end);
-    const std::array<QString, 5> names = ShapeRowNames(EditorShapeCode);
-    const DimensionEditFlags used = UsedDimensionEdits(EditorShapeCode);
-    for (int row = 0; row < 5; ++row) {
-        DimRowLabels[static_cast<size_t>(row)]->setText(names[static_cast<size_t>(row)]);
-        DimRowLabels[static_cast<size_t>(row + 5)]->setText(names[static_cast<size_t>(row)]);
-    }
-    for (size_t e = 0; e < 10; ++e) {
-        StartDimEdits[e]->setText(startEdits[e]);
-        EndDimEdits[e]->setText(endEdits[e]);
-        SetDimensionEnabled(StartDimEdits[e], used[e]);
-        SetDimensionEnabled(EndDimEdits[e], used[e] && variable);
-    }
-    e_Jk->setText(work_.Field(section, record, ShapeTorsionFactorField));
-    eS_K->setText(e_Jk->text());
+    Panel.ShowDimensionRows(EditorShapeCode, variable);
+    Panel.ShowDimensions(InEditOrder(start), InEditOrder(end));
+    Panel.e_Jk->setText(work_.Field(section, record, ShapeTorsionFactorField));
+    Panel.eS_K->setText(Panel.e_Jk->text());
     PanelEventsOn = false;
-    cb_2->setChecked(variable);
+    Panel.cb_2->setChecked(variable);
     PanelEventsOn = true;
 
     QStringList fields;
@@ -142,20 +111,15 @@ void TBearbeiten::ShowShape(int section, int record)
         fields.append(work_.Field(section, record, f));
     const std::optional<std::array<double, 24>> values = ShapeRecordValues(fields, links_.Locale());
     const ShapeView view = values ? ComputeStartEndProperties(*values) : ShapeView{};
-    if (!view.Valid) {
-        for (QLabel *label : StartValueLabels)
-            label->setText(QStringLiteral("0"));
-        for (QLabel *label : EndValueLabels)
-            label->setText(QStringLiteral("0"));
-    }
+    if (!view.Valid) Panel.ClearValues();
     if (!view.Drawn) {
-        const QImage picture = IconPicture(ShapePictureName(EditorShapeCode));
-        ShowPictures(picture, picture);
+        const QImage picture = Panel.IconPicture(ShapePictureName(EditorShapeCode));
+        Panel.ShowPictures(picture, picture);
     }
     pp->show();
     pE_1->show();
     pE_E->hide();
-    eS_K->setReadOnly(true);
+    Panel.eS_K->setReadOnly(true);
     KJkFieldIndex = ShapeTorsionFactorField;
 }
 
@@ -176,15 +140,14 @@ TBearbeiten::ShapeView TBearbeiten::ComputeStartEndProperties(const std::array<d
     const SectionCalculation atEnd = compute(SectionDimensions::End, endImage);
     view.Valid = atStart.Result.Valid && atEnd.Result.Valid;
     view.Fault = atStart.Result.Valid ? atEnd.Fault : atStart.Fault;
-    if (view.Valid) {
-        SetTexts(StartValueLabels, ShapeValueTexts(atStart.Result, links_.Locale()));
-        SetTexts(EndValueLabels, ShapeValueTexts(atEnd.Result, links_.Locale()));
-    }
+    if (view.Valid)
+        Panel.ShowValues(ShapeValueTexts(atStart.Result, links_.Locale()),
+                         ShapeValueTexts(atEnd.Result, links_.Locale()));
     view.Drawn = drawn && view.Valid;
-    if (view.Drawn) ShowPictures(startImage, endImage);
-    ShowFlangeNumbering(code);
+    if (view.Drawn) Panel.ShowPictures(startImage, endImage);
+    Panel.ShowFlangeNumbering(code);
     exchange_->SectionResultValid = view.Valid && atEnd.ThinWalledTorsion;
-    ML_2->setText(TorsionCaption(exchange_->SectionResultValid));
+    Panel.ShowTorsionCaption(exchange_->SectionResultValid);
     p_22->setEnabled(true);
     return view;
 }
@@ -195,13 +158,13 @@ void TBearbeiten::ShowDirectPanel(bool editable)
     pE_1->hide();
     pE_E->show();
     pE_E->setEnabled(editable);
-    eS_K->setReadOnly(false);
+    Panel.eS_K->setReadOnly(false);
     p_22->setEnabled(true);
-    LL1->hide();
-    LL2->hide();
+    Panel.LL1->hide();
+    Panel.LL2->hide();
     // A section given by its values has no end of its own to show.
     PanelEventsOn = false;
-    cb_2->setChecked(false);
+    Panel.cb_2->setChecked(false);
     PanelEventsOn = true;
 }
 
@@ -215,11 +178,9 @@ void TBearbeiten::ShowDirectValues(int section, int record)
                                    field(ValuesIvField),    field(ValuesPolarField),
                                    field(ValuesAngleField), field(ValuesNckField),
                                    field(ValuesBckField)};
-    for (size_t i = 0; i < 7; ++i)
-        DirectValueEdits[i]->setText(values[i]);
-    SetTexts(StartValueLabels, values);
-    SetTexts(EndValueLabels, values);
-    eS_K->setText(field(ValuesTorsionFactorField));
+    Panel.ShowDirectValues(values);
+    Panel.ShowValues(values, values);
+    Panel.eS_K->setText(field(ValuesTorsionFactorField));
 
     const SectionProfile &profile = work_.EditedSectionProfiles[static_cast<size_t>(section)];
     const bool hasProfile = profile && !profile->isEmpty();
@@ -239,15 +200,15 @@ void TBearbeiten::ShowDirectValues(int section, int record)
             DrawProfile(canvas, text, ProfileImage::Other, links_.Locale());
         drawn = preview.Drawn;
         thinWalled = preview.ThinWalled && preview.Section.Valid;
-        if (drawn) ShowPictures(image, image);
+        if (drawn) Panel.ShowPictures(image, image);
     }
     if (!drawn) {
-        const QImage picture = IconPicture(NoPicture);
-        ShowPictures(picture, picture);
+        const QImage picture = Panel.IconPicture(NoPicture);
+        Panel.ShowPictures(picture, picture);
     }
     exchange_->SectionResultValid = thinWalled;
     exchange_->SectionResult.Valid = false;
-    ML_2->setText(TorsionCaption(thinWalled));
+    Panel.ShowTorsionCaption(thinWalled);
     KJkFieldIndex = ValuesTorsionFactorField;
 }
 
@@ -255,16 +216,15 @@ void TBearbeiten::ShowNoCrossSection()
 {
     // The first value typed, or the dialog's choice, gives the section its
     // cross-section record.
-    for (TDEingabe *edit : DirectValueEdits)
-        edit->setText(QStringLiteral("0"));
-    for (auto *labels : {&StartValueLabels, &EndValueLabels})
-        for (QLabel *label : *labels)
-            label->setText(QStringLiteral("0"));
-    eS_K->setText(QStringLiteral("1"));
+    SectionValueTexts zeros;
+    zeros.fill(QStringLiteral("0"));
+    Panel.ShowDirectValues(zeros);
+    Panel.ClearValues();
+    Panel.eS_K->setText(QStringLiteral("1"));
     ShowDirectPanel(true);
-    const QImage picture = IconPicture(NoPicture);
-    ShowPictures(picture, picture);
-    ML_2->setText(TorsionCaption(false));
+    const QImage picture = Panel.IconPicture(NoPicture);
+    Panel.ShowPictures(picture, picture);
+    Panel.ShowTorsionCaption(false);
     KJkFieldIndex = ValuesTorsionFactorField;
 }
 
@@ -282,7 +242,7 @@ void TBearbeiten::ShowStartView(bool start)
 
 void TBearbeiten::Im_FDblClick()
 {
-    if (cb_2->isChecked()) ShowStartView(false);
+    if (Panel.cb_2->isChecked()) ShowStartView(false);
 }
 
 void TBearbeiten::Im_WDblClick()
@@ -290,38 +250,16 @@ void TBearbeiten::Im_WDblClick()
     ShowStartView(true);
 }
 
-void TBearbeiten::ShowPictures(const QImage &start, const QImage &end)
-{
-    imF_ = start;
-    imW_ = end;
-    Im_F->setPixmap(QPixmap::fromImage(imF_));
-    Im_W->setPixmap(QPixmap::fromImage(imW_));
-}
-
-QImage TBearbeiten::IconPicture(const QString &fileName) const
-{
-    if (iconDir_.isEmpty()) return {};
-    QImage picture(iconDir_ + fileName);
-    if (picture.isNull()) picture = QImage(iconDir_ + NoPicture);
-    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
-}
-
 CrossSectionPanel TBearbeiten::PanelContent() const
 {
     CrossSectionPanel panel;
     panel.ShapeCode = EditorShapeCode;
-    for (size_t i = 0; i < 7; ++i)
-        panel.Values[i] = DirectValueEdits[i]->text();
-    panel.DirectTorsionFactor = eS_K->text();
-    DimensionEditTexts start, end;
-    for (size_t e = 0; e < 10; ++e) {
-        start[e] = StartDimEdits[e]->text();
-        end[e] = EndDimEdits[e]->text();
-    }
-    panel.Start = InRecordOrder(start);
-    panel.End = InRecordOrder(end);
-    panel.Variable = cb_2->isChecked();
-    panel.TorsionFactor = e_Jk->text();
+    panel.Values = Panel.DirectValues();
+    panel.DirectTorsionFactor = Panel.eS_K->text();
+    panel.Start = InRecordOrder(Panel.StartTexts());
+    panel.End = InRecordOrder(Panel.EndTexts());
+    panel.Variable = Panel.cb_2->isChecked();
+    panel.TorsionFactor = Panel.e_Jk->text();
     if (exchange_->ProfileText && !exchange_->ProfileText->isEmpty())
         panel.ProfileText = exchange_->ProfileText;
     return panel;
@@ -342,47 +280,11 @@ void TBearbeiten::StoreSectionLine(int section, int record)
     }
 }
 
-QString TBearbeiten::DimensionName(bool end, int edit) const
-{
-    if (edit < 0) return QStringLiteral("k_Jk");
-    const QString name = DimRowLabels[static_cast<size_t>((end ? 5 : 0) + edit % 5)]->text();
-    return edit < 5 ? name : QStringLiteral("t(%1)").arg(name);
-}
-
-void TBearbeiten::SayNotANumber(const QString &name, const QString &text)
-{
-    links_.Messages().ask(NotANumberMessage(links_.Language(), name, text), windowTitle(),
-                          PromptButtons::Ok);
-}
-
-void TBearbeiten::RestoreEnteredText(TDEingabe *edit)
-{
-    edit->setText(enteredText_);
-}
-
 bool TBearbeiten::ApplyDimensions(bool focusTorsionFactor)
 {
-    const bool variable = cb_2->isChecked();
-    DimensionEditTexts start, end;
-    for (size_t e = 0; e < 10; ++e) {
-        start[e] = StartDimEdits[e]->text();
-        end[e] = variable ? EndDimEdits[e]->text() : start[e];
-    }
-    const ShapeRecordReading reading =
-        ReadShapeRecord(EditorShapeCode, start, variable, end, e_Jk->text(), links_.Locale());
-    if (reading.Unread) {
-        const UnreadDimension &unread = *reading.Unread;
-        SayNotANumber(DimensionName(unread.End, unread.Edit), unread.Text);
-        TDEingabe *edit = unread.Edit < 0 ? e_Jk
-                          : unread.End    ? EndDimEdits[static_cast<size_t>(unread.Edit)]
-                                          : StartDimEdits[static_cast<size_t>(unread.Edit)];
-        if (edit->isEnabled()) edit->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (!variable) {
-        for (size_t e = 0; e < 10; ++e)
-            EndDimEdits[e]->setText(start[e]);
-    }
+    const ShapeRecordReading reading = Panel.ReadDimensions(EditorShapeCode);
+    if (Panel.SayUnreadDimension(reading)) return false;
+    if (!Panel.cb_2->isChecked()) Panel.CopyStartToEnd();
     const ShapeView view = ComputeStartEndProperties(reading.Values);
     if (!view.Valid) {
         links_.Messages().ask(ShapeFaultText(links_.Language(), view.Fault, EditorShapeCode),
@@ -390,13 +292,13 @@ bool TBearbeiten::ApplyDimensions(bool focusTorsionFactor)
         return false;
     }
     if (!view.Drawn) {
-        const QImage picture = IconPicture(ShapePictureName(EditorShapeCode));
-        ShowPictures(picture, picture);
+        const QImage picture = Panel.IconPicture(ShapePictureName(EditorShapeCode));
+        Panel.ShowPictures(picture, picture);
     }
     sb_OK->hide();
     StoreSectionLine(SelectedSection, CrossSectionRecordIndex);
-    if (focusTorsionFactor && e_Jk->isEnabled() && e_Jk->isVisibleTo(this))
-        e_Jk->setFocus(Qt::OtherFocusReason);
+    if (focusTorsionFactor && Panel.e_Jk->isEnabled() && Panel.e_Jk->isVisibleTo(this))
+        Panel.e_Jk->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -408,57 +310,51 @@ bool TBearbeiten::sb_OKClick()
 void TBearbeiten::cb_2Click()
 {
     if (!PanelEventsOn) return;
-    const bool variable = cb_2->isChecked();
-    for (size_t e = 0; e < 10; ++e) {
-        if (variable) {
-            SetDimensionEnabled(EndDimEdits[e], StartDimEdits[e]->isEnabled());
-            continue;
-        }
-        SetDimensionEnabled(EndDimEdits[e], false);
-        EndDimEdits[e]->setText(StartDimEdits[e]->text());
-    }
-    if (!variable) ShowStartView(true);
+    Panel.FollowVariable();
+    if (!Panel.cb_2->isChecked()) ShowStartView(true);
     sb_OK->show();
 }
 
 void TBearbeiten::eA_00Exit(TDEingabe *edit)
 {
     if (!EditorShowing) return;
-    const auto start = std::find(StartDimEdits.begin(), StartDimEdits.end(), edit);
-    if (!cb_2->isChecked() && start != StartDimEdits.end())
-        EndDimEdits[static_cast<size_t>(start - StartDimEdits.begin())]->setText(edit->text());
-    if (edit->isModified() || edit->text() != enteredText_) sb_OK->show();
+    const auto start = std::find(Panel.StartDimEdits.begin(), Panel.StartDimEdits.end(), edit);
+    if (!Panel.cb_2->isChecked() && start != Panel.StartDimEdits.end())
+        Panel.EndDimEdits[static_cast<size_t>(start - Panel.StartDimEdits.begin())]->setText(
+            edit->text());
+    if (Panel.Changed(edit)) sb_OK->show();
 }
 
 void TBearbeiten::eS01Exit(int index)
 {
     if (index < 0 || index >= 7) return;
-    TDEingabe *edit = DirectValueEdits[static_cast<size_t>(index)];
-    if (!edit->isModified() && edit->text() == enteredText_) return;
+    TDEingabe *edit = Panel.DirectValueEdits[static_cast<size_t>(index)];
+    if (!Panel.Changed(edit)) return;
     const std::optional<QString> text = DirectValueText(index, edit->text(), links_.Locale());
     if (!text) {
         const QString name = index == DirectPolarMoment
-                                 ? FieldName(ML_2->text())
+                                 ? FieldName(Panel.ML_2->text())
                                  : QString::fromUtf8(ValueNames[static_cast<size_t>(index)]);
-        SayNotANumber(name, edit->text());
-        RestoreEnteredText(edit);
+        Panel.SayNotANumber(name, edit->text());
+        Panel.RestoreEnteredText(edit);
         return;
     }
     edit->setText(*text);
-    StartValueLabels[static_cast<size_t>(index)]->setText(*text);
-    EndValueLabels[static_cast<size_t>(index)]->setText(*text);
+    Panel.StartValueLabels[static_cast<size_t>(index)]->setText(*text);
+    Panel.EndValueLabels[static_cast<size_t>(index)]->setText(*text);
     StoreSectionLine(SelectedSection, CrossSectionRecordIndex);
 }
 
 void TBearbeiten::eS_KExit()
 {
-    if (eS_K->isReadOnly() || (!eS_K->isModified() && eS_K->text() == enteredText_)) return;
+    TDEingabe *eS_K = Panel.eS_K;
+    if (eS_K->isReadOnly() || !Panel.Changed(eS_K)) return;
     double value = 0.0;
     try {
         value = ParseNumber(eS_K->text(), links_.Locale());
     } catch (const NumberFormatError &) {
-        SayNotANumber(QStringLiteral("k_Jk"), eS_K->text());
-        RestoreEnteredText(eS_K);
+        Panel.SayNotANumber(QStringLiteral("k_Jk"), eS_K->text());
+        Panel.RestoreEnteredText(eS_K);
         return;
     }
     if (const std::optional<QString> zero = ZeroedTorsionFactor(value, links_.Locale()))
@@ -472,19 +368,20 @@ void TBearbeiten::eS_KExit()
 
 void TBearbeiten::e_JkExit()
 {
-    if (!e_Jk->isModified() && e_Jk->text() == enteredText_) return;
+    TDEingabe *e_Jk = Panel.e_Jk;
+    if (!Panel.Changed(e_Jk)) return;
     double value = 0.0;
     try {
         value = ParseNumber(e_Jk->text(), links_.Locale());
     } catch (const NumberFormatError &) {
-        SayNotANumber(QStringLiteral("k_Jk"), e_Jk->text());
-        RestoreEnteredText(e_Jk);
+        Panel.SayNotANumber(QStringLiteral("k_Jk"), e_Jk->text());
+        Panel.RestoreEnteredText(e_Jk);
         return;
     }
     if (const std::optional<QString> small = ShapeTorsionFactorText(value, links_.Locale()))
         e_Jk->setText(*small);
     work_.SetField(SelectedSection, CrossSectionRecordIndex, KJkFieldIndex, e_Jk->text());
-    eS_K->setText(e_Jk->text());
+    Panel.eS_K->setText(e_Jk->text());
     sb_OK->show();
 }
 
@@ -495,53 +392,40 @@ void TBearbeiten::sb_WClick()
     const int record = work_.CrossSectionRecordIndex(section);
     SectionChoicePreset preset;
     if (EditorShapeCode == 0) {
-        for (size_t i = 0; i < 7; ++i)
-            preset.Values[i] = DirectValueEdits[i]->text();
-        preset.TorsionFactor = eS_K->text();
-        preset.StartPicture = imF_;
-        preset.EndPicture = imF_;
+        preset.Values = Panel.DirectValues();
+        preset.TorsionFactor = Panel.eS_K->text();
+        preset.StartPicture = Panel.StartImage();
+        preset.EndPicture = Panel.StartImage();
         if (exchange_->ProfileText) preset.ProfileText = *exchange_->ProfileText;
     } else {
-        DimensionEditTexts start, end;
-        for (size_t e = 0; e < 10; ++e) {
-            start[e] = StartDimEdits[e]->text();
-            end[e] = EndDimEdits[e]->text();
-        }
         preset.SectionMode = EditorShapeCode;
-        preset.StartDimensions = InRecordOrder(start);
-        preset.EndDimensions = InRecordOrder(end);
-        preset.Variable = cb_2->isChecked();
+        preset.StartDimensions = InRecordOrder(Panel.StartTexts());
+        preset.EndDimensions = InRecordOrder(Panel.EndTexts());
+        preset.Variable = Panel.cb_2->isChecked();
         preset.Turned = EditorShapeCode >= 61;
-        for (size_t i = 0; i < 7; ++i) {
-            preset.StartValues[i] = StartValueLabels[i]->text();
-            preset.EndValues[i] = EndValueLabels[i]->text();
-        }
-        preset.TorsionFactor = e_Jk->text();
-        preset.StartPicture = imF_;
-        preset.EndPicture = imW_;
+        preset.StartValues = Panel.StartValues();
+        preset.EndValues = Panel.EndValues();
+        preset.TorsionFactor = Panel.e_Jk->text();
+        preset.StartPicture = Panel.StartImage();
+        preset.EndPicture = Panel.EndImage();
     }
     const std::optional<SectionChoice> choice = chooser_->ChooseSection(preset);
     if (!choice) return;
 
     EditorShapeCode = choice->SectionMode;
     if (EditorShapeCode == 0) {
-        for (size_t i = 0; i < 7; ++i)
-            DirectValueEdits[i]->setText(choice->Values[i]);
-        eS_K->setText(choice->TorsionFactor);
+        Panel.ShowDirectValues(choice->Values);
+        Panel.eS_K->setText(choice->TorsionFactor);
         exchange_->ProfileText = choice->ProfileText.isEmpty()
                                      ? std::nullopt
                                      : std::optional<QStringList>(choice->ProfileText);
     } else {
         PanelEventsOn = false;
-        cb_2->setChecked(choice->Variable);
+        Panel.cb_2->setChecked(choice->Variable);
         PanelEventsOn = true;
-        const DimensionEditTexts start = InEditOrder(choice->StartDimensions);
-        const DimensionEditTexts end = InEditOrder(choice->EndDimensions);
-        for (size_t e = 0; e < 10; ++e) {
-            StartDimEdits[e]->setText(start[e]);
-            EndDimEdits[e]->setText(end[e]);
-        }
-        e_Jk->setText(choice->TorsionFactor);
+        Panel.ShowDimensions(InEditOrder(choice->StartDimensions),
+                             InEditOrder(choice->EndDimensions));
+        Panel.e_Jk->setText(choice->TorsionFactor);
         exchange_->ProfileText.reset();
     }
     // The choice replaces whatever was typed and not applied.

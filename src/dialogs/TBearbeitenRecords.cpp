@@ -78,8 +78,7 @@ void TBearbeiten::CommitEditedCell()
         PanelEditExit(edit);
     }
     // Leaving the edit later finds nothing more to do.
-    enteredText_ = edit->text();
-    edit->setModified(false);
+    Panel.MarkEntered(edit);
 }
 
 std::optional<PositionLimits> TBearbeiten::DialogSection(int section)
@@ -89,8 +88,8 @@ std::optional<PositionLimits> TBearbeiten::DialogSection(int section)
     const bool length =
         !IsNumberText(work_.Field(section, GeometryRecord, LengthOrRadiusField), links_.Locale());
     const int field = length ? LengthOrRadiusField : ArcAngleField;
-    SayNotANumber(ColumnName(EditorGrid::Sections, length ? 1 : 3),
-                  work_.Field(section, GeometryRecord, field));
+    Panel.SayNotANumber(ColumnName(EditorGrid::Sections, length ? 1 : 3),
+                        work_.Field(section, GeometryRecord, field));
     return std::nullopt;
 }
 

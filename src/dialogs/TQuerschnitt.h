@@ -17,6 +17,7 @@
 #include "ProfileEditorLauncher.h"
 #include "ProfileExchange.h"
 #include "SectionChooser.h"
+#include "SectionPanel.h"
 
 #include <QDialog>
 #include <QImage>
@@ -41,7 +42,7 @@ public:
     void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
     void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
     // The folder of the section pictures, with its trailing "/".
-    void SetIconDir(const QString &iconDir) { iconDir_ = iconDir; }
+    void SetIconDir(const QString &iconDir) { Panel.SetIconDir(iconDir); }
     // The profile text and the editor's result shared with the profile
     // editor and the other section dialogs; the dialog keeps one of its own
     // until the program hands in the shared one.
@@ -91,8 +92,8 @@ public:
     // The shape number of a button.
     static int Tag(const QToolButton *button);
     // The pictures of the start and of the end of the section.
-    const QImage &StartImage() const { return imA_; }
-    const QImage &EndImage() const { return iwE_; }
+    const QImage &StartImage() const { return Panel.StartImage(); }
+    const QImage &EndImage() const { return Panel.EndImage(); }
 
     // Captions in the language 1 .. 3 (English for any other index).
     void ApplyLanguage(int lang);
@@ -111,35 +112,11 @@ public:
     QFrame *pp = nullptr;
     QLabel *Label14 = nullptr, *Label17 = nullptr;
     QToolButton *sb_000 = nullptr;
-    QLabel *LL1 = nullptr, *LL2 = nullptr;
     QFrame *p_A = nullptr, *p_B = nullptr, *p_A2 = nullptr, *pp_2 = nullptr, *p_22 = nullptr;
-    // The size of row j (0 .. 4), and its wall thickness at j + 5.
-    TDEingabe *eA_00 = nullptr, *eA_01 = nullptr, *eA_02 = nullptr, *eA_03 = nullptr,
-              *eA_04 = nullptr, *eA_05 = nullptr, *eA_06 = nullptr, *eA_07 = nullptr,
-              *eA_08 = nullptr, *eA_09 = nullptr;
-    TDEingabe *eB_00 = nullptr, *eB_01 = nullptr, *eB_02 = nullptr, *eB_03 = nullptr,
-              *eB_04 = nullptr, *eB_05 = nullptr, *eB_06 = nullptr, *eB_07 = nullptr,
-              *eB_08 = nullptr, *eB_09 = nullptr;
-    QLabel *a_00 = nullptr, *a_01 = nullptr, *a_02 = nullptr, *a_03 = nullptr, *a_04 = nullptr;
-    QLabel *b_00 = nullptr, *b_01 = nullptr, *b_02 = nullptr, *b_03 = nullptr, *b_04 = nullptr;
-    std::array<TDEingabe *, DimensionEditCount> StartDimEdits{};
-    std::array<TDEingabe *, DimensionEditCount> EndDimEdits{};
-    // a_00 .. a_04, then b_00 .. b_04.
-    std::array<QLabel *, 10> DimRowLabels{};
-    TDEingabe *e_Jk = nullptr;
-    QCheckBox *cb_D = nullptr, *cb_2 = nullptr;
-    QLabel *L_01 = nullptr, *L_02 = nullptr, *L_03 = nullptr, *L_04 = nullptr, *L_05 = nullptr,
-           *L_06 = nullptr, *L_07 = nullptr;
-    QLabel *L_11 = nullptr, *L_12 = nullptr, *L_13 = nullptr, *L_14 = nullptr, *L_15 = nullptr,
-           *L_16 = nullptr, *L_17 = nullptr;
-    TDEingabe *eS01 = nullptr, *eS02 = nullptr, *eS03 = nullptr, *eS04 = nullptr, *eS05 = nullptr,
-              *eS06 = nullptr, *eS07 = nullptr;
-    // In the order S, Iu, Iv, Ik, a, n_CK, b_CK.
-    std::array<QLabel *, 7> StartValueLabels{};
-    std::array<QLabel *, 7> EndValueLabels{};
-    std::array<TDEingabe *, 7> DirectValueEdits{};
-    TDEingabe *eS_K = nullptr;
-    QLabel *ML_1 = nullptr, *ML_2 = nullptr, *ML_3 = nullptr;
+    QCheckBox *cb_D = nullptr;
+    // The torsion captions of the start and the end values; ML_2 is the
+    // panel's, over the values typed directly.
+    QLabel *ML_1 = nullptr, *ML_3 = nullptr;
     QPushButton *b1 = nullptr, *b2 = nullptr;
 
 public slots:
@@ -149,7 +126,6 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // What Cancel gives back: everything a caller reads.
@@ -157,17 +133,9 @@ private:
     {
         int SectionMode = DirectEntryMode;
         QToolButton *LastShapeButton = nullptr;
-        DimensionEditTexts Start, End;
-        DimensionEditFlags StartEnabled{}, EndEnabled{};
-        std::array<QString, 10> RowNames;
-        bool Variable = false;
+        SectionPanel::State Panel;
         bool Turned = false;
         bool TurnVisible = false;
-        QString TorsionFactor, DirectTorsionFactor;
-        SectionValueTexts Values, StartValues, EndValues;
-        std::array<bool, 7> ValuesEnabled{};
-        QString Caption;
-        QImage StartImage, EndImage;
         bool OkVisible = false;
         std::optional<QStringList> ProfileText;
         TJI SectionResult;
@@ -180,9 +148,7 @@ private:
     void BuildDimensionPanel(QFrame *&panel, const QString &name, bool end);
     void BuildValuePanel(QFrame *&panel, const QString &name, bool end);
     void BuildDirectPanel();
-    // The named members for the arrays' controls.
-    void NameControls();
-    TDEingabe *Edit(const QString &name, const QString &text, QWidget *parent);
+    void ConnectPanel();
 
     // The part of choosing a shape that shows it: the palette, the compute
     // button, the panels and the row names.
@@ -191,15 +157,8 @@ private:
     void ComputeFreeProfile();
     // The accepted profile drawn into the start picture, the end the same.
     void PreviewProfile();
-    void ShowTorsionCaption(bool thinWalled);
-    void ShowFlangeNumbering(int code);
     void SetEndDimensionsEnabled(bool enabled);
-    void SetDimensionEnabled(TDEingabe *edit, bool enabled);
-    QImage IconPicture(const QString &fileName) const;
-    void ShowPictures(const QImage &start, const QImage &end);
     bool HasProfile() const;
-    QString DimensionName(bool end, int edit) const;
-    void SayNotANumber(const QString &name, const QString &text);
     // The edit's number; nothing, with OK hidden and a message, when its
     // text is none.
     std::optional<double> ValueOf(const TDEingabe *edit, const QString &name);
@@ -215,11 +174,13 @@ private:
     }
 
     DialogLinks links_;
-    QString iconDir_;
     ProfileExchange ownExchange_;
     ProfileExchange *exchange_ = &ownExchange_;
     ProfileEditorLauncher *editor_ = nullptr;
     ModalCall modal_ = ExecModal;
-    QImage imA_, iwE_;
     Shown shown_;
+
+public:
+    // The cross-section panel, as the table editor shows it too.
+    SectionPanel Panel{*this, links_};
 };

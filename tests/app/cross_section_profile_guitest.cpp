@@ -143,13 +143,13 @@ TEST_F(CrossSectionProfile, AMassiveRectangleInMillimetres)
 
     // The raster counts the contour pixels as material: S within
     // perimeter / 11 (0.5 %), the moments within 1.5 %.
-    EXPECT_NEAR(Value(dialog.eS01), 6.0e-3, 6.0e-3 * 0.005);
-    EXPECT_NEAR(Value(dialog.eS02), 5.0e-6, 5.0e-6 * 0.015);
-    EXPECT_NEAR(Value(dialog.eS03), 1.8e-6, 1.8e-6 * 0.015);
-    EXPECT_NEAR(Value(dialog.eS07), 6.8e-6, 6.8e-6 * 0.015);
-    EXPECT_EQ(dialog.L_01->text(), dialog.eS01->text());
-    EXPECT_FALSE(dialog.eS01->isEnabled());
-    EXPECT_EQ(dialog.ML_2->text(), "Ip  =");
+    EXPECT_NEAR(Value(dialog.Panel.eS01), 6.0e-3, 6.0e-3 * 0.005);
+    EXPECT_NEAR(Value(dialog.Panel.eS02), 5.0e-6, 5.0e-6 * 0.015);
+    EXPECT_NEAR(Value(dialog.Panel.eS03), 1.8e-6, 1.8e-6 * 0.015);
+    EXPECT_NEAR(Value(dialog.Panel.eS07), 6.8e-6, 6.8e-6 * 0.015);
+    EXPECT_EQ(dialog.Panel.L_01->text(), dialog.Panel.eS01->text());
+    EXPECT_FALSE(dialog.Panel.eS01->isEnabled());
+    EXPECT_EQ(dialog.Panel.ML_2->text(), "Ip  =");
     EXPECT_TRUE(dialog.b1->isVisible());
     ASSERT_TRUE(exchange.ProfileText);
     EXPECT_EQ(PlacementLines(*exchange.ProfileText), 1);
@@ -158,13 +158,13 @@ TEST_F(CrossSectionProfile, AMassiveRectangleInMillimetres)
         << exchange.ProfileText->front().toStdString();
 
     // Accepted again unchanged: still one placement line, the same values.
-    const QString area = dialog.eS01->text();
+    const QString area = dialog.Panel.eS01->text();
     launcher.User = [this] { editor.sb_OK->click(); };
     dialog.sb_000->click();
     EXPECT_EQ(launcher.Launches, 2);
     EXPECT_EQ(PlacementLines(*exchange.ProfileText), 1);
     EXPECT_EQ(exchange.ProfileText->size(), 10);
-    EXPECT_EQ(dialog.eS01->text(), area);
+    EXPECT_EQ(dialog.Panel.eS01->text(), area);
 
     // Closed without OK: nothing is converted.
     const QStringList text = *exchange.ProfileText;
@@ -173,8 +173,8 @@ TEST_F(CrossSectionProfile, AMassiveRectangleInMillimetres)
     EXPECT_EQ(launcher.Launches, 3);
     EXPECT_EQ(editor.result(), ProfileNotAccepted);
     EXPECT_EQ(*exchange.ProfileText, text);
-    EXPECT_EQ(dialog.eS01->text(), area);
-    EXPECT_EQ(dialog.ML_2->text(), "Ip  =");
+    EXPECT_EQ(dialog.Panel.eS01->text(), area);
+    EXPECT_EQ(dialog.Panel.ML_2->text(), "Ip  =");
 }
 
 TEST_F(CrossSectionProfile, AnEditorThatCouldNotConfirmLeavesTheChosenProfileAsItWas)
@@ -191,7 +191,7 @@ TEST_F(CrossSectionProfile, AnEditorThatCouldNotConfirmLeavesTheChosenProfileAsI
         EXPECT_TRUE(dialog.ProfileAccepted);
         text = exchange.ProfileText.value_or(QStringList());
         for (int i = 0; i < 7; ++i)
-            values[i] = dialog.DirectValueEdits[i]->text();
+            values[i] = dialog.Panel.DirectValueEdits[i]->text();
 
         // A new profile whose single point encloses nothing: kept, but OK
         // cannot count it, so the editor stays until it is closed.
@@ -233,12 +233,12 @@ TEST_F(CrossSectionProfile, AThinWalledChannelInCentimetres)
     ASSERT_TRUE(dialog.ProfileAccepted);
     EXPECT_TRUE(host.Messages.empty());
     // cm^2 over 10^4, cm^4 over 10^8, cm over 100.
-    EXPECT_NEAR(Value(dialog.eS01), 2.2e-3, 1e-7);
-    EXPECT_NEAR(Value(dialog.eS02), 1.3033e-5, 1e-8);
-    EXPECT_NEAR(Value(dialog.eS07), 4.773e-8, 1e-10);
-    EXPECT_NEAR(Value(dialog.eS06), -3.22e-2, 3e-4);
-    EXPECT_EQ(dialog.eS05->text(), " 0.000e+0");
-    EXPECT_EQ(dialog.ML_2->text(), "Ik  =");
+    EXPECT_NEAR(Value(dialog.Panel.eS01), 2.2e-3, 1e-7);
+    EXPECT_NEAR(Value(dialog.Panel.eS02), 1.3033e-5, 1e-8);
+    EXPECT_NEAR(Value(dialog.Panel.eS07), 4.773e-8, 1e-10);
+    EXPECT_NEAR(Value(dialog.Panel.eS06), -3.22e-2, 3e-4);
+    EXPECT_EQ(dialog.Panel.eS05->text(), " 0.000e+0");
+    EXPECT_EQ(dialog.Panel.ML_2->text(), "Ik  =");
     EXPECT_TRUE(exchange.SectionResultValid);
     // A thin-walled profile is placed at its shear centre, in metres.
     EXPECT_TRUE(exchange.ProfileText->front().startsWith("~ 0.00;-0.032;"))

@@ -227,8 +227,8 @@ TEST(StartUp, TheSectionDialogsAreLinked)
     EXPECT_EQ(forms.Querschnitt.b2->text(), QStringLiteral("Cancel"));
     forms.Querschnitt.SetModalCall([&forms](QDialog &dialog) {
         forms.Querschnitt.sb_1->click();
-        forms.Querschnitt.eA_00->setText(QStringLiteral("200"));
-        forms.Querschnitt.eA_01->setText(QStringLiteral("100"));
+        forms.Querschnitt.Panel.eA_00->setText(QStringLiteral("200"));
+        forms.Querschnitt.Panel.eA_01->setText(QStringLiteral("100"));
         forms.Querschnitt.sb_000->click();
         return &dialog == &forms.Querschnitt ? 1 : 0;
     });

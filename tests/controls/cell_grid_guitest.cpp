@@ -3,8 +3,10 @@
 #include "CellGrid.h"
 #include "TDEingabe.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -95,6 +97,55 @@ TEST(CellGrid, ClearedRowsLeaveEveryLookupAtOnce)
     // New rows start at the top again.
     g.grid->AddRow("p_s0", 200, 21);
     EXPECT_EQ(g.grid->Row(0)->y(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Rows as wide as the box less 3 pixels, as the forms make them, in a box
+// three rows high: with four rows and more the bar up and down takes its
+// room from the rows' right end, which no cell uses, and never a bar across.
+TEST(CellGrid, RowsScrollOnlyUpAndDownAndEveryColumnStaysInView)
+{
+    QWidget window;
+    auto *grid = new CellGrid(&window);
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->SetRowPitch(22);
+    grid->setGeometry(0, 0, 300, 70);
+    window.resize(320, 100);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (int row = 0; row < 5; ++row) {
+        grid->AddRow(QStringLiteral("p_s%1").arg(row), 297, 22);
+        for (int column = 0; column < 3; ++column) {
+            auto *cell = new TDEingabe;
+            cell->setObjectName(QStringLiteral("eS_%1%2").arg(row).arg(column));
+            grid->AddCell(row, column, cell, QRect(10 + 80 * column, 0, 80, 22));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << row;
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << row;
+        EXPECT_EQ(grid->verticalScrollBar()->isVisible(), row >= 3) << row;
+        EXPECT_LE(grid->widget()->width(), grid->viewport()->width()) << row;
+        EXPECT_GE(grid->viewport()->width(), 250) << "the last column in view";
+    }
+    // The bar reaches the last row whole; Tab to a cell out of view brings
+    // it in without moving sideways.
+    QScrollBar &bar = *grid->verticalScrollBar();
+    bar.setValue(bar.maximum());
+    EXPECT_LE(grid->Row(4)->geometry().bottom() - bar.value(), grid->viewport()->height() - 1);
+    bar.setValue(0);
+    auto *first = window.findChild<TDEingabe *>("eS_00");
+    first->setFocus();
+    for (int i = 0; i < 14; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "eS_42");
+    EXPECT_GT(bar.value(), 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+
+    // Emptied, the grid has nothing to scroll.
+    grid->Clear();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

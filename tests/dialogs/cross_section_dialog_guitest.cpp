@@ -14,6 +14,7 @@
 #include "TQuerschnitt.h"
 #include "support/DialogTestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
@@ -133,7 +134,7 @@ protected:
     void Dimensions(const DimensionEditTexts &texts)
     {
         for (int edit = 0; edit < DimensionEditCount; ++edit)
-            dialog.StartDimEdits[edit]->setText(texts[edit]);
+            dialog.Panel.StartDimEdits[edit]->setText(texts[edit]);
     }
 
     void Compute() { dialog.sb_000->click(); }
@@ -210,15 +211,15 @@ TEST_F(CrossSectionDialog, StandardShapesShowTheirValuesInBothPanels)
         Compute();
 
         EXPECT_TRUE(prompt.Texts.isEmpty()) << c.Shape;
-        EXPECT_EQ(Texts(dialog.StartValueLabels), c.Values) << c.Shape;
-        EXPECT_EQ(Texts(dialog.EndValueLabels), c.Values) << c.Shape;
-        for (QLabel *caption : {dialog.ML_1, dialog.ML_2, dialog.ML_3})
+        EXPECT_EQ(Texts(dialog.Panel.StartValueLabels), c.Values) << c.Shape;
+        EXPECT_EQ(Texts(dialog.Panel.EndValueLabels), c.Values) << c.Shape;
+        for (QLabel *caption : {dialog.ML_1, dialog.Panel.ML_2, dialog.ML_3})
             EXPECT_EQ(caption->text(), c.Caption) << c.Shape;
         EXPECT_EQ(exchange.SectionResultValid, c.Drawn) << c.Shape;
         EXPECT_TRUE(dialog.b1->isVisible()) << c.Shape;
         // The end dimensions follow the start of a section that does not vary.
         for (int edit = 0; edit < DimensionEditCount; ++edit)
-            EXPECT_EQ(dialog.EndDimEdits[edit]->text(), c.Dimensions[edit]) << c.Shape;
+            EXPECT_EQ(dialog.Panel.EndDimEdits[edit]->text(), c.Dimensions[edit]) << c.Shape;
         if (!c.Drawn) {
             EXPECT_EQ(dialog.StartImage(), Icon(ShapePictureName(c.Shape))) << c.Shape;
             continue;
@@ -230,8 +231,8 @@ TEST_F(CrossSectionDialog, StandardShapesShowTheirValuesInBothPanels)
             EXPECT_TRUE(HoldsColour(*image, 0x00FF00)) << c.Shape;
             EXPECT_TRUE(HoldsColour(*image, 0xFFFF00)) << c.Shape;
         }
-        EXPECT_TRUE(dialog.LL1->isVisible());
-        EXPECT_FALSE(dialog.LL2->isVisible());
+        EXPECT_TRUE(dialog.Panel.LL1->isVisible());
+        EXPECT_FALSE(dialog.Panel.LL2->isVisible());
     }
 }
 
@@ -268,7 +269,7 @@ TEST_F(CrossSectionDialog, EachShapeOffersTheEditsItUses)
     };
     const QColor unused = ColorFromBGR(0xEEEEEE);
     for (const bool variable : {false, true}) {
-        dialog.cb_2->setChecked(variable);
+        dialog.Panel.cb_2->setChecked(variable);
         for (int shape = 1; shape <= 24; ++shape) {
             Choose(shape);
             EXPECT_EQ(dialog.SectionMode, shape);
@@ -278,14 +279,14 @@ TEST_F(CrossSectionDialog, EachShapeOffersTheEditsItUses)
             EXPECT_EQ(dialog.cb_D->isVisibleTo(&dialog), shape == 7 || shape == 9) << shape;
             QStringList names;
             for (int row = 0; row < 5; ++row) {
-                names.append(dialog.DimRowLabels[row]->text());
-                EXPECT_EQ(dialog.DimRowLabels[row + 5]->text(), names.back());
+                names.append(dialog.Panel.DimRowLabels[row]->text());
+                EXPECT_EQ(dialog.Panel.DimRowLabels[row + 5]->text(), names.back());
             }
             EXPECT_EQ(names.join(u' '), expected[shape].first) << shape;
             QString enabled;
             for (int edit = 0; edit < DimensionEditCount; ++edit) {
-                TDEingabe *start = dialog.StartDimEdits[edit];
-                TDEingabe *end = dialog.EndDimEdits[edit];
+                TDEingabe *start = dialog.Panel.StartDimEdits[edit];
+                TDEingabe *end = dialog.Panel.EndDimEdits[edit];
                 enabled += start->isEnabled() ? u'1' : u'0';
                 EXPECT_EQ(end->isEnabled(), variable && start->isEnabled()) << shape << " " << edit;
                 EXPECT_EQ(start->text(), "0");
@@ -302,13 +303,13 @@ TEST_F(CrossSectionDialog, AVariableSectionIsDrawnAtTheScaleOfItsLargerEnd)
 {
     Open();
     Choose(13);
-    dialog.cb_2->setChecked(true);
+    dialog.Panel.cb_2->setChecked(true);
     Dimensions(Channel);
     DimensionEditTexts end = Channel;
     end[0] = "200";
     for (int edit = 0; edit < DimensionEditCount; ++edit)
-        dialog.EndDimEdits[edit]->setText(end[edit]);
-    dialog.StartDimEdits[0]->setText("100");
+        dialog.Panel.EndDimEdits[edit]->setText(end[edit]);
+    dialog.Panel.StartDimEdits[0]->setText("100");
     Compute();
     ASSERT_TRUE(prompt.Texts.isEmpty());
 
@@ -319,14 +320,14 @@ TEST_F(CrossSectionDialog, AVariableSectionIsDrawnAtTheScaleOfItsLargerEnd)
     EXPECT_NEAR(startBottom - startTop, 100, 2);
     EXPECT_NEAR(endBottom - endTop, 200, 2);
     // The values differ: S = 100 * 6 + 1000 = 1600 mm^2 at the start.
-    EXPECT_EQ(dialog.StartValueLabels[0]->text(), " 1.600e-3");
-    EXPECT_EQ(dialog.EndValueLabels[0]->text(), " 2.200e-3");
+    EXPECT_EQ(dialog.Panel.StartValueLabels[0]->text(), " 1.600e-3");
+    EXPECT_EQ(dialog.Panel.EndValueLabels[0]->text(), " 2.200e-3");
 
     // No longer variable: the end takes the start.
-    dialog.cb_2->setChecked(false);
-    EXPECT_EQ(dialog.EndDimEdits[0]->text(), "100");
-    EXPECT_FALSE(dialog.EndDimEdits[0]->isEnabled());
-    EXPECT_EQ(Texts(dialog.EndValueLabels), Texts(dialog.StartValueLabels));
+    dialog.Panel.cb_2->setChecked(false);
+    EXPECT_EQ(dialog.Panel.EndDimEdits[0]->text(), "100");
+    EXPECT_FALSE(dialog.Panel.EndDimEdits[0]->isEnabled());
+    EXPECT_EQ(Texts(dialog.Panel.EndValueLabels), Texts(dialog.Panel.StartValueLabels));
     EXPECT_EQ(dialog.EndImage(), dialog.StartImage());
 }
 
@@ -336,7 +337,7 @@ TEST_F(CrossSectionDialog, TurningShapeSevenTwiceBringsItBack)
     Choose(7);
     Dimensions(Dims({"200", "100", "0", "0", "0", "10"}));
     Compute();
-    const SectionValueTexts upright = Texts(dialog.StartValueLabels);
+    const SectionValueTexts upright = Texts(dialog.Panel.StartValueLabels);
     ASSERT_TRUE(dialog.cb_D->isVisible());
 
     dialog.cb_D->click();
@@ -344,7 +345,7 @@ TEST_F(CrossSectionDialog, TurningShapeSevenTwiceBringsItBack)
     EXPECT_EQ(dialog.StartImage(), Icon("Z_72.bmp"));
     EXPECT_EQ(dialog.EndImage(), Icon("Z_72.bmp"));
     // Turned a quarter turn: the two principal moments change places.
-    const SectionValueTexts turned = Texts(dialog.StartValueLabels);
+    const SectionValueTexts turned = Texts(dialog.Panel.StartValueLabels);
     EXPECT_EQ(turned[0], upright[0]);
     EXPECT_EQ(turned[1], upright[2]);
     EXPECT_EQ(turned[2], upright[1]);
@@ -352,12 +353,12 @@ TEST_F(CrossSectionDialog, TurningShapeSevenTwiceBringsItBack)
     dialog.cb_D->click();
     EXPECT_EQ(dialog.SectionMode, 7);
     EXPECT_EQ(dialog.StartImage(), Icon("Z_7.bmp"));
-    EXPECT_EQ(Texts(dialog.StartValueLabels), upright);
+    EXPECT_EQ(Texts(dialog.Panel.StartValueLabels), upright);
 
     // Another shape leaves the turned one without computing it again (its
     // dimension would be refused).
     dialog.cb_D->click();
-    dialog.StartDimEdits[0]->setText("x");
+    dialog.Panel.StartDimEdits[0]->setText("x");
     prompt.Texts.clear();
     Choose(1);
     EXPECT_EQ(dialog.SectionMode, 1);
@@ -392,30 +393,84 @@ TEST_F(CrossSectionDialog, AChangedDimensionHidesOkUntilTheValuesAreComputed)
     ASSERT_TRUE(dialog.b1->isVisible());
 
     // Entered and left unchanged: OK stays.
-    dialog.StartDimEdits[0]->setFocus();
-    dialog.StartDimEdits[1]->setFocus();
+    dialog.Panel.StartDimEdits[0]->setFocus();
+    dialog.Panel.StartDimEdits[1]->setFocus();
     EXPECT_TRUE(dialog.b1->isVisible());
 
-    TypeAndLeave(dialog.StartDimEdits[0], "300", dialog.StartDimEdits[1]);
+    TypeAndLeave(dialog.Panel.StartDimEdits[0], "300", dialog.Panel.StartDimEdits[1]);
     EXPECT_FALSE(dialog.b1->isVisible());
-    TypeAndLeave(dialog.StartDimEdits[0], "200", dialog.StartDimEdits[1]);
+    TypeAndLeave(dialog.Panel.StartDimEdits[0], "200", dialog.Panel.StartDimEdits[1]);
     EXPECT_FALSE(dialog.b1->isVisible());
     Compute();
     EXPECT_TRUE(dialog.b1->isVisible());
 
     // So does a changed k_Jk.
-    TypeAndLeave(dialog.e_Jk, "0.5", dialog.StartDimEdits[0]);
+    TypeAndLeave(dialog.Panel.e_Jk, "0.5", dialog.Panel.StartDimEdits[0]);
     EXPECT_FALSE(dialog.b1->isVisible());
     Compute();
 
     // Enter in an edit accepts nothing: no button is a default button.
-    dialog.StartDimEdits[0]->setFocus();
-    QTest::keyClicks(dialog.StartDimEdits[0], "5");
-    QTest::keyClick(dialog.StartDimEdits[0], Qt::Key_Return);
+    dialog.Panel.StartDimEdits[0]->setFocus();
+    QTest::keyClicks(dialog.Panel.StartDimEdits[0], "5");
+    QTest::keyClick(dialog.Panel.StartDimEdits[0], Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), 1);
     EXPECT_FALSE(dialog.b1->isDefault());
     EXPECT_FALSE(dialog.b2->isDefault());
+}
+
+// A click on OK as the mouse gives it: the press takes the focus from the
+// edit, and the release lands on OK only when OK is still there.
+bool ClickOk(TQuerschnitt &dialog)
+{
+    QTest::mousePress(dialog.b1, Qt::LeftButton);
+    if (!dialog.b1->isVisible()) return false;
+    QTest::mouseRelease(dialog.b1, Qt::LeftButton);
+    return true;
+}
+
+// Dimensions and k_Jk typed and computed with the shape's picture, the edit
+// still holding the focus: the first click on OK takes the section.
+TEST_F(CrossSectionDialog, OneClickOnOkTakesAComputedSection)
+{
+    const auto type = [](TDEingabe *edit, const char *text) {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    for (const bool torsionFactorLast : {false, true}) {
+        modal.Then([&](QDialog &) {
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            Choose(1);
+            type(dialog.Panel.StartDimEdits[0], "200");
+            type(dialog.Panel.StartDimEdits[1], "100");
+            if (torsionFactorLast) type(dialog.Panel.e_Jk, "0.5");
+            // The picture button takes no focus: the edit keeps it.
+            QTest::mouseClick(dialog.sb_000, Qt::LeftButton);
+            ASSERT_TRUE(dialog.b1->isVisible());
+            ASSERT_TRUE(QApplication::focusWidget()->inherits("TDEingabe"));
+            EXPECT_TRUE(ClickOk(dialog));
+        });
+        const std::optional<SectionChoice> choice = dialog.ChooseSection(SectionChoicePreset{});
+        ASSERT_TRUE(choice.has_value()) << torsionFactorLast;
+        EXPECT_EQ(choice->SectionMode, 1);
+        EXPECT_EQ(choice->StartDimensions[0], "200");
+        EXPECT_EQ(choice->StartValues[0], " 2.000e-2");
+        EXPECT_EQ(choice->TorsionFactor, torsionFactorLast ? "0.5" : "1");
+    }
+
+    // A dimension changed after the computation still asks for a new one.
+    modal.Then([&](QDialog &) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Choose(1);
+        Dimensions(Rectangle200x100);
+        QTest::mouseClick(dialog.sb_000, Qt::LeftButton);
+        type(dialog.Panel.StartDimEdits[0], "300");
+        EXPECT_FALSE(ClickOk(dialog));
+    });
+    EXPECT_FALSE(dialog.ChooseSection(SectionChoicePreset{}).has_value());
 }
 
 TEST_F(CrossSectionDialog, DirectValuesAreMagnitudesExceptTheAngleAndTheOffsets)
@@ -424,13 +479,13 @@ TEST_F(CrossSectionDialog, DirectValuesAreMagnitudesExceptTheAngleAndTheOffsets)
     Choose(13);
     Dimensions(Channel);
     Compute();
-    ASSERT_EQ(dialog.ML_2->text(), "Ik  =");
+    ASSERT_EQ(dialog.Panel.ML_2->text(), "Ik  =");
     Choose(0);
-    EXPECT_EQ(dialog.ML_2->text(), "Ip  =");
+    EXPECT_EQ(dialog.Panel.ML_2->text(), "Ip  =");
     EXPECT_TRUE(dialog.p_22->isVisible());
     EXPECT_FALSE(dialog.p_A->isVisible());
     EXPECT_EQ(dialog.sb_000->text(), "Editor");
-    for (TDEingabe *edit : dialog.DirectValueEdits) {
+    for (TDEingabe *edit : dialog.Panel.DirectValueEdits) {
         EXPECT_TRUE(edit->isEnabled());
         EXPECT_EQ(edit->text(), "0");
     }
@@ -445,14 +500,14 @@ TEST_F(CrossSectionDialog, DirectValuesAreMagnitudesExceptTheAngleAndTheOffsets)
     };
     for (int i = 0; i < 7; ++i) {
         dialog.b1->hide();
-        TypeAndLeave(dialog.DirectValueEdits[i], cases[i].first, dialog.eS_K);
-        EXPECT_EQ(dialog.DirectValueEdits[i]->text(), cases[i].second) << i;
+        TypeAndLeave(dialog.Panel.DirectValueEdits[i], cases[i].first, dialog.Panel.eS_K);
+        EXPECT_EQ(dialog.Panel.DirectValueEdits[i]->text(), cases[i].second) << i;
         EXPECT_TRUE(dialog.b1->isVisible()) << i;
     }
     EXPECT_TRUE(prompt.Texts.isEmpty());
 
     // A value that is not a number is said, and nothing can be accepted.
-    TypeAndLeave(dialog.eS05, "-", dialog.eS_K);
+    TypeAndLeave(dialog.Panel.eS05, "-", dialog.Panel.eS_K);
     EXPECT_EQ(prompt.Texts, QStringList{NotANumberMessage(LanguageGerman, "n_CK", "-")});
     EXPECT_FALSE(dialog.b1->isVisible());
 }
@@ -469,8 +524,8 @@ TEST_F(CrossSectionDialog, KJkBecomesZeroOnlyBelowTheBuildersThreshold)
         {"-1", " 0.00e+0"},
     };
     for (const auto &[typed, left] : cases) {
-        TypeAndLeave(dialog.eS_K, typed, dialog.eS01);
-        EXPECT_EQ(dialog.eS_K->text(), left) << typed;
+        TypeAndLeave(dialog.Panel.eS_K, typed, dialog.Panel.eS01);
+        EXPECT_EQ(dialog.Panel.eS_K->text(), left) << typed;
     }
 }
 
@@ -510,14 +565,14 @@ TEST_F(CrossSectionDialog, DimensionsThatGiveNoSectionShowAMessageAndNoValues)
     for (const RefusedCase &c : cases) {
         Choose(c.Shape);
         Dimensions(c.Dimensions);
-        for (QLabel *label : dialog.StartValueLabels)
+        for (QLabel *label : dialog.Panel.StartValueLabels)
             label->setText("before");
         prompt.Texts.clear();
         Compute();
         ASSERT_EQ(prompt.Texts.size(), 1) << c.Name;
         EXPECT_EQ(prompt.Texts[0], c.Message) << c.Name;
         EXPECT_FALSE(dialog.b1->isVisible()) << c.Name;
-        for (QLabel *label : dialog.StartValueLabels)
+        for (QLabel *label : dialog.Panel.StartValueLabels)
             EXPECT_EQ(label->text(), "before") << c.Name;
     }
 }
@@ -542,17 +597,17 @@ CallerView Read(TQuerschnitt &dialog)
     CallerView view;
     view.SectionMode = dialog.SectionMode;
     for (int edit = 0; edit < DimensionEditCount; ++edit) {
-        view.Start[edit] = dialog.StartDimEdits[edit]->text();
-        view.End[edit] = dialog.EndDimEdits[edit]->text();
+        view.Start[edit] = dialog.Panel.StartDimEdits[edit]->text();
+        view.End[edit] = dialog.Panel.EndDimEdits[edit]->text();
     }
-    view.Variable = dialog.cb_2->isChecked();
+    view.Variable = dialog.Panel.cb_2->isChecked();
     view.Turned = dialog.cb_D->isChecked();
-    view.TorsionFactor = dialog.e_Jk->text();
-    view.DirectTorsionFactor = dialog.eS_K->text();
-    view.Values = Texts(dialog.DirectValueEdits);
-    view.StartValues = Texts(dialog.StartValueLabels);
-    view.EndValues = Texts(dialog.EndValueLabels);
-    view.Caption = dialog.ML_2->text();
+    view.TorsionFactor = dialog.Panel.e_Jk->text();
+    view.DirectTorsionFactor = dialog.Panel.eS_K->text();
+    view.Values = Texts(dialog.Panel.DirectValueEdits);
+    view.StartValues = Texts(dialog.Panel.StartValueLabels);
+    view.EndValues = Texts(dialog.Panel.EndValueLabels);
+    view.Caption = dialog.Panel.ML_2->text();
     view.StartImage = dialog.StartImage();
     view.EndImage = dialog.EndImage();
     view.ProfileText = dialog.Exchange().ProfileText;
@@ -599,12 +654,12 @@ TEST_F(CrossSectionDialog, CancelLeavesEverythingTheCallersReadAsShown)
             shown = Read(dialog);
             // Another shape, its dimensions, variable, computed.
             Choose(9);
-            dialog.cb_2->setChecked(!dialog.cb_2->isChecked());
+            dialog.Panel.cb_2->setChecked(!dialog.Panel.cb_2->isChecked());
             const DimensionEditTexts flatted{"100", "70", "0", "0", "0", "0", "5", "0", "0", "0"};
             Dimensions(flatted);
             for (int edit = 0; edit < DimensionEditCount; ++edit)
-                dialog.EndDimEdits[edit]->setText(flatted[edit]);
-            dialog.e_Jk->setText("0.3");
+                dialog.Panel.EndDimEdits[edit]->setText(flatted[edit]);
+            dialog.Panel.e_Jk->setText("0.3");
             Compute();
             dialog.cb_D->click();
             // A profile drawn in the editor, then free hand again.
@@ -616,7 +671,7 @@ TEST_F(CrossSectionDialog, CancelLeavesEverythingTheCallersReadAsShown)
             });
             Choose(0);
             Compute();
-            dialog.eS_K->setText("0.1");
+            dialog.Panel.eS_K->setText("0.1");
             dialog.b2->click();
         });
         prompt.Texts.clear();
@@ -640,11 +695,11 @@ TEST_F(CrossSectionDialog, ThePresetOfTheNewSectionDialogAndTheChoiceBack)
         EXPECT_EQ(dialog.SectionMode, DirectEntryMode);
         EXPECT_TRUE(dialog.p_22->isVisible());
         EXPECT_FALSE(dialog.b1->isVisible());
-        EXPECT_EQ(Texts(dialog.DirectValueEdits), preset.Values);
-        EXPECT_EQ(Texts(dialog.StartValueLabels), preset.Values);
-        EXPECT_EQ(dialog.eS_K->text(), "0.7");
+        EXPECT_EQ(Texts(dialog.Panel.DirectValueEdits), preset.Values);
+        EXPECT_EQ(Texts(dialog.Panel.StartValueLabels), preset.Values);
+        EXPECT_EQ(dialog.Panel.eS_K->text(), "0.7");
         EXPECT_EQ(dialog.StartImage(), preset.StartPicture);
-        TypeAndLeave(dialog.eS01, "0.02", dialog.eS02);
+        TypeAndLeave(dialog.Panel.eS01, "0.02", dialog.Panel.eS02);
         dialog.b1->click();
     });
     const std::optional<SectionChoice> choice = dialog.ChooseSection(preset);
@@ -670,15 +725,15 @@ TEST_F(CrossSectionDialog, ThePresetOfTheTableEditorAndTheChoiceBack)
         EXPECT_EQ(dialog.SectionMode, 72);
         EXPECT_TRUE(dialog.cb_D->isChecked());
         EXPECT_TRUE(dialog.cb_D->isVisible());
-        EXPECT_TRUE(dialog.cb_2->isChecked());
-        EXPECT_EQ(dialog.StartDimEdits[0]->text(), "200");
-        EXPECT_EQ(dialog.StartDimEdits[5]->text(), "10");
-        EXPECT_EQ(dialog.EndDimEdits[0]->text(), "300");
-        EXPECT_TRUE(dialog.EndDimEdits[0]->isEnabled());
-        EXPECT_FALSE(dialog.EndDimEdits[6]->isEnabled());
-        EXPECT_EQ(dialog.e_Jk->text(), "0.8");
-        EXPECT_EQ(Texts(dialog.StartValueLabels), preset.StartValues);
-        EXPECT_EQ(Texts(dialog.EndValueLabels), preset.EndValues);
+        EXPECT_TRUE(dialog.Panel.cb_2->isChecked());
+        EXPECT_EQ(dialog.Panel.StartDimEdits[0]->text(), "200");
+        EXPECT_EQ(dialog.Panel.StartDimEdits[5]->text(), "10");
+        EXPECT_EQ(dialog.Panel.EndDimEdits[0]->text(), "300");
+        EXPECT_TRUE(dialog.Panel.EndDimEdits[0]->isEnabled());
+        EXPECT_FALSE(dialog.Panel.EndDimEdits[6]->isEnabled());
+        EXPECT_EQ(dialog.Panel.e_Jk->text(), "0.8");
+        EXPECT_EQ(Texts(dialog.Panel.StartValueLabels), preset.StartValues);
+        EXPECT_EQ(Texts(dialog.Panel.EndValueLabels), preset.EndValues);
         EXPECT_EQ(dialog.StartImage(), preset.StartPicture);
         EXPECT_EQ(dialog.EndImage(), preset.EndPicture);
         EXPECT_FALSE(dialog.b1->isVisible());
@@ -783,11 +838,11 @@ TEST_F(CrossSectionDialog, AFreeProfileIsConvertedToMetresWithOnePlacementLine)
     // S = 0.06 * 0.1, Iu = 0.06 * 0.1^3 / 12, Iv = 0.1 * 0.06^3 / 12.
     const SectionValueTexts expected{" 6.000e-3", " 5.000e-6", " 1.800e-6", " 6.800e-6",
                                      " 0.000",    " 0.000e+0", " 0.000e+0"};
-    EXPECT_EQ(Texts(dialog.DirectValueEdits), expected);
-    EXPECT_EQ(Texts(dialog.StartValueLabels), expected);
-    for (TDEingabe *edit : dialog.DirectValueEdits)
+    EXPECT_EQ(Texts(dialog.Panel.DirectValueEdits), expected);
+    EXPECT_EQ(Texts(dialog.Panel.StartValueLabels), expected);
+    for (TDEingabe *edit : dialog.Panel.DirectValueEdits)
         EXPECT_FALSE(edit->isEnabled());
-    EXPECT_EQ(dialog.ML_2->text(), "Ip  =");
+    EXPECT_EQ(dialog.Panel.ML_2->text(), "Ip  =");
     EXPECT_TRUE(dialog.b1->isVisible());
     ASSERT_TRUE(exchange.ProfileText);
     // The preview draws it filled; a massive profile has no thin-walled values.
@@ -833,10 +888,10 @@ TEST_F(CrossSectionDialog, AThinWalledProfileGivesItsTorsionConstant)
         return 1;
     });
     Compute();
-    EXPECT_EQ(Texts(dialog.DirectValueEdits),
+    EXPECT_EQ(Texts(dialog.Panel.DirectValueEdits),
               (SectionValueTexts{" 2.200e-3", " 1.303e-5", " 6.396e-7", " 4.773e-8", " 0.000",
                                  " 0.000e+0", "-3.222e-2"}));
-    EXPECT_EQ(dialog.ML_2->text(), "Ik  =");
+    EXPECT_EQ(dialog.Panel.ML_2->text(), "Ik  =");
     // A thin-walled profile is placed at its shear centre, in metres.
     EXPECT_EQ(exchange.ProfileText->front(), "~ 0.00;-0.032; 0.000;0;1");
     // The preview computed it again, in cm: S = 20 * 0.6 + 2 * 5 * 1.
@@ -861,12 +916,12 @@ TEST_F(CrossSectionDialog, ThePresetsCaptionFollowsItsOwnProfileNotAnEarlierOne)
     };
     for (const Case &c : {Case{{}, "Ik  =", "Ip  ="}, Case{RectangleText, "Ik  =", "Ip  ="},
                           Case{channel, "Ip  =", "Ik  ="}}) {
-        dialog.ML_2->setText(c.Earlier);
+        dialog.Panel.ML_2->setText(c.Earlier);
         SectionChoicePreset preset;
         preset.Values = {"0.01", "2e-5", "1e-5", "3e-5", "0", "0", "0"};
         preset.ProfileText = c.Profile;
         modal.Then([&](QDialog &) {
-            EXPECT_EQ(dialog.ML_2->text(), c.Caption) << c.Profile.size();
+            EXPECT_EQ(dialog.Panel.ML_2->text(), c.Caption) << c.Profile.size();
             dialog.b2->click();
         });
         EXPECT_FALSE(dialog.ChooseSection(preset));
@@ -877,8 +932,8 @@ TEST_F(CrossSectionDialog, CancellingTheProfileEditorConvertsNothing)
 {
     Open();
     Choose(0);
-    TypeAndLeave(dialog.eS01, "0.5", dialog.eS02);
-    dialog.ML_2->setText("Ip  =");
+    TypeAndLeave(dialog.Panel.eS01, "0.5", dialog.Panel.eS02);
+    dialog.Panel.ML_2->setText("Ip  =");
     exchange.ProfileText = QStringList{"too short"};
     editor.Then([](ProfileExchange &shared) {
         shared.SectionResult.Valid = true;
@@ -888,12 +943,12 @@ TEST_F(CrossSectionDialog, CancellingTheProfileEditorConvertsNothing)
     });
     Compute();
     EXPECT_FALSE(dialog.ProfileAccepted);
-    EXPECT_EQ(dialog.eS01->text(), "0.5");
-    EXPECT_TRUE(dialog.eS01->isEnabled());
-    EXPECT_EQ(dialog.StartValueLabels[0]->text(), "0");
+    EXPECT_EQ(dialog.Panel.eS01->text(), "0.5");
+    EXPECT_TRUE(dialog.Panel.eS01->isEnabled());
+    EXPECT_EQ(dialog.Panel.StartValueLabels[0]->text(), "0");
     // The text that was too short to be a profile is gone; no placement line.
     EXPECT_EQ(exchange.ProfileText, QStringList{});
-    EXPECT_EQ(dialog.ML_2->text(), "Ip  =");
+    EXPECT_EQ(dialog.Panel.ML_2->text(), "Ip  =");
     EXPECT_TRUE(dialog.b1->isVisible());
 
     // A text the editor wrote without handing back values does not stay
@@ -910,14 +965,14 @@ TEST_F(CrossSectionDialog, CancellingTheProfileEditorConvertsNothing)
         Compute();
         EXPECT_FALSE(dialog.ProfileAccepted);
         EXPECT_EQ(exchange.ProfileText, handed);
-        EXPECT_EQ(dialog.eS01->text(), "0.5");
+        EXPECT_EQ(dialog.Panel.eS01->text(), "0.5");
     }
 }
 
 TEST_F(CrossSectionDialog, F1OpensTheHelpPageAndCaptionsFollowTheLanguage)
 {
     Open();
-    QTest::keyClick(dialog.StartDimEdits[0], Qt::Key_F1);
+    QTest::keyClick(dialog.Panel.StartDimEdits[0], Qt::Key_F1);
     EXPECT_EQ(desktop.Opened.size(), 1);
 
     dialog.ApplyLanguage(LanguageEnglish);
@@ -929,7 +984,7 @@ TEST_F(CrossSectionDialog, F1OpensTheHelpPageAndCaptionsFollowTheLanguage)
     dialog.ApplyLanguage(LanguageGerman);
     EXPECT_EQ(dialog.cb_D->text(), "Wende");
     EXPECT_EQ(dialog.sb_00->text(), "von Hand");
-    EXPECT_EQ(dialog.cb_2->text(), LanguageText(LanguageGerman, TextId::Variable));
+    EXPECT_EQ(dialog.Panel.cb_2->text(), LanguageText(LanguageGerman, TextId::Variable));
     // An index that names no language: English.
     dialog.ApplyLanguage(0);
     EXPECT_EQ(dialog.cb_D->text(), "Turn");

@@ -13,6 +13,7 @@
 #include "TK_Einfluss.h"
 #include "TWiderstand.h"
 #include "support/DialogTestKit.h"
+#include "support/GridCheck.h"
 #include "support/RecordRows.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -171,6 +173,22 @@ TEST_F(MassesDialog, UpAndDownStayInTheirColumnAndKeepTheFocusAtTheEnds)
     QTest::keyClick(Cell(9, 6), Qt::Key_Down);
     QTest::keyClick(Cell(10, 6), Qt::Key_Down);
     EXPECT_EQ(Focused(), Cell(11, 6));
+}
+
+// Three rows fill the box, four and twelve need the bar up and down: all
+// eight columns stay in view and no bar across covers a row.
+TEST_F(MassesDialog, TheRowsShowAllColumnsAndTheBarReachesTheLast)
+{
+    for (const int rows : {3, 4, 12}) {
+        dialog.Masses = MassList{};
+        for (int i = 0; i < rows; ++i)
+            dialog.Masses.Add(i % 2 ? "A" : "H");
+        Show();
+        ASSERT_EQ(dialog.RowCount(), rows);
+        EXPECT_EQ(GridFaults(*dialog.sb_M), QStringList()) << rows;
+        EXPECT_EQ(dialog.sb_M->verticalScrollBar()->isVisible(), rows > 3) << rows;
+        dialog.hide();
+    }
 }
 
 TEST_F(MassesDialog, ACellThatIsNotANumberIsRefusedAndNamed)

@@ -11,6 +11,7 @@
 #include "TK_Einfluss.h"
 #include "TWiderstand.h"
 #include "support/DialogTestKit.h"
+#include "support/GridCheck.h"
 #include "support/LayoutCheck.h"
 
 #include <QComboBox>
@@ -58,6 +59,22 @@ TEST_F(MassDialogsLayout, MassesWithAnAddedAndASprungMass)
         dialog.hide();
     }
     EXPECT_TRUE(prompt.Texts.isEmpty());
+}
+
+// Five masses: the rows scroll up and down, every column in view.
+TEST_F(MassDialogsLayout, MassesOfMoreRowsThanTheBoxShows)
+{
+    TBesonderheiten dialog;
+    dialog.SetModel(&model);
+    dialog.SetPrompt(&prompt);
+    dialog.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    model.State.LanguageIndex = LanguageGerman;
+    for (int i = 0; i < 5; ++i)
+        dialog.Masses.Add(i % 2 ? "A" : "H");
+    ShowActive(dialog);
+    EXPECT_EQ(LayoutFaults(dialog), QStringList());
+    EXPECT_EQ(GridFaults(*dialog.sb_M), QStringList());
+    Save(dialog, "masses-dialog-five");
 }
 
 TEST_F(MassDialogsLayout, OffsetKinematicAndDampingDialogs)

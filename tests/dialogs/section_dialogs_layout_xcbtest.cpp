@@ -14,6 +14,7 @@
 #include "TQuerschnitt.h"
 #include "TStutze.h"
 #include "support/DialogTestKit.h"
+#include "support/GridCheck.h"
 #include "support/LayoutCheck.h"
 
 #include <QAbstractButton>
@@ -123,15 +124,15 @@ TEST_F(SectionDialogsLayout, CrossSectionDialogWithAShapeAndWithDirectValues)
         cross.ApplyLanguage(language);
         ShowAndWait(cross);
         // The channel 200 x 6 with flanges 50 x 10, the end 300 high.
-        cross.cb_2->setChecked(true);
+        cross.Panel.cb_2->setChecked(true);
         cross.sb_13->click();
         const std::array<const char *, 10> start{"200", "0", "50", "0", "50",
                                                  "6",   "0", "10", "0", "10"};
         for (int edit = 0; edit < 10; ++edit) {
-            cross.StartDimEdits[edit]->setText(start[edit]);
-            cross.EndDimEdits[edit]->setText(start[edit]);
+            cross.Panel.StartDimEdits[edit]->setText(start[edit]);
+            cross.Panel.EndDimEdits[edit]->setText(start[edit]);
         }
-        cross.eB_00->setText("300");
+        cross.Panel.eB_00->setText("300");
         cross.sb_000->click();
         QTest::qWait(50);
         EXPECT_TRUE(prompt.Texts.isEmpty()) << language;
@@ -139,11 +140,11 @@ TEST_F(SectionDialogsLayout, CrossSectionDialogWithAShapeAndWithDirectValues)
         Save(cross, QStringLiteral("cross-section-dialog-%1").arg(language));
 
         cross.sb_00->click();
-        cross.eS01->setText("5.38e-3");
+        cross.Panel.eS01->setText("5.38e-3");
         QTest::qWait(50);
         EXPECT_EQ(LayoutFaults(cross), QStringList()) << language << " direct";
         Save(cross, QStringLiteral("cross-section-direct-%1").arg(language));
-        cross.cb_2->setChecked(false);
+        cross.Panel.cb_2->setChecked(false);
         cross.hide();
     }
 }
@@ -184,6 +185,39 @@ TEST_F(SectionDialogsLayout, TableEditorOnValuesAndOnAShape)
         if (language == LanguageGerman) Save(editor, "table-editor-shape");
         editor.reject();
     }
+    EXPECT_TRUE(prompt.Texts.isEmpty());
+}
+
+// Nine sections, four supports and four loads: each grid scrolls up and
+// down only and shows every column.
+TEST_F(SectionDialogsLayout, TableEditorWithMoreRowsThanItsGridsShow)
+{
+    model.Store.AppendMember();
+    std::vector<QStringList> sections;
+    for (int s = 0; s < 9; ++s) {
+        QStringList records{QStringLiteral("%1;0;1;0;0;0;0;4;7850;2.1e11;8.1e10;0;0;").arg(s),
+                            QStringLiteral("%1;J;5.38e-3;0;8.356e-5;6.04e-6;0;0;0;0;1;").arg(s)};
+        for (int i = 0; s == 0 && i < 4; ++i) {
+            records.append(QStringLiteral("0;8;%1;0;1e9;1e9;0;0;0;").arg(i * 0.25));
+            records.append(QStringLiteral("0;q;%1;0;-1000;0;A;").arg(i * 0.25));
+        }
+        sections.push_back(records);
+    }
+    model.Store.SectionRecords(0) = sections;
+    model.Store.CurrentMember = 0;
+    TBearbeiten editor;
+    editor.SetModel(&model);
+    editor.SetPrompt(&prompt);
+    editor.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    model.State.LanguageIndex = LanguageGerman;
+    editor.ApplyLanguage(LanguageGerman);
+    editor.PrepareBearbeitenForm();
+    ShowAndWait(editor);
+    EXPECT_EQ(LayoutFaults(editor), QStringList());
+    for (CellGrid *grid : {editor.sb_V, editor.sb_S, editor.sb_B})
+        EXPECT_EQ(GridFaults(*grid), QStringList());
+    Save(editor, "table-editor-rows");
+    editor.reject();
     EXPECT_TRUE(prompt.Texts.isEmpty());
 }
 

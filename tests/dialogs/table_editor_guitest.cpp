@@ -22,6 +22,7 @@
 #include "TWiderstand.h"
 #include "WidgetColours.h"
 #include "support/DialogTestKit.h"
+#include "support/GridCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -209,11 +211,11 @@ TEST_F(TableEditor, OpensOnTheFirstSectionOfTheMember)
     // The panel: values given directly, Ip as Iu + Iv, the offsets as stored.
     EXPECT_TRUE(editor.pE_E->isVisible());
     EXPECT_FALSE(editor.pp->isVisible());
-    EXPECT_EQ(editor.eS07->text(), " 8.33e-5");
+    EXPECT_EQ(editor.Panel.eS07->text(), " 8.33e-5");
     EXPECT_EQ(Field(0, 1, ValuesPolarField), " 8.33e-5");
-    EXPECT_EQ(editor.eS05->text(), "0.0282");
-    EXPECT_EQ(editor.eS06->text(), "0.0044");
-    EXPECT_EQ(editor.ML_2->text(), "Ip  =");
+    EXPECT_EQ(editor.Panel.eS05->text(), "0.0282");
+    EXPECT_EQ(editor.Panel.eS06->text(), "0.0044");
+    EXPECT_EQ(editor.Panel.ML_2->text(), "Ip  =");
     EXPECT_EQ(editor.StartImage(), Icon("Z_00.bmp"));
     EXPECT_FALSE(Work().EditorModified);
 }
@@ -236,12 +238,27 @@ TEST_F(TableEditor, TheGridsWidenForTheirScrollBars)
     EXPECT_EQ(editor.p_B->width(), 414);
     EXPECT_EQ(editor.SectionCell(11, 0)->objectName(), "eV_110");
     EXPECT_EQ(editor.SectionCell(11, 9)->objectName(), "eV_119");
+    // Twelve sections, four supports, four loads: each grid shows all its
+    // columns without a bar across, and its bar reaches the last row.
+    ASSERT_EQ(editor.sb_S->RowCount(), 4);
+    ASSERT_EQ(editor.sb_B->RowCount(), 4);
+    for (CellGrid *grid : {editor.sb_V, editor.sb_S, editor.sb_B})
+        EXPECT_EQ(GridFaults(*grid), QStringList());
+    // Tabbing to the last cell of the last section scrolls it into view,
+    // and nothing moves sideways.
+    editor.SectionCell(11, 8)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editor.SectionCell(11, 8), Qt::Key_Tab);
+    EXPECT_EQ(editor.focusWidget(), editor.SectionCell(11, 9));
+    EXPECT_EQ(editor.sb_V->horizontalScrollBar()->value(), 0);
+    EXPECT_GT(editor.sb_V->verticalScrollBar()->value(), 0);
 
     Load({{Geometry(0)}, {Geometry(1)}, {Geometry(2)}});
     Open();
     EXPECT_EQ(editor.p_V->width(), 740);
     EXPECT_EQ(editor.p_S->width(), 605);
     EXPECT_EQ(editor.p_B->width(), 395);
+    EXPECT_EQ(GridFaults(*editor.sb_V), QStringList());
+    EXPECT_FALSE(editor.sb_V->verticalScrollBar()->isVisible());
 }
 
 TEST_F(TableEditor, AShapeSectionShowsItsValuesAtBothEnds)
@@ -251,23 +268,23 @@ TEST_F(TableEditor, AShapeSectionShowsItsValuesAtBothEnds)
     EXPECT_EQ(editor.SelectedSection, 1);
     EXPECT_TRUE(editor.pp->isVisible());
     EXPECT_FALSE(editor.pE_E->isVisible());
-    EXPECT_EQ(editor.a_00->text(), "H");
-    EXPECT_EQ(editor.a_01->text(), "B");
-    EXPECT_EQ(editor.eA_00->text(), "120");
-    EXPECT_EQ(editor.eA_01->text(), "60");
-    EXPECT_TRUE(editor.eA_01->isEnabled());
-    EXPECT_FALSE(editor.eA_05->isEnabled()); // a solid rectangle has no wall
-    EXPECT_FALSE(editor.eB_00->isEnabled()); // not variable
-    EXPECT_TRUE(editor.eS_K->isReadOnly());
+    EXPECT_EQ(editor.Panel.a_00->text(), "H");
+    EXPECT_EQ(editor.Panel.a_01->text(), "B");
+    EXPECT_EQ(editor.Panel.eA_00->text(), "120");
+    EXPECT_EQ(editor.Panel.eA_01->text(), "60");
+    EXPECT_TRUE(editor.Panel.eA_01->isEnabled());
+    EXPECT_FALSE(editor.Panel.eA_05->isEnabled()); // a solid rectangle has no wall
+    EXPECT_FALSE(editor.Panel.eB_00->isEnabled()); // not variable
+    EXPECT_TRUE(editor.Panel.eS_K->isReadOnly());
     // H = 0.12 m, B = 0.06 m: S = BH = 7.2e-3, Iu = BH^3/12 = 8.64e-6,
     // Iv = HB^3/12 = 2.16e-6, Ip = Iu + Iv = 1.08e-5 (exact in four digits).
-    for (const auto *labels : {&editor.StartValueLabels, &editor.EndValueLabels}) {
+    for (const auto *labels : {&editor.Panel.StartValueLabels, &editor.Panel.EndValueLabels}) {
         EXPECT_EQ(Trimmed((*labels)[0]), "7.200e-3");
         EXPECT_EQ(Trimmed((*labels)[1]), "8.640e-6");
         EXPECT_EQ(Trimmed((*labels)[2]), "2.160e-6");
         EXPECT_EQ(Trimmed((*labels)[3]), "1.080e-5");
     }
-    EXPECT_EQ(editor.ML_2->text(), "Ip  =");
+    EXPECT_EQ(editor.Panel.ML_2->text(), "Ip  =");
     EXPECT_EQ(editor.StartImage(), Icon("Z_1.bmp"));
     // The section's own supports and loads.
     ASSERT_EQ(editor.sb_S->RowCount(), 1);
@@ -283,8 +300,8 @@ TEST_F(TableEditor, AThinWalledShapeIsDrawnWithItsTorsionConstant)
     Load({{Geometry(0),
            "0;z;11;200;10;50;10;50;10;50;10;50;10;0;200;10;50;10;50;10;50;10;50;10;1;"}});
     Open();
-    EXPECT_EQ(editor.ML_2->text(), "Ik  =");
-    EXPECT_TRUE(editor.LL1->isVisible());
+    EXPECT_EQ(editor.Panel.ML_2->text(), "Ik  =");
+    EXPECT_TRUE(editor.Panel.LL1->isVisible());
     EXPECT_NE(editor.StartImage(), Icon("Z_11.bmp"));
     EXPECT_EQ(editor.StartImage().size(), QSize(165, 210));
 }
@@ -302,44 +319,44 @@ TEST_F(TableEditor, AMissingShapePictureShowsTheEmptyCross)
 TEST_F(TableEditor, DirectValuesWhenLeft)
 {
     Open();
-    Type(editor.eS04, "-120");
-    EXPECT_EQ(editor.eS04->text(), "-90.00");
-    EXPECT_EQ(editor.L_14->text(), "-90.00");
+    Type(editor.Panel.eS04, "-120");
+    EXPECT_EQ(editor.Panel.eS04->text(), "-90.00");
+    EXPECT_EQ(editor.Panel.L_14->text(), "-90.00");
     EXPECT_EQ(Field(0, 1, ValuesAngleField), "-90.00");
     EXPECT_TRUE(Work().EditorModified);
 
     // Not a number: said, and the record and the edit keep the old text.
-    Type(editor.eS01, "1e");
+    Type(editor.Panel.eS01, "1e");
     ASSERT_EQ(prompt.Texts.size(), 1);
     EXPECT_TRUE(prompt.Texts[0].startsWith("S:")) << prompt.Texts[0].toStdString();
-    EXPECT_EQ(editor.eS01->text(), "5e-3");
+    EXPECT_EQ(editor.Panel.eS01->text(), "5e-3");
     EXPECT_EQ(Field(0, 1, ValuesAreaField), "5e-3");
 
-    Type(editor.eS01, "-6e-3");
+    Type(editor.Panel.eS01, "-6e-3");
     EXPECT_EQ(Field(0, 1, ValuesAreaField), " 6.000e-3");
 }
 
 TEST_F(TableEditor, OffsetsKeepTheirTextAndTorsionFactorsHaveTheirFloor)
 {
     Open();
-    Type(editor.eS06, "0.0045");
-    EXPECT_EQ(editor.eS06->text(), "0.0045");
+    Type(editor.Panel.eS06, "0.0045");
+    EXPECT_EQ(editor.Panel.eS06->text(), "0.0045");
     EXPECT_EQ(Field(0, 1, ValuesBckField), "0.0045");
     EXPECT_EQ(Field(0, 1, ValuesNckField), "0.0282");
     Select(1);
     Select(0);
-    EXPECT_EQ(editor.eS05->text(), "0.0282");
-    EXPECT_EQ(editor.eS06->text(), "0.0045");
+    EXPECT_EQ(editor.Panel.eS05->text(), "0.0282");
+    EXPECT_EQ(editor.Panel.eS06->text(), "0.0045");
 
-    Type(editor.eS_K, "0");
+    Type(editor.Panel.eS_K, "0");
     EXPECT_EQ(Field(0, 1, ValuesTorsionFactorField), " 0.00e+0");
-    Type(editor.eS_K, "2e-5");
+    Type(editor.Panel.eS_K, "2e-5");
     EXPECT_EQ(Field(0, 1, ValuesTorsionFactorField), "2e-5");
 
     Select(1);
-    Type(editor.e_Jk, "0");
-    EXPECT_EQ(editor.e_Jk->text(), " 1.00e-3");
-    EXPECT_EQ(editor.eS_K->text(), " 1.00e-3");
+    Type(editor.Panel.e_Jk, "0");
+    EXPECT_EQ(editor.Panel.e_Jk->text(), " 1.00e-3");
+    EXPECT_EQ(editor.Panel.eS_K->text(), " 1.00e-3");
     EXPECT_EQ(Field(1, 1, ShapeTorsionFactorField), " 1.00e-3");
     EXPECT_TRUE(editor.sb_OK->isVisible());
 }
@@ -349,13 +366,13 @@ TEST_F(TableEditor, ClearingVariableCopiesTheStartDimensions)
     Load({{Geometry(0),
            "0;z;11;200;10;50;10;50;10;50;10;50;10;1;300;12;60;12;60;12;60;12;60;12;1;"}});
     Open();
-    EXPECT_TRUE(editor.cb_2->isChecked());
-    EXPECT_EQ(editor.eB_00->text(), "300");
-    EXPECT_TRUE(editor.eB_00->isEnabled());
-    editor.cb_2->click();
+    EXPECT_TRUE(editor.Panel.cb_2->isChecked());
+    EXPECT_EQ(editor.Panel.eB_00->text(), "300");
+    EXPECT_TRUE(editor.Panel.eB_00->isEnabled());
+    editor.Panel.cb_2->click();
     for (int e = 0; e < 10; ++e) {
-        EXPECT_EQ(editor.EndDimEdits[e]->text(), editor.StartDimEdits[e]->text()) << e;
-        EXPECT_FALSE(editor.EndDimEdits[e]->isEnabled()) << e;
+        EXPECT_EQ(editor.Panel.EndDimEdits[e]->text(), editor.Panel.StartDimEdits[e]->text()) << e;
+        EXPECT_FALSE(editor.Panel.EndDimEdits[e]->isEnabled()) << e;
     }
     EXPECT_TRUE(editor.sb_OK->isVisible());
     editor.sb_OK->click();
@@ -363,7 +380,7 @@ TEST_F(TableEditor, ClearingVariableCopiesTheStartDimensions)
     EXPECT_EQ(Field(0, 1, ShapeVariableField), "0");
     EXPECT_EQ(Field(0, 1, ShapeEndField), "200");
     EXPECT_EQ(Field(0, 1, ShapeEndField + 1), "10");
-    EXPECT_EQ(editor.focusWidget(), editor.e_Jk);
+    EXPECT_EQ(editor.focusWidget(), editor.Panel.e_Jk);
 }
 
 TEST_F(TableEditor, ATurnedShapeIsNamedAsItsShapeAndTurnedInTheDialog)
@@ -379,9 +396,9 @@ TEST_F(TableEditor, ATurnedShapeIsNamedAsItsShapeAndTurnedInTheDialog)
     editor.SetChooser(&dialog);
     Open();
     EXPECT_EQ(editor.EditorShapeCode, 72);
-    EXPECT_EQ(editor.a_00->text(), "H");
-    EXPECT_EQ(editor.a_01->text(), "D");
-    EXPECT_FALSE(editor.eA_06->isEnabled());
+    EXPECT_EQ(editor.Panel.a_00->text(), "H");
+    EXPECT_EQ(editor.Panel.a_01->text(), "D");
+    EXPECT_FALSE(editor.Panel.eA_06->isEnabled());
 
     bool turned = false;
     int mode = 0;
@@ -416,7 +433,7 @@ TEST_F(TableEditor, TheDialogsChoiceIsStoredAndShown)
     EXPECT_TRUE(Work().EditorModified);
     EXPECT_EQ(editor.EditorShapeCode, 1);
     EXPECT_TRUE(editor.pp->isVisible());
-    EXPECT_EQ(Trimmed(editor.L_01), "2.000e-2");
+    EXPECT_EQ(Trimmed(editor.Panel.L_01), "2.000e-2");
     // The supports and loads stay with their section.
     EXPECT_EQ(editor.sb_S->RowCount(), 2);
     EXPECT_EQ(Work().RecordCount(0), Section0.size());
@@ -428,7 +445,7 @@ TEST_F(TableEditor, ASectionWithoutCrossSectionGetsOneAfterItsGeometry)
     Select(2);
     EXPECT_EQ(editor.CrossSectionRecordIndex, -1);
     EXPECT_TRUE(editor.pE_E->isEnabled());
-    EXPECT_EQ(editor.eS_K->text(), "1");
+    EXPECT_EQ(editor.Panel.eS_K->text(), "1");
     EXPECT_EQ(editor.StartImage(), Icon("Z_00.bmp"));
     // The dialog opens on values given directly.
     chooser.Answers.push_back(DirectChoice());
@@ -451,13 +468,13 @@ TEST_F(TableEditor, AValueTypedForASectionWithoutCrossSectionGivesItOne)
 {
     Open();
     Select(2);
-    Type(editor.eS01, "3e-3");
+    Type(editor.Panel.eS01, "3e-3");
     ASSERT_EQ(Work().RecordCount(2), 3);
     EXPECT_EQ(Work().EditFieldTable[2][1],
               QStringList({"2", "J", " 3.000e-3", "0", "0", "0", "0", "0", "0", "0", "1"}));
     EXPECT_EQ(Work().Kind(2, 2), "7");
     EXPECT_EQ(editor.CrossSectionRecordIndex, 1);
-    Type(editor.eS02, "1e-6");
+    Type(editor.Panel.eS02, "1e-6");
     EXPECT_EQ(Work().RecordCount(2), 3);
     EXPECT_EQ(Field(2, 1, ValuesIuField), " 1.000e-6");
 }
@@ -505,32 +522,32 @@ TEST_F(TableEditor, DimensionsTypedAreAppliedBeforeAnotherSectionIsShown)
 {
     Open();
     Select(1);
-    Type(editor.eA_00, "150");
-    EXPECT_EQ(editor.eB_00->text(), "150");
+    Type(editor.Panel.eA_00, "150");
+    EXPECT_EQ(editor.Panel.eB_00->text(), "150");
     EXPECT_TRUE(editor.sb_OK->isVisible());
     Select(0);
     EXPECT_EQ(editor.SelectedSection, 0);
     EXPECT_EQ(Field(1, 1, ShapeStartField), "150");
     EXPECT_EQ(Field(1, 1, ShapeEndField), "150");
     Select(1);
-    EXPECT_EQ(Trimmed(editor.L_01), "9.000e-3");
+    EXPECT_EQ(Trimmed(editor.Panel.L_01), "9.000e-3");
 }
 
 TEST_F(TableEditor, DimensionsThatDoNotApplyKeepTheSectionShown)
 {
     Open();
     Select(1);
-    Type(editor.eA_01, "1e");
+    Type(editor.Panel.eA_01, "1e");
     Select(0);
     ASSERT_EQ(prompt.Texts.size(), 1);
     EXPECT_TRUE(prompt.Texts[0].startsWith("B:")) << prompt.Texts[0].toStdString();
     EXPECT_EQ(editor.SelectedSection, 1);
     EXPECT_EQ(Field(1, 1, ShapeStartField + 2), "60");
-    EXPECT_EQ(editor.eA_01->text(), "1e");
+    EXPECT_EQ(editor.Panel.eA_01->text(), "1e");
     EXPECT_EQ(editor.sb_S->RowCount(), 1);
 
     // A size that gives no section is said as well.
-    Type(editor.eA_01, "0");
+    Type(editor.Panel.eA_01, "0");
     editor.sb_OK->click();
     EXPECT_EQ(prompt.Texts.size(), 2);
     EXPECT_EQ(Field(1, 1, ShapeStartField + 2), "60");
@@ -589,11 +606,11 @@ TEST_F(TableEditor, EnteringARowHighlightsIt)
 TEST_F(TableEditor, CellsLeftUnchangedModifyNothing)
 {
     Open();
-    for (QLineEdit *cell :
-         {static_cast<QLineEdit *>(editor.SectionCell(0, 2)),
-          static_cast<QLineEdit *>(editor.SupportCell(0, 1)),
-          static_cast<QLineEdit *>(editor.LoadCell(0, 5)), static_cast<QLineEdit *>(editor.eS01),
-          static_cast<QLineEdit *>(editor.eS_K)}) {
+    for (QLineEdit *cell : {static_cast<QLineEdit *>(editor.SectionCell(0, 2)),
+                            static_cast<QLineEdit *>(editor.SupportCell(0, 1)),
+                            static_cast<QLineEdit *>(editor.LoadCell(0, 5)),
+                            static_cast<QLineEdit *>(editor.Panel.eS01),
+                            static_cast<QLineEdit *>(editor.Panel.eS_K)}) {
         cell->setFocus();
         editor.sb_W->setFocus();
     }
@@ -632,7 +649,7 @@ TEST_F(TableEditor, CancelAfterEditsLeavesTheModelUnchanged)
     const std::vector<QStringList> before = model.Store.SectionRecords(0);
     Open();
     Type(editor.SectionCell(0, 1), "4");
-    Type(editor.eS04, "30");
+    Type(editor.Panel.eS04, "30");
     Type(editor.SupportCell(0, 1), "1");
     chooser.Answers.push_back(RectangleChoice());
     editor.sb_W->click();
@@ -676,20 +693,56 @@ TEST_F(TableEditor, OkAppliesPendingDimensionsOrStaysOpen)
     Open();
     Select(1);
     Type(editor.SupportCell(0, 2), "2e99");
-    Type(editor.eA_00, "1e");
+    Type(editor.Panel.eA_00, "1e");
     editor.b1->click();
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(prompt.Texts.size(), 1);
     // Nothing went back; everything typed is still there.
     EXPECT_EQ(Work().EditedSectionRecords,
               (std::vector<QStringList>{Section0, Section1, Section2}));
-    EXPECT_EQ(editor.eA_00->text(), "1e");
+    EXPECT_EQ(editor.Panel.eA_00->text(), "1e");
     EXPECT_EQ(Field(1, 2, 3), "2e99");
     EXPECT_EQ(editor.sb_V->RowCount(), 3);
-    Type(editor.eA_00, "100");
+    Type(editor.Panel.eA_00, "100");
     editor.b1->click();
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.result(), 1);
+}
+
+// Dimensions typed and applied with the mouse, the focus left in the panel:
+// the first click on OK commits them, and leaving an edit after the
+// computation asks for no second one.
+TEST_F(TableEditor, OneClickOnOkAfterAppliedDimensions)
+{
+    const auto type = [](TDEingabe *edit, const char *text) {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    for (const bool typedAfterwards : {false, true}) {
+        Open();
+        Select(1);
+        type(editor.Panel.eA_00, "150");
+        type(editor.Panel.eA_01, "80");
+        ASSERT_TRUE(editor.sb_OK->isVisible());
+        QTest::mouseClick(editor.sb_OK, Qt::LeftButton);
+        EXPECT_FALSE(editor.sb_OK->isVisible());
+        // The computation gave the focus to k_Jk; back into a dimension and
+        // out again, unchanged.
+        editor.Panel.eA_00->setFocus(Qt::MouseFocusReason);
+        editor.Panel.e_Jk->setFocus(Qt::MouseFocusReason);
+        EXPECT_FALSE(editor.sb_OK->isVisible());
+        if (typedAfterwards) type(editor.Panel.eA_01, "90");
+        QTest::mousePress(editor.b1, Qt::LeftButton);
+        ASSERT_TRUE(editor.b1->isVisible());
+        QTest::mouseRelease(editor.b1, Qt::LeftButton);
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(editor.result(), 1);
+        EXPECT_EQ(Work().EditedSectionRecords[1][1],
+                  typedAfterwards ? "1;z;1;150;0;90;0;0;0;0;0;0;0;0;150;0;90;0;0;0;0;0;0;0;1;"
+                                  : "1;z;1;150;0;80;0;0;0;0;0;0;0;0;150;0;80;0;0;0;0;0;0;0;1;");
+    }
+    EXPECT_TRUE(prompt.Texts.isEmpty());
 }
 
 TEST_F(TableEditor, ProfileReferenceFilesGoToServiceFiles)
@@ -745,10 +798,10 @@ TEST_F(TableEditor, CaptionsFollowTheLanguage)
     editor.ApplyLanguage(LanguageEnglish);
     EXPECT_EQ(editor.gB_3->title().trimmed(), "Supports");
     EXPECT_EQ(editor.b2->text(), "Cancel");
-    EXPECT_EQ(editor.cb_2->text(), "Variable");
+    EXPECT_EQ(editor.Panel.cb_2->text(), "Variable");
     editor.ApplyLanguage(LanguageGerman);
     EXPECT_EQ(editor.gB_1->title().trimmed(), "Abschnitt");
-    EXPECT_EQ(editor.cb_2->text(), "Veränderlich");
+    EXPECT_EQ(editor.Panel.cb_2->text(), "Veränderlich");
 }
 
 // --- supports and loads through their dialogs, deleting, the option cell
