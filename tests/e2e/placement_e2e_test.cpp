@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ClampBeyondSpan.kzt",
                 {"Member 0, section 0, record \"0;6;7;",
                  "the position 7 m lies beyond the end of the section"}},
+        // Placed, but on a member without an element.
+        Refusal{"ZeroLengthBeamLoadedAtItsStart.kzt", {"Member 0 has no element to calculate"}},
         Refusal{"LoadBeyondArcAngle.kzt",
                 {"record \"0;q;200;",
                  "the position 200 degrees lies beyond the end of the arc (it spans 180 "
