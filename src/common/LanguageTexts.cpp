@@ -607,6 +607,18 @@ const std::vector<Entry> &Table()
          {QStringLiteral("Die Datei \"%1\" ist nicht vorhanden."),
           QStringLiteral("The file \"%1\" is not there."),
           QStringLiteral("Файл \"%1\" не найден.")}},
+        {TextId::RecordBeyondSection,
+         {QStringLiteral("die Position %1 m liegt hinter dem Ende des Bestandteils (er ist %2 m "
+                         "lang)"),
+          QStringLiteral("the position %1 m lies beyond the end of the section (it is %2 m "
+                         "long)"),
+          QStringLiteral("позиция %1 м лежит за концом участка (его длина %2 м)")}},
+        {TextId::RecordBeyondArc,
+         {QStringLiteral("die Position %1 Grad liegt hinter dem Ende des Bogens (er umfasst %2 "
+                         "Grad)"),
+          QStringLiteral("the position %1 degrees lies beyond the end of the arc (it spans %2 "
+                         "degrees)"),
+          QStringLiteral("позиция %1 град. лежит за концом дуги (её угол %2 град.)")}},
         {TextId::ResultFileLink,
          {QStringLiteral("die Ergebnisdatei ist ein symbolischer Link; durch ihn wird nichts "
                          "geschrieben, der Link und die Datei, auf die er zeigt, bleiben, wie sie "

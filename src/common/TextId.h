@@ -194,6 +194,9 @@ enum class TextId : int {
     JointCompliance,  // %1 member, %2 position, %3 E1 ... U6, %4 value
     JointGap,         // %1, %2 member and position of A, %3, %4 of B, %5 gap, %6 allowed
     DocumentMissing,  // %1 the file the program opens beside itself
+    // Where a record of a section lies.
+    RecordBeyondSection = 330, // %1 position in m, %2 the section's length in m
+    RecordBeyondArc,           // %1 position in degrees, %2 the arc angle in degrees
 
     // Files the program will not write.
     ResultFileLink = 350, // after the result file's path

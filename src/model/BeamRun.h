@@ -16,6 +16,7 @@
 #pragma once
 
 #include "NumberLocale.h"
+#include "StaticHold.h"
 
 #include <QString>
 #include <array>
@@ -24,8 +25,13 @@
 
 class Model;
 
-// Displacements and rotations per node (NodeMotions of StaticHold.h).
-using NodeMotionRows = std::vector<std::array<double, 6>>;
+// The motions of a solve with loose free ends and the rounding floor of
+// its forces.
+struct LooseSolve
+{
+    NodeMotions Motions;
+    MotionFloor Floor;
+};
 
 class BeamRun
 {
@@ -92,8 +98,8 @@ private:
     // The motions of a solve at omega with loose free ends (LooseFreeEnds);
     // the records hold its results afterwards. None when the solver refuses
     // to run, as RunBeamSolver does.
-    std::optional<NodeMotionRows> SolveLoose(double omega);
-    void RefuseMechanism(double omega, const NodeMotionRows &loose);
+    std::optional<LooseSolve> SolveLoose(double omega);
+    void RefuseMechanism(double omega, const LooseSolve &loose);
     bool CalculateFull(double omega, bool built);
     bool CalculateStaticThenDynamic(double omega);
     void KeepStaticPass();

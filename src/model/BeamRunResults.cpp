@@ -23,7 +23,7 @@ bool BeamRun::SolveChecked(double omega)
         !m.Store.FrameMode &&
         (omega == 0.0 ||
          HasSectionWithoutDensity(m.Store.SectionRecords(m.Store.CurrentMember), m.Locale));
-    std::optional<NodeMotions> loose;
+    std::optional<LooseSolve> loose;
     if (checkHold && !(loose = SolveLoose(omega))) return false;
     if (!RunBeamSolver(omega)) return false;
     if (const auto problem =
@@ -35,13 +35,13 @@ bool BeamRun::SolveChecked(double omega)
 
 void BeamRun::CheckHold(double omega)
 {
-    const std::optional<NodeMotions> loose = SolveLoose(omega);
+    const std::optional<LooseSolve> loose = SolveLoose(omega);
     if (!loose) return;
     RunBeamSolver(omega);
     RefuseMechanism(omega, *loose);
 }
 
-std::optional<NodeMotions> BeamRun::SolveLoose(double omega)
+std::optional<LooseSolve> BeamRun::SolveLoose(double omega)
 {
     Model &m = m_;
     // Only the records the solve writes get the normal solve's results
@@ -56,7 +56,8 @@ std::optional<NodeMotions> BeamRun::SolveLoose(double omega)
         const LooseFreeEnds looseEnds(m.Solver);
         if (!RunBeamSolver(omega)) return std::nullopt;
     }
-    NodeMotions motions = RecordMotions(m.Records, m.LastElement, omega != 0.0);
+    LooseSolve solve{RecordMotions(m.Records, m.LastElement, omega != 0.0),
+                     RecordMotionFloor(m.Records, m.LastElement)};
     for (size_t i = 0; i < beyond.size() && solved + i < m.Records.size(); ++i) {
         TLR &r = m.Records[solved + i];
         r.NodeForces = beyond[i][0];
@@ -64,14 +65,15 @@ std::optional<NodeMotions> BeamRun::SolveLoose(double omega)
         r.NodeDisplacements = beyond[i][2];
         r.NodeRotations = beyond[i][3];
     }
-    return motions;
+    return solve;
 }
 
-void BeamRun::RefuseMechanism(double omega, const NodeMotions &loose)
+void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose)
 {
     Model &m = m_;
     const NodeMotions normal = RecordMotions(m.Records, m.LastElement, omega != 0.0);
-    if (const auto mechanism = FindMechanism({normal}, {loose}))
+    const MotionFloor floor = LargerFloor(loose.Floor, RecordMotionFloor(m.Records, m.LastElement));
+    if (const auto mechanism = FindMechanism({normal}, {loose.Motions}, floor))
         throw CalculationRefused(
             MechanismText(m.State.LanguageIndex, m.Store.CurrentMember, mechanism->Component));
 }

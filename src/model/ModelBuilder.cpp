@@ -45,6 +45,10 @@ void ModelBuilder::BuildBeamModel(LoadPass pass, AfterBuild after)
     MemberStation = 0.0;
     RunningDirection = 0.0;
     placedJoints_.clear();
+    lastNode_ = -1;
+    pendingSupports_.clear();
+    pendingLoads_.clear();
+    pendingMasses_.clear();
     buildMode_ = static_cast<int>(pass);
 
     try {
@@ -135,7 +139,7 @@ void ModelBuilder::ParseSectionBuffer()
         case KindPropSupport:
         case KindSupport:
         case KindFoundation:
-            section_.Supports.push_back(PaddedTo18(parse()));
+            section_.Supports.push_back({PaddedTo18(parse()), record});
             break;
         case KindSupportDisplacement:
         case KindSupportRotation:
@@ -144,16 +148,25 @@ void ModelBuilder::ParseSectionBuffer()
         case KindPointForce:
         case KindPointMoment:
         case KindDistributedLoad:
-            section_.Loads.push_back(parse());
+            section_.Loads.push_back({parse(), record});
             break;
         case KindAddedMass:
         case KindSprungMass:
-            section_.Masses.push_back(PaddedTo18(parse()));
+            section_.Masses.push_back({PaddedTo18(parse()), record});
             break;
         default:
             break; // deleted items, old shape records and kinds the builder does not use
         }
     }
+    // Records of sections before without a node of their own come first, at
+    // this section's start.
+    const auto prepend = [](std::vector<PointRecord> &pending, std::vector<PointRecord> &list) {
+        list.insert(list.begin(), pending.begin(), pending.end());
+        pending.clear();
+    };
+    prepend(pendingSupports_, section_.Supports);
+    prepend(pendingLoads_, section_.Loads);
+    prepend(pendingMasses_, section_.Masses);
 }
 
 void ModelBuilder::RefuseRecord(const QString &record, const QString &problem) const
@@ -221,6 +234,7 @@ void ModelBuilder::DiscretizeSection(LoadPass pass)
         L = std::fabs(R * A);
     }
     section_.Length = L;
+    CheckRecordPositions();
 
     MaxNodeX = 0.0;
     MinNodeY = 0.0;
@@ -234,6 +248,7 @@ void ModelBuilder::DiscretizeSection(LoadPass pass)
     const int first = static_cast<int>(m.Records.size());
     int i = first;
     SectionPosition = 0.0;
+    sectionNodes_.clear();
     size_t nextJoint = 0;
     const std::vector<SectionJoint> &joints = section_.Joints;
     const bool auxiliary = IsSameMagnitude(L, AuxiliarySectionLength);
@@ -276,6 +291,7 @@ void ModelBuilder::DiscretizeSection(LoadPass pass)
         if (SectionPosition > L - 0.01 * h) break;
         i = AddElement(i, first, straight, h, delta);
     }
+    PlaceSectionRecords();
 
     MemberStation += SectionPosition;
     m.LastElement = std::max(0, static_cast<int>(m.Records.size()) - 1);

@@ -71,6 +71,17 @@ public:
     // A record whose position b (in the section) belongs to the node at a of
     // an element of length h; half-way records go to the later node.
     static bool IsInElementSpan(double a, double b, double h);
+    // The same for a node whose element before it is `below` long and whose
+    // element after it is `above` long: each node reaches half-way to its
+    // neighbours, so the nodes of a section leave no gap between them.
+    static bool IsInNodeReach(double a, double b, double below, double above);
+    // How far beyond its section's end a record's position may lie and still
+    // be the section's end: half a millimetre, on an arc at least half a
+    // thousandth of a degree (the dialogs clamp a position to the end with
+    // three decimals), and at least what the builder's sum of element lengths
+    // can round by. L the section's length (of arc), R the arc's radius, 0
+    // for a straight section.
+    static double PlacementTolerance(double L, double R);
 
     // Drops what a build derived from the text (section history, node
     // records, load rows), as a reset of the model does.
@@ -104,15 +115,31 @@ public:
     double SectionPosition = 0.0;
 
 private:
+    // A support, load or mass record of the section being cut.
+    struct PointRecord
+    {
+        std::vector<double> Values; // the kind code, then field 1, 2, ...
+        QString Text;               // as the section buffer holds it
+        int Node = -1;              // the element record it hangs on
+    };
+    // A record of the section that can carry supports, loads and masses: an
+    // element's end or the section's first record (no joint node, no record
+    // that turns the axes back between sections).
+    struct NodeSlot
+    {
+        int Index = 0;
+        double Position = 0.0; // in the section
+        double Length = 0.0;   // of the element that ends here
+    };
     struct SectionValues
     {
         std::vector<double> Geometry;
         std::vector<double> Values;   // "J"
         std::vector<double> Standard; // "z"
         QString StandardRecord;
-        std::vector<std::vector<double>> Supports;
-        std::vector<std::vector<double>> Loads;
-        std::vector<std::vector<double>> Masses;
+        std::vector<PointRecord> Supports;
+        std::vector<PointRecord> Loads;
+        std::vector<PointRecord> Masses;
         std::vector<SectionJoint> Joints;
         int Index = 0;
         double Length = 0.0; // L
@@ -140,15 +167,27 @@ private:
                             const SectionJoint &joint);
     ElementSection ComputeElementSection(int i, int first, double h);
     void ComputeElementAngles(int i, double h);
-    void ApplySupportRecords(TLR &record, double p, double h);
-    void ApplyLoadRecords(TLR &record, double p, double h, int Mode);
-    void ApplyMassRecords(TLR &record, int kind, double p, double h);
+    // The section's supports, loads and masses hung on its nodes, each point
+    // record on the node nearest to it; a record beyond the section is
+    // refused. A section without a node of its own (length 0) hands its
+    // records to the node at its position.
+    void PlaceSectionRecords();
+    void CheckRecordPositions() const;
+    void FindRecordNodes();
+    void HangOnEarlierNode();
+    void HangOnNextSection();
+    // Hang what belongs to record `node`: the point records placed there and,
+    // unless pointsOnly, what the section spreads over every node.
+    void ApplySupportRecords(TLR &record, int node, double p, double h, bool pointsOnly);
+    void ApplyLoadRecords(TLR &record, int node, double p, double h, int Mode, bool pointsOnly);
+    void ApplyMassRecords(TLR &record, int node, int kind);
     // Every element's mass and rotary inertia, half at each of its two
     // nodes (the records that are neither joint nodes nor section starts).
     void LumpElementMasses();
     void FillLoadRows();
 
     double RecordPosition(const std::vector<double> &values) const;
+    double RecordTolerance() const;
 
     Model &m_;
     int buildMode_ = 1;
@@ -157,4 +196,13 @@ private:
     // Joints given a node in this build; a joint at a section boundary
     // belongs to both sections but gets one node.
     std::set<int> placedJoints_;
+    // The nodes of the section being cut.
+    std::vector<NodeSlot> sectionNodes_;
+    // The last node of the member so far, -1 before the first.
+    int lastNode_ = -1;
+    // Point records of sections without a node of their own at the member's
+    // start, waiting for the first node of a later section.
+    std::vector<PointRecord> pendingSupports_;
+    std::vector<PointRecord> pendingLoads_;
+    std::vector<PointRecord> pendingMasses_;
 };

@@ -107,10 +107,9 @@ int ModelBuilder::AddElement(int i, int first, bool straight, double h, double d
                        perMoment * section.Iv};
     r.Preload = 0.0;
 
-    ApplySupportRecords(r, SectionPosition, length);
-    ApplyLoadRecords(r, SectionPosition, length, buildMode_);
-    ApplyMassRecords(r, 0, SectionPosition, length);
-    ApplyMassRecords(r, 1, SectionPosition, length);
+    // Supports, loads and masses are hung once the section's nodes are
+    // known (PlaceSectionRecords).
+    sectionNodes_.push_back({i, SectionPosition, length});
     return i + 1;
 }
 

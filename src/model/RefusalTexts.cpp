@@ -98,3 +98,15 @@ QString JointGapText(int language, int memberA, double positionA, int memberB, d
         .arg(memberB)
         .arg(MessageNumber(positionB), MessageNumber(gap), MessageNumber(tolerance));
 }
+
+QString BeyondSectionText(int language, double position, double length)
+{
+    return LanguageText(language, TextId::RecordBeyondSection)
+        .arg(MessageNumber(position), MessageNumber(length));
+}
+
+QString BeyondArcText(int language, double position, double arcAngle)
+{
+    return LanguageText(language, TextId::RecordBeyondArc)
+        .arg(MessageNumber(position), MessageNumber(arcAngle));
+}

@@ -36,5 +36,10 @@ QString JointComplianceText(int language, int member, double position, const QSt
 QString JointGapText(int language, int memberA, double positionA, int memberB, double positionB,
                      double gap, double tolerance);
 
+// Why a record of a section is refused: its position (metres, or degrees of
+// arc) lies beyond the section's length (or arc angle).
+QString BeyondSectionText(int language, double position, double length);
+QString BeyondArcText(int language, double position, double arcAngle);
+
 // Numbers in these messages: short and the same in every language.
 QString MessageNumber(double value);

@@ -77,12 +77,104 @@ bool HasSectionWithoutDensity(const std::vector<QStringList> &sections, const Nu
     return false;
 }
 
+namespace {
+
+// The largest force and moment of a member and the length along its nodes.
+struct ForceScale
+{
+    double Force = 0.0;
+    double Moment = 0.0;
+    double Length = 0.0;
+};
+
+MotionFloor FloorOf(const ForceScale &scale)
+{
+    const long double free = BeamSolver::DefaultFreeEndCompliance;
+    const double compliance = static_cast<double>(free * LooseFreeEndFactor);
+    const double turnCompliance = static_cast<double>(free * LooseFreeEndTurnFactor);
+    const double force =
+        std::max(scale.Force, scale.Length > 0 ? scale.Moment / scale.Length : 0.0);
+    const double moment = std::max(scale.Moment, scale.Force * scale.Length);
+    MotionFloor floor;
+    floor.Displacement = RoundingShare * compliance * force;
+    floor.Rotation = RoundingShare * turnCompliance * moment;
+    // A solve that overflowed has no rounding to speak of.
+    if (!std::isfinite(floor.Displacement)) floor.Displacement = 0.0;
+    if (!std::isfinite(floor.Rotation)) floor.Rotation = 0.0;
+    return floor;
+}
+
+double Distance(const std::array<double, 3> &a, const std::array<double, 3> &b)
+{
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+} // namespace
+
+MotionFloor RecordMotionFloor(const ElementRecords &records, int last)
+{
+    ForceScale scale;
+    for (int e = 0; e <= last && e < static_cast<int>(records.size()); ++e) {
+        const TLR &r = records[static_cast<size_t>(e)];
+        for (size_t c = 0; c < 3; ++c) {
+            scale.Force = std::max(scale.Force, GetComplexModulus(r.NodeForces[c]));
+            scale.Moment = std::max(scale.Moment, GetComplexModulus(r.NodeMoments[c]));
+        }
+        // A load taken by the support it stands on leaves the member without
+        // inner forces; the load itself still sets the scale.
+        if (r.NodeLoads.Present) {
+            for (size_t c = 0; c < 6 && c < r.NodeLoads.Values.size(); ++c) {
+                double &bound = c < 3 ? scale.Force : scale.Moment;
+                bound = std::max(bound, GetComplexModulus(r.NodeLoads.Values[c]));
+            }
+        }
+        if (r.SpanLoads.Present) {
+            for (size_t c = 0; c < 6 && c < r.SpanLoads.Values.size(); ++c) {
+                double &bound = c < 3 ? scale.Force : scale.Moment;
+                bound = std::max(bound, std::fabs(r.SpanLoads.Values[c]));
+            }
+        }
+        if (e > 0)
+            scale.Length +=
+                Distance(r.Coordinates, records[static_cast<size_t>(e) - 1].Coordinates);
+    }
+    return FloorOf(scale);
+}
+
+MotionFloor SnapshotMotionFloor(const std::vector<TXYF> &snapshots)
+{
+    ForceScale scale;
+    for (size_t e = 0; e < snapshots.size(); ++e) {
+        const TXYF &snapshot = snapshots[e];
+        // The magnitudes follow the real parts and the phases.
+        for (size_t c = 0; c < 3; ++c) {
+            scale.Force = std::max(scale.Force, std::fabs(snapshot.Forces[6 + c]));
+            scale.Moment = std::max(scale.Moment, std::fabs(snapshot.Moments[6 + c]));
+        }
+        if (e > 0) scale.Length += Distance(snapshot.Node, snapshots[e - 1].Node);
+    }
+    return FloorOf(scale);
+}
+
+MotionFloor LargerFloor(const MotionFloor &a, const MotionFloor &b)
+{
+    return {std::max(a.Displacement, b.Displacement), std::max(a.Rotation, b.Rotation)};
+}
+
 std::optional<Mechanism> FindMechanism(const std::vector<NodeMotions> &normal,
                                        const std::vector<NodeMotions> &loose)
 {
+    return FindMechanism(normal, loose, MotionFloor{});
+}
+
+std::optional<Mechanism> FindMechanism(const std::vector<NodeMotions> &normal,
+                                       const std::vector<NodeMotions> &loose,
+                                       const MotionFloor &floor)
+{
     const size_t members = std::min(normal.size(), loose.size());
-    // The largest displacement and the largest rotation of either solve.
-    std::array<double, 2> largest{};
+    // The largest displacement and the largest rotation of either solve, at
+    // least the floor.
+    std::array<double, 2> largest{floor.Displacement, floor.Rotation};
     for (const std::vector<NodeMotions> *solve : {&normal, &loose}) {
         for (size_t m = 0; m < members; ++m) {
             for (const auto &motion : (*solve)[m]) {

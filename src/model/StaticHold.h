@@ -54,10 +54,35 @@ struct Mechanism
     int Component = 0; // 0..5, as in NodeMotions
 };
 
+// The motions below which a solve's numbers are its rounding. Where every
+// node is held (a member of one element between its supports, a load taken
+// by the support it stands on) every motion is that small, and its change
+// between the two solves is as large as the motion itself: the rounding of
+// the forces, which the free-end springs turn into motions. The floor is what
+// the loose free ends would move under a share of the largest force or load
+// (or moment, over the member's length) far above the rounding of a double.
+struct MotionFloor
+{
+    double Displacement = 0.0; // m
+    double Rotation = 0.0;     // rad
+};
+inline constexpr double RoundingShare = 1e-12;
+
+// From the forces and moments of records 0 ... last and the loads they
+// carry, or from the forces and moments of a member's snapshots; the larger
+// of two floors.
+MotionFloor RecordMotionFloor(const ElementRecords &records, int last);
+MotionFloor SnapshotMotionFloor(const std::vector<TXYF> &snapshots);
+MotionFloor LargerFloor(const MotionFloor &a, const MotionFloor &b);
+
 // normal[m] and loose[m]: the motions of member m from the normal solve and
-// from the one with the larger free-end compliance.
+// from the one with the larger free-end compliance. A change counts against
+// the largest motion of its kind, and at least against the floor.
 std::optional<Mechanism> FindMechanism(const std::vector<NodeMotions> &normal,
                                        const std::vector<NodeMotions> &loose);
+std::optional<Mechanism> FindMechanism(const std::vector<NodeMotions> &normal,
+                                       const std::vector<NodeMotions> &loose,
+                                       const MotionFloor &floor);
 
 // The solver's free-end compliances larger while it lives.
 class LooseFreeEnds

@@ -113,8 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Control characters are shown, not cut at.
         Refusal{"NulInALine.kzt", {"line 4: \"he\\x00llo\" is not a line of a member"}},
         Refusal{"NulInANumber.kzt", {"\"50\\x0100\" is not a valid number"}},
-        // A project that cannot be calculated says why.
-        Refusal{"ZeroLength.kzt", {"Member 0 has no element to calculate"}}),
+        // A project that cannot be calculated says why: the supports and
+        // the load of a beam of length 0 lie beyond its end.
+        Refusal{"ZeroLength.kzt", {"Member 0, section 0, record \"0;6;3;", "(it is 0 m long)"}}),
     [](const ::testing::TestParamInfo<Refusal> &info) {
         std::string name = info.param.fixture;
         for (char &c : name)
