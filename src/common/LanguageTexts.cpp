@@ -619,6 +619,14 @@ const std::vector<Entry> &Table()
           QStringLiteral("the position %1 degrees lies beyond the end of the arc (it spans %2 "
                          "degrees)"),
           QStringLiteral("позиция %1 град. лежит за концом дуги (её угол %2 град.)")}},
+        {TextId::RecordBeforeStart,
+         {QStringLiteral("die Position %1 m liegt vor dem Anfang des Bestandteils"),
+          QStringLiteral("the position %1 m lies before the start of the section"),
+          QStringLiteral("позиция %1 м лежит перед началом участка")}},
+        {TextId::RecordBeforeArcStart,
+         {QStringLiteral("die Position %1 Grad liegt vor dem Anfang des Bogens"),
+          QStringLiteral("the position %1 degrees lies before the start of the arc"),
+          QStringLiteral("позиция %1 град. лежит перед началом дуги")}},
         {TextId::ResultFileLink,
          {QStringLiteral("die Ergebnisdatei ist ein symbolischer Link; durch ihn wird nichts "
                          "geschrieben, der Link und die Datei, auf die er zeigt, bleiben, wie sie "

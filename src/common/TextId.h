@@ -197,6 +197,8 @@ enum class TextId : int {
     // Where a record of a section lies.
     RecordBeyondSection = 330, // %1 position in m, %2 the section's length in m
     RecordBeyondArc,           // %1 position in degrees, %2 the arc angle in degrees
+    RecordBeforeStart,         // %1 position in m
+    RecordBeforeArcStart,      // %1 position in degrees
 
     // Files the program will not write.
     ResultFileLink = 350, // after the result file's path

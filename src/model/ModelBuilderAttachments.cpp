@@ -53,8 +53,8 @@ double ModelBuilder::PlacementTolerance(double L, double R)
 
 double ModelBuilder::RecordPosition(const std::vector<double> &values) const
 {
-    // The magnitude: sections stored with a negative length or arc angle are
-    // read with its magnitude, and so are the positions of their records.
+    // A position below the start is refused before (CheckRecordPositions);
+    // one within the tolerance below it counts as the start.
     const double position = std::fabs(RecordValueAt(values, 1));
     if (RecordValueAt(section_.Geometry, 0) == 0.0) return position;
     // Arc sections place their records in degrees of arc.
@@ -165,6 +165,14 @@ void ModelBuilder::CheckRecordPositions() const
     for (const std::vector<PointRecord> *list :
          {&section_.Supports, &section_.Loads, &section_.Masses}) {
         for (const PointRecord &record : *list) {
+            // The dialogs write no negative position: one in a file lies
+            // outside the section, as one beyond its end does.
+            const double stored = RecordValueAt(record.Values, 1);
+            const double below = straight ? -stored
+                                          : -stored * std::numbers::pi / 180.0 *
+                                                std::fabs(RecordValueAt(section_.Geometry, 1));
+            if (below > RecordTolerance())
+                RefuseRecord(record.Text, BeforeStartText(language, stored, straight));
             if (RecordPosition(record.Values) <= end) continue;
             const double position = std::fabs(RecordValueAt(record.Values, 1));
             RefuseRecord(record.Text,

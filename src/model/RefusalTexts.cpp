@@ -110,3 +110,10 @@ QString BeyondArcText(int language, double position, double arcAngle)
     return LanguageText(language, TextId::RecordBeyondArc)
         .arg(MessageNumber(position), MessageNumber(arcAngle));
 }
+
+QString BeforeStartText(int language, double position, bool straight)
+{
+    return LanguageText(language,
+                        straight ? TextId::RecordBeforeStart : TextId::RecordBeforeArcStart)
+        .arg(MessageNumber(position));
+}

@@ -40,6 +40,8 @@ QString JointGapText(int language, int memberA, double positionA, int memberB, d
 // arc) lies beyond the section's length (or arc angle).
 QString BeyondSectionText(int language, double position, double length);
 QString BeyondArcText(int language, double position, double arcAngle);
+// A negative position; straight: in m, else in degrees of arc.
+QString BeforeStartText(int language, double position, bool straight);
 
 // Numbers in these messages: short and the same in every language.
 QString MessageNumber(double value);
