@@ -64,6 +64,10 @@ private:
 
 void Type(TDEingabe &cell, TProfil &editor, const QString &text)
 {
+    // After a message box the editor takes the focus again only once it is
+    // the active window.
+    editor.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
     cell.setFocus();
     cell.selectAll();
     QTest::keyClicks(&cell, text);
@@ -109,7 +113,7 @@ TEST(ProfileSaveQuestionOnX, EscAndTheCloseButtonKeepTheEditorAndItsChange)
         SaveScreenshot(editor, "profile-return-refused-editor.png");
 
         Type(*flange, editor, "90");
-        ASSERT_TRUE(editor.Document().ProfileModified);
+        EXPECT_TRUE(editor.Document().ProfileModified);
         const std::function<void(QMessageBox &)> closings[] = {
             [](QMessageBox &box) {
                 SaveScreenshot(box, "profile-save-question.png");
