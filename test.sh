@@ -15,6 +15,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 format=0
 ./tools/check-format.sh || format=1
 (cd build-test && ctest --output-on-failure -j "$(nproc)" "$@")
-# The project reader under the fuzzer for a fixed number of inputs.
+# The project and profile readers under the fuzzer for a fixed number of inputs.
 ./tools/fuzz.sh
 exit $format

@@ -1,6 +1,7 @@
 // Cost of the section calculators: the closed formulas, the thin-walled
 // outlines of the standard shapes, and free thin-walled profiles as their
-// point tables grow (the closure test looks at every node walked before).
+// point tables grow (the closure test looks at every node walked before),
+// and a star whose every arm returns to its centre.
 #include "NumberLocale.h"
 #include "StandardShapes.h"
 #include "ThinWalledProfile.h"
@@ -8,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -61,5 +64,32 @@ void FreeProfile(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(FreeProfile)->RangeMultiplier(10)->Range(10, 1000)->Complexity();
+
+// Arms of 100 units from the centre, each followed by a return ("O") to it:
+// every return goes back over all arms walked before.
+f_VS Star(int arms)
+{
+    f_VS table;
+    table.push_back({"0", "S", "0", "0", "-", "-"});
+    for (int k = 0; k < arms; ++k) {
+        const double a = 2 * std::numbers::pi * k / arms;
+        table.push_back({QString::number(table.size()), "G", QString::number(100 * std::cos(a)),
+                         QString::number(100 * std::sin(a)), "-", "2"});
+        table.push_back({QString::number(table.size()), "O", "0", "-", "-", "0"});
+    }
+    return table;
+}
+
+void StarProfile(benchmark::State &state)
+{
+    const f_VS table = Star(static_cast<int>(state.range(0)));
+    const NumberLocale locale;
+    for (auto _ : state) {
+        const ProfileCalculation c = ComputeProfileProperties(table, locale);
+        benchmark::DoNotOptimize(c.Section.Result.xC);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(StarProfile)->DenseRange(4, 24, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -707,6 +707,13 @@ const std::vector<Entry> &Table()
         {TextId::DeleteFragmentItem,
          {QStringLiteral("Fragment löschen"), QStringLiteral("Delete fragment"),
           QStringLiteral("Удалить фрагмент")}},
+        {TextId::ReturnToMissingPoint,
+         {QStringLiteral("Punkt %1, X: der Rückgabepunkt nennt den Punkt %2, den es vor ihm in "
+                         "diesem Fragment nicht gibt (Punkte 0 bis %3, nicht gelöscht)."),
+          QStringLiteral("Point %1, X: the return point names point %2, which this fragment "
+                         "does not have before it (points 0 to %3, not deleted)."),
+          QStringLiteral("Точка %1, X: точка возврата называет точку %2, которой нет перед ней "
+                         "в этом фрагменте (точки 0 … %3, не удалённые).")}},
     };
     return table;
 }

@@ -226,4 +226,7 @@ enum class TextId : int {
     RestorePointItem,
     RestoreFragmentItem,
     DeleteFragmentItem,
+
+    // The point table's refusals.
+    ReturnToMissingPoint = 450, // %1 the return's row, %2 the point it names, %3 the row before
 };

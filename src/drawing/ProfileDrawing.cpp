@@ -29,6 +29,18 @@ double AngleOf(QPointF v)
     return angle;
 }
 
+// A sweep of more than two full turns as one of the same end and the same
+// parity of turns: the fill (odd-even) and the outline stay as they were,
+// while the chords of every turn no longer fill a polygon that a sweep
+// typed with too many digits would make of millions of random edges.
+double WithinTwoTurns(double degrees)
+{
+    const double a = std::fabs(degrees);
+    if (!std::isfinite(a) || a <= 720.0) return degrees;
+    const double odd = std::fmod(std::floor(a / 360.0), 2.0) == 1.0 ? 360.0 : 0.0;
+    return std::copysign(std::fmod(a, 360.0) + odd, degrees);
+}
+
 // The arc around centre from the previous point, as chords of at most three
 // profile units and three pixels: a small circle drawn in centimetres stays
 // round. Returns its end point.
@@ -36,6 +48,7 @@ QPointF AppendArc(std::vector<QPointF> &contour, QPointF from, QPointF centre, d
                   double scale)
 {
     if (std::fabs(sweepDegrees) < 1e-9) return from;
+    sweepDegrees = WithinTwoTurns(sweepDegrees);
     const double r = std::max(std::hypot(from.x() - centre.x(), from.y() - centre.y()), 1e-9);
     const double sweep = sweepDegrees * std::numbers::pi / 180.0;
     const double start = AngleOf(from - centre);

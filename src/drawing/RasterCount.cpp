@@ -105,7 +105,8 @@ void PrincipalAxes(TJI &s)
 
 RasterOutcome ComputeByPixels(QImage &raster, RasterPlacement &placement,
                               const ProfileContent &profile, bool all, int current,
-                              const NumberLocale &locale, const RasterProgress &progress)
+                              const NumberLocale &locale, const RasterProgress &progress,
+                              long long pixelLimit)
 {
     RasterOutcome outcome;
     const auto restore = qScopeGuard([&] {
@@ -122,13 +123,13 @@ RasterOutcome ComputeByPixels(QImage &raster, RasterPlacement &placement,
     }
     const double width = std::ceil((e.MaxX - e.MinX) * RasterPixelsPerUnit) + Margin;
     const double height = std::ceil((e.MaxY - e.MinY) * RasterPixelsPerUnit) + Margin;
-    if (width * height > static_cast<double>(RasterPixelLimit)) {
+    if (width * height > static_cast<double>(pixelLimit)) {
         outcome.Problem =
             QStringLiteral("The raster of this profile would need %1 x %2 pixels, more than "
                            "the %3 million it may use. Draw the profile in a larger unit.")
                 .arg(width, 0, 'f', 0)
                 .arg(height, 0, 'f', 0)
-                .arg(RasterPixelLimit / 1'000'000);
+                .arg(static_cast<double>(pixelLimit) / 1e6);
         return outcome;
     }
     outcome.Width = static_cast<int>(width);

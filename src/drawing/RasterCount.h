@@ -44,11 +44,13 @@ using RasterProgress = std::function<void(int done, int columns)>;
 
 // Counts the live fragments (all) or fragment `current` alone. A cutout
 // counted alone is measured by its fill; otherwise material is the massive
-// fill and every contour. The scratch image is left at 9 x 9 pixels.
+// fill and every contour. The scratch image is left at 9 x 9 pixels. A
+// raster of more than pixelLimit pixels is refused before it is made.
 // Throws NumberFormatError for a field that is not a number.
 RasterOutcome ComputeByPixels(QImage &raster, RasterPlacement &placement,
                               const ProfileContent &profile, bool all, int current,
-                              const NumberLocale &locale, const RasterProgress &progress);
+                              const NumberLocale &locale, const RasterProgress &progress,
+                              long long pixelLimit = RasterPixelLimit);
 
 // The principal moments and angle from Jx, Jy and Jxy (y upwards): the axis
 // of Ju at f from +x towards +y; f = 0 for equal moments and below 0.001.

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -33,12 +34,21 @@ QFileDialog &ProfileDialogsHost::Dialog(QFileDialog *&dialog, const char *name)
     return *dialog;
 }
 
-bool ProfileDialogsHost::ConfirmKeepChanges(const QString &text)
+KeepChanges ProfileDialogsHost::ConfirmKeepChanges(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, parent_.windowTitle(), text,
                     QMessageBox::No | QMessageBox::Ok, &parent_);
+    box.setObjectName(QStringLiteral("SaveQuestion"));
     box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Ok;
+    // Esc and the close button answer neither No nor OK: they go to a button
+    // nobody sees, and the command that asked does not go on.
+    QPushButton *closed = box.addButton(QMessageBox::Cancel);
+    closed->hide();
+    box.setEscapeButton(closed);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Ok)) return KeepChanges::Keep;
+    if (box.clickedButton() == box.button(QMessageBox::No)) return KeepChanges::Drop;
+    return KeepChanges::Cancel;
 }
 
 void ProfileDialogsHost::ShowMessage(const QString &text, const QString &caption)

@@ -12,7 +12,7 @@ class ProfileDialogsHost : public ProfileHost
 public:
     explicit ProfileDialogsHost(QWidget &parent);
 
-    bool ConfirmKeepChanges(const QString &text) override;
+    KeepChanges ConfirmKeepChanges(const QString &text) override;
     void ShowMessage(const QString &text, const QString &caption) override;
     QString ChooseProfileToOpen(const ProfileFileRequest &request) override;
     QString ChooseProfileToSave(const ProfileFileRequest &request) override;

@@ -372,7 +372,7 @@ void TProfil::sb_OKClick()
     if (rasterRunning_) return;
     okConfirmed_ = false;
     const SaveAnswer answer = document_.AskToKeepChanges();
-    if (answer == SaveAnswer::Stopped) return;
+    if (answer == SaveAnswer::Stopped || answer == SaveAnswer::Cancelled) return;
     // Declined changes are not handed back, nor values computed from them.
     if (answer == SaveAnswer::Dropped || document_.Profile.FragmentCount() == 0) {
         Close(7);

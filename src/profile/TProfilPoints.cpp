@@ -197,8 +197,9 @@ void TProfil::bsExit(int row, int column)
 
     if (!commit.Accepted) {
         // A refused type shows "?"; a refused number says why. Either way the
-        // cell keeps the focus until it holds something the table takes.
-        cell->setModified(true);
+        // cell keeps the focus until it holds something the table takes; a
+        // refused return shows its old text again, which the table holds.
+        cell->setModified(!commit.OldTextKept);
         if (!commit.Problem.isEmpty())
             Message(commit.Problem, MessageText(TextId::CorrectTableMessage));
         cell->setFocus(Qt::OtherFocusReason);

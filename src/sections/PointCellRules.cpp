@@ -88,6 +88,14 @@ std::optional<QString> AcceptedPointType(const QString &text, bool thinWalled)
     return std::nullopt;
 }
 
+bool ReturnNamesEarlierPoint(const f_VS &points, int row)
+{
+    if (row < 0 || static_cast<size_t>(row) >= points.size()) return false;
+    const std::optional<int> target = PointReference(points[static_cast<size_t>(row)]);
+    return target && *target >= 0 && *target < row &&
+           !IsDeletedEntry(points[static_cast<size_t>(*target)]);
+}
+
 std::optional<QString> PointFieldProblem(const f_VS &points, int row, int field,
                                          bool thinWalledFragment, const NumberLocale &locale)
 {

@@ -43,3 +43,9 @@ std::optional<QString> AcceptedPointType(const QString &text, bool thinWalled);
 // decimal separator was normalised.
 std::optional<QString> PointFieldProblem(const f_VS &points, int row, int field,
                                          bool thinWalledFragment, const NumberLocale &locale);
+
+// True when the return point ("O") of row `row` names a point that the walk
+// has passed when it comes to the return: a live point before its row. A
+// return that names any other goes back where the previous return went,
+// which is never what was typed; stored profiles keep that reading.
+bool ReturnNamesEarlierPoint(const f_VS &points, int row);

@@ -108,15 +108,21 @@ QString ProfileDocument::ChooseSaveName()
 
 bool ProfileDocument::SaveIfModified()
 {
-    return AskToKeepChanges() != SaveAnswer::Stopped;
+    const SaveAnswer answer = AskToKeepChanges();
+    return answer != SaveAnswer::Stopped && answer != SaveAnswer::Cancelled;
 }
 
 SaveAnswer ProfileDocument::AskToKeepChanges()
 {
     if (Profile.FragmentTable.empty() || !ProfileModified) return SaveAnswer::NotAsked;
-    if (!Host().ConfirmKeepChanges(MessageText(TextId::TableChangedMessage))) {
+    switch (Host().ConfirmKeepChanges(MessageText(TextId::TableChangedMessage))) {
+    case KeepChanges::Cancel:
+        return SaveAnswer::Cancelled;
+    case KeepChanges::Drop:
         ProfileModified = false;
         return SaveAnswer::Dropped;
+    case KeepChanges::Keep:
+        break;
     }
     if (exchange_.ProfileCallerMode == ProfileCaller::SectionDialog) {
         SaveProfileText(false, QStringLiteral("ProfileText"));

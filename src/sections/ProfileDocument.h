@@ -21,10 +21,11 @@
 
 // What the save question came to.
 enum class SaveAnswer {
-    NotAsked, // nothing changed, or no fragments
-    Kept,     // saved where the caller mode says
-    Dropped,  // the changes are not kept
-    Stopped,  // no file name was chosen or the file could not be written
+    NotAsked,  // nothing changed, or no fragments
+    Kept,      // saved where the caller mode says
+    Dropped,   // the changes are not kept
+    Stopped,   // no file name was chosen or the file could not be written
+    Cancelled, // the question was closed without an answer
 };
 
 // What leaving a point cell did.
@@ -35,6 +36,9 @@ struct PointCellCommit
     bool Accepted = true;
     // Why a number cell refused its text.
     QString Problem;
+    // The refused text gave way to the text the cell had: the cell holds
+    // what the table holds and may be left.
+    bool OldTextKept = false;
     // The texts that cells of the row show from now on (the left cell among them).
     std::array<std::optional<QString>, PointCellCount> Cells;
     // The table changed: the profile is modified and is drawn again.
@@ -91,8 +95,9 @@ public:
     // On a problem the host shows it (file, line, reason) and nothing changes.
     bool OpenProfileFile(const QString &fileName);
     // Asks whether to keep a changed profile and keeps it where the caller
-    // mode says. False when the caller must not go on: no file name was
-    // chosen or the file could not be written; the profile stays modified.
+    // mode says. False when the caller must not go on: the question was
+    // closed without an answer, no file name was chosen or the file could
+    // not be written; the profile stays modified.
     bool SaveIfModified();
     // The same question, telling how it was answered.
     SaveAnswer AskToKeepChanges();

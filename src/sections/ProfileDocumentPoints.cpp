@@ -44,6 +44,17 @@ PointCellCommit ProfileDocument::CommitPointCell(int row, int column, const QStr
             result.Problem = *problem;
             return result;
         }
+        // A return names a point walked before it; typed otherwise it would
+        // silently go back somewhere else.
+        if (column == PointXField && EntryField(point, PointTypeField) == u"O" &&
+            !ReturnNamesEarlierPoint(candidate, row)) {
+            result.Accepted = false;
+            result.OldTextKept = true;
+            result.Problem =
+                MessageText(TextId::ReturnToMissingPoint).arg(row).arg(typed).arg(row - 1);
+            result.Cells[static_cast<size_t>(cell)] = point[static_cast<size_t>(column)];
+            return result;
+        }
         result.Cells[static_cast<size_t>(cell)] = typed;
         if (typed == point[static_cast<size_t>(column)]) return result;
         point[static_cast<size_t>(column)] = typed;

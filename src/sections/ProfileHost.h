@@ -13,13 +13,18 @@ struct ProfileFileRequest
     QString DefaultSuffix = QStringLiteral("kztp");
 };
 
+// The answer to the save question: OK keeps the changes, No drops them, and
+// a box closed without either (Esc, its close button) cancels the command
+// that asked, which leaves the profile as it is.
+enum class KeepChanges { Keep, Drop, Cancel };
+
 class ProfileHost
 {
 public:
     virtual ~ProfileHost() = default;
 
-    // A warning box with the buttons No and OK; true for OK.
-    virtual bool ConfirmKeepChanges(const QString &text) = 0;
+    // A warning box with the buttons No and OK.
+    virtual KeepChanges ConfirmKeepChanges(const QString &text) = 0;
     // A box with the OK button alone.
     virtual void ShowMessage(const QString &text, const QString &caption) = 0;
     // The chosen file name, empty when the dialog was cancelled.
@@ -31,7 +36,7 @@ public:
 class SilentProfileHost : public ProfileHost
 {
 public:
-    bool ConfirmKeepChanges(const QString &) override { return true; }
+    KeepChanges ConfirmKeepChanges(const QString &) override { return KeepChanges::Keep; }
     void ShowMessage(const QString &, const QString &) override {}
     QString ChooseProfileToOpen(const ProfileFileRequest &) override { return {}; }
     QString ChooseProfileToSave(const ProfileFileRequest &) override { return {}; }

@@ -1,6 +1,7 @@
 #include "ThinWalledProfile.h"
 
 #include "NumberLocale.h"
+#include "ThinWalledShearCentre.h"
 
 #include <cmath>
 #include <numbers>
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double ShortestLength = 1e-9;
 
 // Principal moments this close count as equal. Relative only, so that a
 // profile drawn in metres and the same one in millimetres agree.
@@ -50,52 +50,6 @@ FirstMoments SumStrips(const std::vector<WallStrip> &strips, double originX, dou
         m.Jxy += dA * x * y + (Ib - Ia) / 2 * std::sin(2 * strip.Angle);
     }
     return m;
-}
-
-// Offsets (xC, yC) of the shear centre from the centroid: a second walk along
-// the nodes integrates the static moment about both principal axes.
-void ShearCentre(const std::vector<WalkNode> &nodes, TJI &r)
-{
-    const double f = static_cast<double>(r.f);
-    const double Cx = r.xM;
-    const double Cy = r.yM;
-    const double Ux = Cx + 20 * std::cos(f);
-    const double Uy = Cy + 20 * std::sin(f);
-    const double Vx = Cx - 20 * std::sin(f);
-    const double Vy = Cy + 20 * std::cos(f);
-    double Q1 = 0, Q2 = 0, M1 = 0, M2 = 0, K1 = 0, K2 = 0;
-    for (size_t j = 1; j < nodes.size(); ++j) {
-        const WalkNode &S = nodes[j - 1];
-        const WalkNode &E = nodes[j];
-        const double t = E.t;
-        if (t < 0) continue;
-        const double dx = E.x - S.x;
-        const double dy = E.y - S.y;
-        const double L = std::max(std::hypot(dx, dy), ShortestLength);
-        const double dA = L * t;
-        const double Ib = t * L * L * L / 12;
-        const double Mx = (S.x + E.x) / 2;
-        const double My = (S.y + E.y) / 2;
-        const double d = WallDirection(dx, dy);
-        const double rho = PointLineDistance(Cx, Cy, S.x, S.y, E.x, E.y);
-        const double s = rho > 0 ? -1.0 : 1.0;
-        const double rhoA = std::fabs(rho);
-        const double w = PointLineDistance(Mx, My, Cx, Cy, Ux, Uy);
-        const double u = PointLineDistance(Mx, My, Cx, Cy, Vx, Vy);
-        const double phi = d - s * Pi / 2 - f;
-        K1 += std::cos(phi) * Ib * rhoA;
-        K2 += std::sin(phi) * Ib * rhoA;
-        const double Q1new = Q1 + dA * w;
-        M1 += s * (Q1 + Q1new) * L * rhoA / 2;
-        Q1 = Q1new;
-        const double Q2new = Q2 + dA * u;
-        M2 += s * (Q2 + Q2new) * L * rhoA / 2;
-        Q2 = Q2new;
-    }
-    const double a = (K1 + M1) / r.Ju;
-    const double b = (K2 + M2) / r.Jv;
-    r.xC = a * std::cos(f) - b * std::sin(f);
-    r.yC = b * std::cos(f) + a * std::sin(f);
 }
 
 bool AllFinite(const TJI &r)
@@ -169,7 +123,7 @@ ProfileCalculation ComputeProfileProperties(const f_VS &points, const NumberLoca
     computed.Valid = true;
 
     if (!walk.Closed) {
-        ShearCentre(walk.Nodes, computed);
+        ShearCentre(walk, computed);
         // Equal moments leave every axis principal: take the one through the
         // shear centre; on the centroid the angle stays.
         const double rr = std::hypot(computed.xC, computed.yC);

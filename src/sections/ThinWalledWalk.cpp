@@ -6,8 +6,10 @@
 #include "ProfileContent.h"
 #include "Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -35,7 +37,10 @@ struct RowFault
 class Walker
 {
 public:
-    Walker(const f_VS &points, const NumberLocale &locale) : points_(points), locale_(locale) {}
+    Walker(const f_VS &points, const NumberLocale &locale)
+        : points_(points), locale_(locale), rowPlaces_(points.size())
+    {
+    }
 
     ThinWalledWalk Run()
     {
@@ -116,7 +121,7 @@ private:
             walk_.Closed = true;
             Straight(P, i);
         } else if (i == 0 && (type == u"S" || type == u"D" || type == u"G")) {
-            walk_.Nodes.push_back({i, P.x, P.y, P.t});
+            AddNode({i, P.x, P.y, P.t});
         } else if (type == u"D") {
             if (std::fabs(sweep) > 360.0)
                 Fail(i, Field(i, PointAngleField), SectionFaultKind::ArcBeyondFullTurn);
@@ -143,7 +148,7 @@ private:
     // Straight segment from Q_ to P with P's thickness.
     void Straight(const Point &P, int row)
     {
-        walk_.Nodes.push_back({row, P.x, P.y, P.t});
+        AddNode({row, P.x, P.y, P.t});
         const double t = P.t;
         if (t < 0) return;
         const double dx = P.x - Q_.x;
@@ -162,26 +167,55 @@ private:
         walk_.Strokes.push_back(std::move(stroke));
     }
 
-    // Goes back along the walk to the first node of point k (or to where the
-    // last branch went) with walls of thickness 0, so that the static moment
-    // reached at the end of an arm is carried back to the branch point.
+    // A node reached along a wall: a move of its own. The first node of a
+    // row is where a return naming the row goes back to.
+    void AddNode(const WalkNode &node)
+    {
+        std::vector<WalkMove> &moves = walk_.Moves;
+        WalkMove move;
+        move.Node = walk_.Nodes.size();
+        move.PiecesToHere =
+            moves.empty() ? 0 : std::min(moves.back().PiecesToHere + 1, WalkPiecesCap);
+        walk_.Nodes.push_back(node);
+        moves.push_back(move);
+        RowPlace(node.PointNumber, {moves.size() - 1, 0});
+    }
+
+    void RowPlace(int row, WalkPlace place)
+    {
+        if (row < 0 || static_cast<size_t>(row) >= rowPlaces_.size()) return;
+        std::optional<WalkPlace> &known = rowPlaces_[static_cast<size_t>(row)];
+        if (!known) known = place;
+    }
+
+    // Goes back the way the walk came to the first point of row k (or to
+    // where the last return went) over walls of thickness 0, so that the
+    // static moment reached at the end of an arm is carried back to the
+    // branch point. The way back is one move; the points it passes stay
+    // where they were first reached.
     Point Branch(int k, int row)
     {
-        std::vector<WalkNode> &nodes = walk_.Nodes;
-        for (size_t n = 0; n < nodes.size(); ++n) {
-            if (nodes[n].PointNumber == k) {
-                branchNode_ = n;
-                break;
-            }
+        if (k >= 0 && static_cast<size_t>(k) < rowPlaces_.size() &&
+            rowPlaces_[static_cast<size_t>(k)])
+            backPlace_ = *rowPlaces_[static_cast<size_t>(k)];
+        std::vector<WalkMove> &moves = walk_.Moves;
+        const size_t end = moves.size() - 1;
+        const size_t node =
+            NodeAfter(moves, backPlace_.Move, static_cast<uint64_t>(backPlace_.After));
+        const uint64_t pieces = PiecesBetween(moves, backPlace_, end);
+        if (pieces > 0) {
+            WalkMove back;
+            back.Return = true;
+            back.Node = node;
+            back.Back = backPlace_;
+            back.Pieces = pieces;
+            back.PiecesToHere = std::min(moves[end].PiecesToHere + pieces, WalkPiecesCap);
+            moves.push_back(back);
+            // The first point passed on the way back: the end of the return
+            // itself when it passes a single piece.
+            RowPlace(row, pieces == 1 ? WalkPlace{end + 1, 0} : WalkPlace{end, 1});
         }
-        const size_t last = nodes.size() - 1;
-        for (size_t n = last; n-- > branchNode_;) {
-            WalkNode copy = nodes[n];
-            copy.PointNumber = row;
-            copy.t = 0.0;
-            nodes.push_back(copy);
-        }
-        const WalkNode &found = nodes[branchNode_];
+        const WalkNode &found = walk_.Nodes[node];
         // The jump back has thickness 0 and adds nothing to the sums.
         return {found.x, found.y, 0.0};
     }
@@ -222,7 +256,7 @@ private:
             const double beta = theta - step / 2;
             walk_.Strips.push_back(
                 {cx + c * std::cos(beta), cy + c * std::sin(beta), std::fabs(step) * c, t, beta});
-            walk_.Nodes.push_back({row, end.x, end.y, t});
+            AddNode({row, end.x, end.y, t});
             stroke.Angles.push_back(theta);
         }
         walk_.Strokes.push_back(std::move(stroke));
@@ -235,7 +269,11 @@ private:
     const NumberLocale &locale_;
     ThinWalledWalk walk_;
     Point Q_;
-    size_t branchNode_ = 0;
+    // Where a return naming the row goes back to: the row's first node, or
+    // for a return row the first point it passed on its way back.
+    std::vector<std::optional<WalkPlace>> rowPlaces_;
+    // Where the last return went; the start before the first.
+    WalkPlace backPlace_;
 };
 
 } // namespace

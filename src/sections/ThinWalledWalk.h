@@ -6,6 +6,8 @@
 #include "ProfileTables.h"
 #include "SectionFault.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct NumberLocale;
@@ -52,9 +54,44 @@ struct WallStroke
     std::vector<double> Angles;
 };
 
+// A place on the walk's way: the end of move Move, or, with After 1, the
+// first point passed on the way back by the return that follows move Move.
+struct WalkPlace
+{
+    size_t Move = 0;
+    int After = 0;
+};
+
+// Pieces of wall counted along the way stop here: more than any way that a
+// table could be walked in the time there is, and the sum of two never
+// overflows.
+inline constexpr uint64_t WalkPiecesCap = uint64_t{1} << 62;
+
+// One move of the walk along its way, in order: on to a node of its own, or
+// back (a return) the way it came to a place passed before, over every piece
+// of wall between, with walls of thickness 0.
+struct WalkMove
+{
+    bool Return = false;
+    // The node the move ends on; a return ends on the node it goes back to.
+    size_t Node = 0;
+    // A return: the place it goes back to.
+    WalkPlace Back;
+    // The pieces of way the move passes: 1 on to a node, the pieces walked
+    // back on a return (at least 1); at most WalkPiecesCap.
+    uint64_t Pieces = 1;
+    // The pieces from the start of the way to the end of this move, at most
+    // WalkPiecesCap.
+    uint64_t PiecesToHere = 0;
+};
+
 struct ThinWalledWalk
 {
+    // The nodes the walk reaches along the walls, each once.
     std::vector<WalkNode> Nodes;
+    // The way the shear centre follows: the moves on to the nodes, and the
+    // returns back to earlier places in between.
+    std::vector<WalkMove> Moves;
     std::vector<WallStrip> Strips;
     std::vector<WallStroke> Strokes;
     // The contour closes on itself somewhere, so the open-section shear
@@ -71,4 +108,20 @@ double WallDirection(double dx, double dy);
 // order. Numbers are read after NormalizeDecimalSeparator; point references
 // (X of a later "S" and of "O") as integers. Rows marked "x" are skipped, and
 // so is a reference that points outside the part already walked.
+//
+// A return ("O") goes back the way the walk came to the first point of the
+// row it names, or, when that row is a return itself, to the first point
+// that return passed on its way back; a row that left no point sends it
+// where the previous return went (the start at first). The way back is
+// recorded as one move, not as copies of the points it passes, so a table of
+// many returns walks in time and memory that grow with its rows.
 ThinWalledWalk WalkThinWalledProfile(const f_VS &points, const NumberLocale &locale);
+
+// The pieces of way from place `from` to the end of move `end` (0 when the
+// place is that end), at most WalkPiecesCap.
+uint64_t PiecesBetween(const std::vector<WalkMove> &moves, WalkPlace from, size_t end);
+
+// The node the way passes `pieces` pieces before the end of move `move`, and
+// `pieces` pieces after it. Both places must lie on the way.
+size_t NodeBefore(const std::vector<WalkMove> &moves, size_t move, uint64_t pieces);
+size_t NodeAfter(const std::vector<WalkMove> &moves, size_t move, uint64_t pieces);

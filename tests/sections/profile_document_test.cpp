@@ -175,21 +175,55 @@ TEST(ProfileDocument, NewStartsAFreshUnnamedProfile)
     EXPECT_EQ(ReadBytes(file), RectangleBytes);
 }
 
-TEST(ProfileDocument, NewAndOpenStopWhenTheSaveStops)
+// A save that does not happen, and a question closed without an answer (Esc
+// or its close button), stop the command that asked: the profile stays as
+// it is, changed, and nothing is written.
+TEST(ProfileDocument, NewAndOpenStopWhenTheSaveStopsOrTheQuestionIsClosed)
 {
-    for (const bool open : {false, true}) {
-        SCOPED_TRACE(open ? "open" : "new");
-        ProfileEditor editor(ProfileCaller::Alone);
-        ChangeRectangle(editor);
-        editor.exchange.ProfileText = QStringList{u"kept"_s};
-        editor.host.KeepAnswers = {true};
-        editor.host.SaveNames = {QString()};
-        EXPECT_FALSE(open ? editor.document.OpenProfile() : editor.document.NewProfile());
-        EXPECT_TRUE(editor.host.OpenRequests.empty());
-        EXPECT_EQ(editor.document.ProfileTextLines(), RectangleLines());
-        EXPECT_TRUE(editor.document.ProfileModified);
-        EXPECT_EQ(editor.exchange.ProfileText, QStringList{u"kept"_s});
+    for (const bool closed : {false, true}) {
+        for (const ProfileCaller mode :
+             {ProfileCaller::Alone, ProfileCaller::MainWindow, ProfileCaller::SectionDialog}) {
+            // A save in mode 2 goes to ProfileText and cannot fail.
+            if (!closed && mode == ProfileCaller::SectionDialog) continue;
+            for (const bool open : {false, true}) {
+                SCOPED_TRACE(open ? "open" : "new");
+                SCOPED_TRACE(static_cast<int>(mode));
+                SCOPED_TRACE(closed ? "question closed" : "save cancelled");
+                QTemporaryDir folder;
+                const QString file = folder.filePath(u"rect.kztp"_s);
+                WriteBytes(file, RectangleBytes);
+                ProfileEditor editor(mode);
+                ASSERT_TRUE(editor.document.OpenProfileFile(file));
+                ASSERT_TRUE(editor.document.SetBoxSize(u"300"_s, u"400"_s));
+                const QStringList changed = editor.document.ProfileTextLines();
+                editor.document.ProfileFileName.clear();
+                editor.exchange.ProfileText = QStringList{u"kept"_s};
+                if (closed) {
+                    editor.host.KeepAnswers = {KeepChanges::Cancel};
+                } else {
+                    editor.host.KeepAnswers = {true};
+                    editor.host.SaveNames = {QString()};
+                }
+                EXPECT_FALSE(open ? editor.document.OpenProfile() : editor.document.NewProfile());
+                EXPECT_EQ(editor.host.Questions.size(), 1u);
+                EXPECT_TRUE(editor.host.OpenRequests.empty());
+                EXPECT_EQ(editor.host.SaveRequests.size(), closed ? 0u : 1u);
+                EXPECT_EQ(editor.document.ProfileTextLines(), changed);
+                EXPECT_TRUE(editor.document.ProfileModified);
+                EXPECT_EQ(editor.exchange.ProfileText, QStringList{u"kept"_s});
+                EXPECT_EQ(ReadBytes(file), RectangleBytes);
+                EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"rect.kztp"_s});
+            }
+        }
     }
+    // The close of the editor asks the same question.
+    ProfileEditor editor(ProfileCaller::MainWindow);
+    ChangeRectangle(editor);
+    editor.host.KeepAnswers = {KeepChanges::Cancel, KeepChanges::Cancel};
+    EXPECT_FALSE(editor.document.SaveIfModified());
+    EXPECT_TRUE(editor.document.ProfileModified);
+    EXPECT_EQ(editor.document.AskToKeepChanges(), SaveAnswer::Cancelled);
+    EXPECT_EQ(editor.host.Questions.size(), 2u);
 }
 
 TEST(ProfileDocument, OpenAsksTheQuestionThenReadsTheChosenFile)

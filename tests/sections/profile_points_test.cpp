@@ -216,6 +216,46 @@ TEST(PointTable, NumberCellsTakeWhatTheProfileTextCanHold)
     }
 }
 
+// A return goes back to a point walked before it. Typed with a row that is
+// not one (beyond the table, itself, later, deleted), it would go back where
+// the previous return went: it is refused, the message names the cell, and
+// the cell shows its old text again. A stored profile of that kind still
+// opens and goes back there, as it always did.
+TEST(PointTable, AReturnNamesAPointWalkedBeforeIt)
+{
+    const f_VS thin = Points({"0;S;0;0;-;-", "1;G;100;0;-;10", "2;G;100;80;-;6", "x;G;60;80;-;6",
+                              "4;O;1;-;-;0", "5;G;100;-80;-;6"});
+    const struct
+    {
+        const char *typed;
+        bool accepted;
+    } cases[] = {{"9", false}, {"4", false}, {"5", false}, {"3", false},
+                 {"2", true},  {"0", true},  {"1", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ProfileEditor editor(u"L0"_s, thin);
+        editor.document.ProfileModified = false;
+        const PointCellCommit commit =
+            editor.document.CommitPointCell(4, PointXField, QString::fromLatin1(c.typed));
+        EXPECT_EQ(commit.Accepted, c.accepted);
+        EXPECT_EQ(commit.OldTextKept, !c.accepted);
+        EXPECT_EQ(editor.Table()[4],
+                  c.accepted ? u"4;O;"_s + QLatin1String(c.typed) + u";-;-;0"_s : u"4;O;1;-;-;0"_s);
+        EXPECT_EQ(editor.document.ProfileModified, c.accepted && c.typed != "1"_L1);
+        if (c.accepted) continue;
+        EXPECT_EQ(commit.Cells[PointXField - 1], u"1");
+        EXPECT_EQ(commit.Problem, u"Point 4, X: the return point names point "_s +
+                                      QLatin1String(c.typed) +
+                                      u", which this fragment does not have before it (points 0 "
+                                      u"to 3, not deleted)."_s);
+    }
+
+    ProfileEditor stored;
+    ASSERT_TRUE(stored.document.OpenProfileFile(
+        QStringLiteral(STREVIK_TEST_DATA "/profiles/return_to_missing_point.kztp")));
+    EXPECT_EQ(stored.Table()[5], u"5;O;9;-;-;0");
+}
+
 TEST(PointTable, CellStatesByType)
 {
     using C = PointTextColour;

@@ -13,8 +13,16 @@
 class ScriptedProfileHost : public ProfileHost
 {
 public:
+    // An answer to the save question: true for OK, false for No, or any
+    // answer, the closed box among them.
+    struct KeepAnswer
+    {
+        KeepAnswer(bool keep) : Answer(keep ? KeepChanges::Keep : KeepChanges::Drop) {}
+        KeepAnswer(KeepChanges answer) : Answer(answer) {}
+        KeepChanges Answer;
+    };
     // Answers to the save question, in order; a question beyond them fails the test.
-    std::deque<bool> KeepAnswers;
+    std::deque<KeepAnswer> KeepAnswers;
     // Names the open and save dialogs return, in order; empty means cancelled.
     std::deque<QString> OpenNames;
     std::deque<QString> SaveNames;
@@ -24,14 +32,14 @@ public:
     std::vector<ProfileFileRequest> OpenRequests;
     std::vector<ProfileFileRequest> SaveRequests;
 
-    bool ConfirmKeepChanges(const QString &text) override
+    KeepChanges ConfirmKeepChanges(const QString &text) override
     {
         Questions.push_back(text);
         if (KeepAnswers.empty()) {
             ADD_FAILURE() << "unexpected save question";
-            return false;
+            return KeepChanges::Drop;
         }
-        const bool answer = KeepAnswers.front();
+        const KeepChanges answer = KeepAnswers.front().Answer;
         KeepAnswers.pop_front();
         return answer;
     }
