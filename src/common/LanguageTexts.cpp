@@ -607,6 +607,20 @@ const std::vector<Entry> &Table()
          {QStringLiteral("Die Datei \"%1\" ist nicht vorhanden."),
           QStringLiteral("The file \"%1\" is not there."),
           QStringLiteral("Файл \"%1\" не найден.")}},
+        {TextId::FrameTooFlexible,
+         {QStringLiteral("Das Tragwerk ist zu weich, um von seinen Gelenken und Stützen, wie es "
+                         "modelliert ist, gehalten zu werden: die schwachen Federn, mit denen die "
+                         "Berechnung an den freien Enden der Balken beginnt, tragen noch %1 % der "
+                         "Lasten. Fügen Sie eine Stütze hinzu oder machen Sie die Balken oder "
+                         "Gelenke steifer."),
+          QStringLiteral("The structure is too flexible to be held by its joints and supports as "
+                         "modelled: the weak springs with which the calculation starts at the free "
+                         "ends of the members still carry %1 % of the loads. Add a support, or "
+                         "make the members or joints stiffer."),
+          QStringLiteral("Конструкция слишком податлива, чтобы её удерживали шарниры и опоры в "
+                         "том виде, как она смоделирована: слабые пружины, с которых расчёт "
+                         "начинается на свободных концах балок, всё ещё несут %1 % нагрузок. "
+                         "Добавьте опору или сделайте балки или шарниры жёстче.")}},
         {TextId::ProfileGroup,
          {QStringLiteral(" Profil "), QStringLiteral("  Profil  "), QStringLiteral("  Профиль  ")}},
         {TextId::ProfileResultsGroup,

@@ -195,6 +195,9 @@ enum class TextId : int {
     JointGap,         // %1, %2 member and position of A, %3, %4 of B, %5 gap, %6 allowed
     DocumentMissing,  // %1 the file the program opens beside itself
 
+    // The free-end springs of a frame.
+    FrameTooFlexible = 340, // %1 the springs' share of the loads in per cent
+
     // The profile editor's captions and menu items.
     ProfileGroup = 400,
     ProfileResultsGroup,

@@ -98,3 +98,10 @@ QString JointGapText(int language, int memberA, double positionA, int memberB, d
         .arg(memberB)
         .arg(MessageNumber(positionB), MessageNumber(gap), MessageNumber(tolerance));
 }
+
+QString TooFlexibleText(int language, double share)
+{
+    // Two digits say how much; more would only tell the rounding.
+    return LanguageText(language, TextId::FrameTooFlexible)
+        .arg(QString::number(100.0 * share, 'g', 2));
+}

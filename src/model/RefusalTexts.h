@@ -36,5 +36,8 @@ QString JointComplianceText(int language, int member, double position, const QSt
 QString JointGapText(int language, int memberA, double positionA, int memberB, double positionB,
                      double gap, double tolerance);
 
+// A frame whose free-end springs keep carrying this share (0..1) of its loads.
+QString TooFlexibleText(int language, double share);
+
 // Numbers in these messages: short and the same in every language.
 QString MessageNumber(double value);
