@@ -195,6 +195,10 @@ enum class TextId : int {
     JointGap,         // %1, %2 member and position of A, %3, %4 of B, %5 gap, %6 allowed
     DocumentMissing,  // %1 the file the program opens beside itself
 
+    // Frames too large for a calculation, refused before it starts.
+    FrameNeedsMemory = 360, // %1 members, %2 joints, %3 MB needed at least, %4 MB allowed
+    FrameTooManyToNumber,   // %1 members, %2 joints, %3 members and joints, %4 joints at most
+
     // The profile editor's captions and menu items.
     ProfileGroup = 400,
     ProfileResultsGroup,

@@ -429,6 +429,11 @@ private:
     // text file); the one step of the command line that the project files
     // and runs provide.
     ProjectRunResult OpenAndCalculateProject(const QString &fileName);
+    // A frame just read that is too large for a calculation (its text with
+    // the view that came with it): the window says why and the project is
+    // not taken over, so nothing of it is built, drawn or numbered; true
+    // then, with the reason in sizeRefusal_.
+    bool RefuseOversizedProject(const ViewState &view);
     // What the window does after a project was read (wholeProject) or
     // members were appended.
     void ShowReadProject(const ViewState &view, bool wholeProject = true);
@@ -548,6 +553,7 @@ private:
     QString captionSuffix_;
     // The text of the last question asked, the reason a run gives up.
     QString lastAskedText_;
+    QString sizeRefusal_;
     std::vector<bool> listCheckStates_;
 
     // Set when a click on the member list has been handled; a double-click
