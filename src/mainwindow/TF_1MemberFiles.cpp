@@ -171,7 +171,7 @@ void TF_1::sb_OClick()
         ShowFileError(read);
         return;
     }
-    if (RefuseOversizedProject(read.View)) return;
+    if (RefuseOversizedProject()) return;
     ShowOpenedProject(fileName, read);
 }
 

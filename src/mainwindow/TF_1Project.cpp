@@ -5,7 +5,6 @@
 
 #include "ControlCharacters.h"
 #include "Model.h"
-#include "NumberHelpers.h"
 #include "NumberParse.h"
 #include "RefusalTexts.h"
 #include "ResourceBudget.h"
@@ -34,8 +33,7 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
         return {false, why, false};
     }
 
-    if (RefuseOversizedProject(read.View))
-        return {false, sizeRefusal_, model_.State.RunMode != RunBatch};
+    if (RefuseOversizedProject()) return {false, sizeRefusal_, model_.State.RunMode != RunBatch};
 
     bool calculated = false;
     QString failure;
@@ -48,16 +46,13 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
     return RunOutcome(calculated, failure);
 }
 
-bool TF_1::RefuseOversizedProject(const ViewState &view)
+bool TF_1::RefuseOversizedProject()
 {
     ModelStore &store = model_.Store;
     ModelState &state = model_.State;
     if (!store.FrameMode) return false;
-    const double omega = BeamRun::IsValidNumberText(view.eW, model_.Locale)
-                             ? ParseNumber(view.eW, model_.Locale)
-                             : 0;
     const std::optional<QString> problem =
-        FrameBudgetProblem(store, model_.Locale, state.LanguageIndex, omega);
+        FrameBudgetProblem(store, model_.Locale, state.LanguageIndex);
     if (!problem) return false;
     sizeRefusal_ = *problem;
     // The batch run says it once, as it ends.

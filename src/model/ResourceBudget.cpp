@@ -195,9 +195,9 @@ FrameSizeEstimate EstimateFrameSize(const ModelStore &store, const NumberLocale 
 }
 
 std::optional<QString> FrameBudgetProblem(const ModelStore &store, const NumberLocale &locale,
-                                          int language, double omega)
+                                          int language)
 {
-    const FrameSizeEstimate estimate = EstimateFrameSize(store, locale, omega != 0);
+    const FrameSizeEstimate estimate = EstimateFrameSize(store, locale, false);
     switch (estimate.Problem) {
     case FrameSizeProblem::None:
         return std::nullopt;
@@ -210,10 +210,4 @@ std::optional<QString> FrameBudgetProblem(const ModelStore &store, const NumberL
         break;
     }
     return MemoryText(language, estimate);
-}
-
-std::optional<QString> FrameBudgetProblem(const ModelStore &store, const NumberLocale &locale,
-                                          int language)
-{
-    return FrameBudgetProblem(store, locale, language, 0.0);
 }

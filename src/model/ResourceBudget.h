@@ -63,10 +63,8 @@ FrameSizeEstimate EstimateFrameSize(const ModelStore &store, const NumberLocale 
                                     bool complexJointSystem);
 
 // Why a frame does not fit, in the language with that index; nullopt when it
-// fits. The joint system counts with complex values at a frequency other
-// than 0; without one, with real values (a system that turns out complex is
-// counted again by the solver before it stores a number).
+// fits. The joint system counts with real values, the least it can take: a
+// frame is refused here only when it cannot fit, and the solver counts a
+// system that turns out complex again before it stores a number.
 std::optional<QString> FrameBudgetProblem(const ModelStore &store, const NumberLocale &locale,
                                           int language);
-std::optional<QString> FrameBudgetProblem(const ModelStore &store, const NumberLocale &locale,
-                                          int language, double omega);

@@ -122,7 +122,7 @@ void BeamSolver::SolveGlobalSystem(int SideCount)
     {
         const JointGraph graph = JointSideGraph();
         if (CountJointBlocks(graph, limit) > limit)
-            throw SolverError(TooManyBlocks(SideCount, limit, JointSystemBudget));
+            throw MemoryBudgetExceeded(TooManyBlocks(SideCount, limit, JointSystemBudget));
         pattern = FillJointPattern(graph);
     }
     const bool solved =
@@ -133,7 +133,8 @@ void BeamSolver::SolveGlobalSystem(int SideCount)
     // that 0 * inf gives its NaN. That takes the whole square.
     const std::uint64_t dense = DenseJointSystemBytes(sides);
     if (flexibilities + dense > JointSystemBudget)
-        throw SolverError(NotFiniteTooLarge(SideCount, flexibilities + dense, JointSystemBudget));
+        throw MemoryBudgetExceeded(
+            NotFiniteTooLarge(SideCount, flexibilities + dense, JointSystemBudget));
     JointSystemMatrix.assign(static_cast<std::size_t>(n),
                              std::vector<TComplex>(static_cast<std::size_t>(n) + 1, TComplex{}));
     FillJointSystem(

@@ -3,10 +3,19 @@
 #pragma once
 
 #include "ComplexArithmetic.h"
+#include "SolverError.h"
 
 #include <cstdint>
 
 inline constexpr std::uint64_t CalculationMemoryBudget = std::uint64_t{1} << 30; // 1 GiB
+
+// What the solver would have to allocate does not fit the budget: refused
+// before anything of it is.
+class MemoryBudgetExceeded : public SolverError
+{
+public:
+    using SolverError::SolverError;
+};
 
 // What a growable array of values costs beside its values: its own record
 // and the allocator's head.

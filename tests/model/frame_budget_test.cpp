@@ -117,9 +117,9 @@ TEST(FrameBudget, AGridOf800JointsFits)
     EXPECT_EQ(estimate.Joints, 800);
     EXPECT_LT(estimate.JointBlocks, 1600u * 1600u / 3);
     EXPECT_LT(estimate.Bytes, CalculationMemoryBudget);
-    EXPECT_EQ(FrameBudgetProblem(model.Store, model.Locale, LanguageEnglish, 0.0), std::nullopt);
-    // At a frequency the blocks hold complex values, and still fit.
-    EXPECT_EQ(FrameBudgetProblem(model.Store, model.Locale, LanguageEnglish, 10.0), std::nullopt);
+    EXPECT_EQ(FrameBudgetProblem(model.Store, model.Locale, LanguageEnglish), std::nullopt);
+    // Damped at a frequency, its blocks hold complex values, and still fit.
+    EXPECT_EQ(EstimateFrameSize(model.Store, model.Locale, true).Problem, FrameSizeProblem::None);
 }
 
 } // namespace

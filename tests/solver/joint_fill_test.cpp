@@ -212,7 +212,7 @@ TEST(JointFill, TheSolverStoresWhatItCountedAndRefusesBeyondItsBudget)
     try {
         small.SolveGlobalSystem(2);
         ADD_FAILURE() << "no refusal";
-    } catch (const SolverError &error) {
+    } catch (const MemoryBudgetExceeded &error) {
         EXPECT_NE(std::string(error.what()).find("too large for the memory a calculation may take"),
                   std::string::npos)
             << error.what();
@@ -233,7 +233,7 @@ TEST(JointFill, TheDenseSolveOfValuesThatAreNotFiniteKeepsToTheBudget)
     try {
         solver.SolveGlobalSystem(2);
         ADD_FAILURE() << "no refusal";
-    } catch (const SolverError &error) {
+    } catch (const MemoryBudgetExceeded &error) {
         EXPECT_NE(std::string(error.what()).find("not a finite number"), std::string::npos)
             << error.what();
     }
