@@ -12,27 +12,16 @@
 
 namespace {
 
-// A hundred clamped columns of 100,000 elements each.
-QByteArray HundredLongColumns()
-{
-    QByteArray text = "R;100;450;20;90;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n";
-    for (int m = 0; m < 100; ++m)
-        text += "#\nE1;" + QByteArray::number(2 * m) +
-                ";0;90;100;450;20;90;0;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n"
-                "0;0;3;90;0;0;0;100000;7850;2.1e11;8.1e10;0;0;\n"
-                "0;J;7.81e-3;5.928e-7;2.003e-5;5.696e-5;0;0;0;0;1;\n"
-                "0;6;0;1e99;1e99;1e99;1e99;1e99;1e99;\n"
-                "0;q;3;0;5000;0;\n";
-    return text + "#0\n";
-}
-
 TEST(OversizedProject, TheWindowSaysWhyAndTakesNothingOver)
 {
     TempSettings settings;
     TempProgramFolder folder;
     QDir().mkpath(folder.Path() + QStringLiteral("/data"));
     const QString project = folder.Path() + QStringLiteral("/data/Columns.kztr");
-    const QByteArray content = HundredLongColumns();
+    // A hundred clamped columns of 100,000 elements each.
+    QFile fixture(QStringLiteral(STREVIK_TEST_DATA "/refused/Members100x100000.kztr"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray content = fixture.readAll();
     {
         QFile file(project);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -1,8 +1,8 @@
 // Frames too large for a calculation, run in batch mode: refused from their
 // text as soon as they are read, before a member is built, with the reason
 // and an error code; and a large frame within the budget calculated. The
-// projects are made here: files of this size are not kept.
-#include "BenchModels.h"
+// projects beside the small fixture are made here: files of this size are
+// not kept.
 #include "support/BatchProgram.h"
 #include "support/ResultFileText.h"
 
@@ -58,6 +58,29 @@ QByteArray Chain(int joints)
     return text + "#0\n";
 }
 
+// `count` spans of 5 m along x, each an IPE-like member of 40 elements
+// pinned at its start (the last at its end too) and joined to the next end
+// to start, each under 1 kN/m along n.
+QByteArray Spans(int count)
+{
+    QByteArray text = FrameHeader();
+    for (int m = 0; m < count; ++m) {
+        text += "#\nE1;" + QByteArray::number(5 * m) +
+                ";0;0;100;450;20;90;0;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n"
+                "0;0;5;0;0;0;0;40;7850;2.1e11;8.1e10;0;0;\n"
+                "0;J;7.81e-3;5.928e-7;2.003e-5;5.696e-5;0;0;0;0;1;\n"
+                "0;8;0;1e99;1e99;1e99;1e99;0;0;\n";
+        if (m == count - 1) text += "0;8;5;1e99;1e99;1e99;1e99;0;0;\n";
+        text += "0;o;0;0;1000;0;0;0;0;0;1000;0;0;0;0;\n";
+        if (m < count - 1)
+            text += "*1;J;" + QByteArray::number(m) + ";L= 5.000e+00;F= 0.000e+00;" +
+                    QByteArray::number(m + 1) +
+                    ";L= 0.000e+00;F= 0.000e+00;"
+                    "1e-10;1e-10;1e-10;1e-9;1e-9;1e-9;1e-10;1e-10;1e-10;1e-9;1e-9;1e-9;\n";
+    }
+    return text + "#0\n";
+}
+
 TEST_F(BatchRun, AFrameTooLargeIsRefusedAsItIsReadAndTheRunEnds)
 {
     struct Case
@@ -68,8 +91,8 @@ TEST_F(BatchRun, AFrameTooLargeIsRefusedAsItIsReadAndTheRunEnds)
     };
     const Case cases[] = {
         // Ten million element records: their results alone take gigabytes.
-        {"Members100x100k.kztr",
-         Columns(100, 100000),
+        {"Members100x100000.kztr",
+         Contents(QStringLiteral(STREVIK_TEST_DATA "/refused/Members100x100000.kztr")),
          {"The frame of 100 members and 0 joints is too large for the memory a calculation may "
           "take: it would need at least ",
           "MB, and 1024 MB are allowed"}},
@@ -100,40 +123,44 @@ TEST_F(BatchRun, AFrameTooLargeIsRefusedAsItIsReadAndTheRunEnds)
     }
 }
 
-// 20 bays and 20 storeys: 421 members and 800 joints, whose joint system as
-// a square would take 2.9 GB. Its elimination stores about a quarter of the
-// blocks: the frame is calculated. At 0.001 rad/s it is solved once (at rest
-// its mechanism check solves it twice), and its inertia is a millionth of its
-// stiffness: the columns' bases carry the 400 beams' 50 kN each and the
-// 5 kN pushing the top sideways.
-TEST_F(BatchRun, AGridOf800JointsIsCalculated)
+// 720 spans of 5 m in a row, each pinned at its start and joined rigidly to
+// the next, the last pinned at its end too, all under 1 kN/m: 719 joints,
+// whose joint system as a square of 12 equations per joint would take
+// 1.2 GB. Its elimination stores a band of blocks: the beam is calculated.
+// A continuous beam of many equal spans (three-moment equation) has the
+// support moments M(i) = -qL^2/12 (1 - r^i), r = 2 - sqrt(3), counted from
+// its ends: -0.1057 qL^2 at the first inner support, -qL^2/12 far inside.
+// Each span is cut into 40 elements, which take its moments up to 1 % off
+// (0.3 % for a span clamped at both ends alone); the file keeps three digits
+// (0.5 %).
+TEST_F(BatchRun, ABeamOf720SpansIsCalculated)
 {
-    QByteArray grid = benchmodels::FrameGridProject(20, 20);
-    ASSERT_TRUE(grid.startsWith("R;100;450;20;90;0;"));
-    grid.replace(0, 18, "R;100;450;20;90;0.001;");
-    const QString project = WriteProject(QStringLiteral("Grid20x20.kztr"), grid);
+    const int spans = 720;
+    const double q = 1000.0;
+    const double L = 5.0;
+    const QString project = WriteProject(QStringLiteral("Spans720.kztr"), Spans(spans));
     const ProgramRun run = Calculate(project);
     ASSERT_TRUE(run.finished) << "the batch run hung";
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    const ResultFileText file = ReadResultFile(work.filePath(QStringLiteral("Grid20x20.txt")));
-    ASSERT_EQ(file.Blocks.size(), 21u + 400u) << "every member's results";
+    const ResultFileText file = ReadResultFile(work.filePath(QStringLiteral("Spans720.txt")));
+    ASSERT_EQ(file.Blocks.size(), static_cast<size_t>(spans)) << "every member's results";
 
-    // The columns come first; k runs up them, n sideways.
-    double Nk = 0;
-    double Nn = 0;
-    double sizeK = 0;
-    double sizeN = 0;
-    for (size_t column = 0; column < 21; ++column) {
-        ASSERT_FALSE(file.Blocks[column].Rows.empty()) << column;
-        const ResultRow &base = file.Blocks[column].Rows.front();
-        Nk += base.Re[ColumnNk];
-        Nn += base.Re[ColumnNn];
-        sizeK += std::fabs(base.Re[ColumnNk]);
-        sizeN += std::fabs(base.Re[ColumnNn]);
-    }
-    // Three printed digits: half a unit of the third of each value.
-    EXPECT_NEAR(std::fabs(Nk), 400 * 10000.0 * 5.0, 5e-3 * sizeK);
-    EXPECT_NEAR(std::fabs(Nn), 5000.0, 5e-3 * sizeN);
+    const double r = 2.0 - std::sqrt(3.0);
+    const double close = 1.5e-2;
+    // The moment at a member's end; at its start, past the joint node.
+    const auto endMoment = [&](size_t member) {
+        return file.Blocks[member].Rows.back().Re[ColumnMb];
+    };
+    const double first = -q * L * L / 12 * (1 + r);
+    EXPECT_NEAR(endMoment(0), first, close * std::fabs(first));
+    EXPECT_NEAR(endMoment(spans - 2), first, close * std::fabs(first));
+    const double second = -q * L * L / 12 * (1 - r * r);
+    EXPECT_NEAR(endMoment(1), second, close * std::fabs(second));
+    for (const size_t member : {size_t{10}, size_t{spans / 2}, size_t{spans - 12}})
+        EXPECT_NEAR(endMoment(member), -q * L * L / 12, close * q * L * L / 12) << member;
+    // The end supports carry half a span less the first inner moment's share.
+    const double end = q * L / 2 + first / L;
+    EXPECT_NEAR(std::fabs(file.Blocks[0].Rows.front().Re[ColumnNn]), end, close * end);
 }
 
 } // namespace
