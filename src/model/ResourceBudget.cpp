@@ -26,8 +26,13 @@ constexpr uint64_t RecordBytes = 6656;
 constexpr uint64_t ComplexBytes = sizeof(TComplex);
 // What stays per element record of every member of a frame until its last
 // pass is done: its snapshot and node record, and its motions of the
-// mechanism check's first pass; twice, for the arrays' growth.
-constexpr uint64_t KeptRecordBytes = 2 * (sizeof(TXYF) + sizeof(XuY)) + 6 * sizeof(double);
+// mechanism check's first pass (472 bytes), with what the arrays and the
+// allocator take beside them. Measured on frames of 4 to 60 columns of
+// 20,000 to 100,000 elements, static and harmonic: 650 to 680 bytes.
+constexpr uint64_t KeptRecordBytes = 640;
+// A record of the member the last pass solves, with its sweep and its
+// results on their way to the file; measured on the same frames: 1.6 kB.
+constexpr uint64_t SolvedRecordBytes = 1536;
 // What stays per element record while the members are swept and the joint
 // system is solved: its node record and motions.
 constexpr uint64_t NodeRecordBytes = 2 * sizeof(XuY) + 6 * sizeof(double);
@@ -169,7 +174,7 @@ FrameSizeEstimate EstimateFrameSize(const ModelStore &store, const NumberLocale 
     };
     const uint64_t nodes = bytesOf(records, NodeRecordBytes);
     const uint64_t lastPass =
-        bytesOf(records, KeptRecordBytes) + bytesOf(largest, ElementRecordBytes(0));
+        bytesOf(records, KeptRecordBytes) + bytesOf(largest, SolvedRecordBytes);
     // The members one step of the sweeps holds: the largest ones, to be sure.
     const size_t sharing =
         2 * static_cast<size_t>(WorkerCount(static_cast<size_t>(layout.Members), MembersPerThread));

@@ -8,6 +8,7 @@
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "ResourceBudget.h"
+#include "ResultRecords.h"
 #include "support/ProjectTestFiles.h"
 
 #include <QTemporaryDir>
@@ -101,6 +102,44 @@ TEST(FrameBudget, TheTextsJointSidesAreTheSolversAndItsBlocksTheStoredOnes)
         EXPECT_EQ(estimate.JointBlocks, run.Solver.LastJointBlockCount);
         EXPECT_EQ(2 * layout.Joints, static_cast<int>(graph.size()));
     }
+}
+
+// Clamped columns of 100,000 elements each without joints: their results
+// stay until the last member is solved. Four of them take 451 MB in a batch
+// run and are calculated; a hundred would take gigabytes.
+QByteArray LongColumns(int count)
+{
+    QByteArray text = "R;100;450;20;90;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n";
+    for (int m = 0; m < count; ++m)
+        text += "#\nE1;" + QByteArray::number(2 * m) +
+                ";0;90;100;450;20;90;0;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n"
+                "0;0;3;90;0;0;0;100000;7850;2.1e11;8.1e10;0;0;\n"
+                "0;J;7.81e-3;5.928e-7;2.003e-5;5.696e-5;0;0;0;0;1;\n"
+                "0;6;0;1e99;1e99;1e99;1e99;1e99;1e99;\n"
+                "0;q;3;0;5000;0;\n";
+    return text + "#0\n";
+}
+
+TEST(FrameBudget, LongMembersAreCountedByWhatTheyKeep)
+{
+    QTemporaryDir dir;
+    const QString few = dir.filePath(QStringLiteral("Columns4.kztr"));
+    WriteFileBytes(few, LongColumns(4));
+    Model fits;
+    ASSERT_TRUE(Read(fits, few));
+    const FrameSizeEstimate four = EstimateFrameSize(fits.Store, fits.Locale, false);
+    EXPECT_EQ(four.Problem, FrameSizeProblem::None);
+    // Not above what the run takes.
+    EXPECT_LT(four.Bytes, uint64_t{451} << 20);
+
+    const QString many = dir.filePath(QStringLiteral("Columns100.kztr"));
+    WriteFileBytes(many, LongColumns(100));
+    Model refused;
+    ASSERT_TRUE(Read(refused, many));
+    const FrameSizeEstimate hundred = EstimateFrameSize(refused.Store, refused.Locale, false);
+    EXPECT_EQ(hundred.Problem, FrameSizeProblem::Memory);
+    // Ten million records' result snapshots alone.
+    EXPECT_GT(hundred.Bytes, uint64_t{100 * 100000} * sizeof(TXYF));
 }
 
 // The 20 x 20 grid's 1600 sides would take 2.6 million blocks as a square;
