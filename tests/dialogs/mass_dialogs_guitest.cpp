@@ -37,12 +37,6 @@ const QStringList Section{
 class MassesDialog : public LinkedDialogTest<TBesonderheiten>
 {
 protected:
-    void SetUp() override
-    {
-        LinkedDialogTest::SetUp();
-        dialog.SetIconDir(IconDir);
-    }
-
     TDEingabe *Cell(int row, int k) const
     {
         return qobject_cast<TDEingabe *>(dialog.MassCell(row, k));
@@ -312,20 +306,16 @@ protected:
     void SetUp() override
     {
         model.State.LanguageIndex = LanguageGerman;
-        for (LinkedDialog *d :
-             std::initializer_list<LinkedDialog *>{&offsets, &damping, &kinematic}) {
-            d->SetModel(&model);
-            d->SetPrompt(&prompt);
-            d->SetHelp(&desktop);
-        }
     }
 
     Model model;
     RecordingPrompt prompt;
     RecordingDesktop desktop;
-    TA_Stutze offsets;
-    TWiderstand damping;
-    TK_Einfluss kinematic;
+    ProfileExchange exchange;
+    DialogContext context = TestContext(model, desktop, exchange, &prompt);
+    TA_Stutze offsets{context};
+    TWiderstand damping{context};
+    TK_Einfluss kinematic{context};
     ScriptedModal modal;
     std::vector<QStringList> records = Rows(Section);
 };
