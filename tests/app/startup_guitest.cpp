@@ -1,4 +1,6 @@
+#include "../dialogs/support/DialogTestKit.h"
 #include "../mainwindow/support/StartupFixture.h"
+#include "../mainwindow/support/WindowDialogs.h"
 #include "Colors.h"
 #include "LanguageTexts.h"
 #include "ProgramForms.h"
@@ -213,10 +215,10 @@ TEST(StartUp, TheSectionDialogsAreLinked)
     EXPECT_EQ(forms.Bestandteil_G.b2->text(), QStringLiteral("Cancel"));
 
     QDialog *shown = nullptr;
-    forms.Bestandteil_G.SetModalCall([&shown](QDialog &dialog) {
+    forms.Context().Modal = [&shown](QDialog &dialog) {
         shown = &dialog;
         return 1;
-    });
+    };
     forms.Bestandteil_G.PresetNewSection(StraightSection);
     forms.Bestandteil_G.e_01->setText(QStringLiteral("2"));
     forms.Bestandteil_G.sZ_1->click();
@@ -225,13 +227,13 @@ TEST(StartUp, TheSectionDialogsAreLinked)
     // The cross-section is chosen in the program's cross-section dialog.
     EXPECT_TRUE(forms.Bestandteil_G.sb_W->isEnabled());
     EXPECT_EQ(forms.Querschnitt.b2->text(), QStringLiteral("Cancel"));
-    forms.Querschnitt.SetModalCall([&forms](QDialog &dialog) {
+    forms.Context().Modal = [&forms](QDialog &dialog) {
         forms.Querschnitt.sb_1->click();
         forms.Querschnitt.Panel.eA_00->setText(QStringLiteral("200"));
         forms.Querschnitt.Panel.eA_01->setText(QStringLiteral("100"));
         forms.Querschnitt.sb_000->click();
         return &dialog == &forms.Querschnitt ? 1 : 0;
-    });
+    };
     forms.Bestandteil_G.sb_W->click();
     EXPECT_EQ(forms.Bestandteil_G.o_01->text(), QStringLiteral(" 2.000e-2"));
     forms.Bestandteil_G.b1->click();
@@ -351,6 +353,7 @@ protected:
     TempSettings settings;
     TempProgramFolder folder;
     Model model;
+    RecordingDesktop desktop;
 };
 
 TEST_F(ClosingTheWindow, AnUnnamedModifiedFrameAsksToSaveAndStoresTheFolder)
@@ -358,6 +361,7 @@ TEST_F(ClosingTheWindow, AnUnnamedModifiedFrameAsksToSaveAndStoresTheFolder)
     model.State.LanguageIndex = LanguageEnglish;
     ProfileExchange profiles;
     TF_1 form(model, folder.Options(), profiles);
+    WindowDialogs dialogs(form, model, profiles, desktop, folder.Options());
     form.FormShow();
     model.Store.FrameMode = true;
     model.State.Modified = true;
@@ -374,8 +378,11 @@ TEST_F(ClosingTheWindow, AnUnnamedModifiedFrameAsksToSaveAndStoresTheFolder)
 
 TEST_F(ClosingTheWindow, WithoutAModelAsksNothingAndWritesNothing)
 {
+    // A language chosen before: the first start's question is not asked.
+    model.State.LanguageIndex = LanguageEnglish;
     ProfileExchange profiles;
     TF_1 form(model, folder.Options(), profiles);
+    WindowDialogs dialogs(form, model, profiles, desktop, folder.Options());
     form.FormShow();
     model.State.WorkDir = "/elsewhere/";
     ModalWatcher watcher(RejectUnexpected);

@@ -5,7 +5,9 @@
 #include "TGauge.h"
 #include "TRadioGroup.h"
 #include "WidgetColours.h"
+#include "../dialogs/support/DialogTestKit.h"
 #include "support/StartupFixture.h"
+#include "support/WindowDialogs.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,13 +23,15 @@
 namespace {
 
 // A main window shown as at start, in a settings store and program folder
-// of its own, without command-line arguments.
+// of its own, without command-line arguments, its language chosen before.
 class MainWindowLayout : public testing::Test
 {
 protected:
     void SetUp() override
     {
+        model.State.LanguageIndex = LanguageEnglish;
         form = std::make_unique<TF_1>(model, folder.Options(), profiles);
+        dialogs = std::make_unique<WindowDialogs>(*form, model, profiles, desktop, folder.Options());
         form->FormShow();
     }
 
@@ -74,7 +78,9 @@ protected:
     TempProgramFolder folder;
     Model model;
     ProfileExchange profiles;
+    RecordingDesktop desktop;
     std::unique_ptr<TF_1> form;
+    std::unique_ptr<WindowDialogs> dialogs;
 };
 
 TEST_F(MainWindowLayout, FirstShowIsTwentyPixelsSmallerAtFiveFive)
