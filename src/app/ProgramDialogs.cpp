@@ -9,8 +9,7 @@ ProgramDialogs::ProgramDialogs(TF_1 &window, DialogContext &context)
       Besonderheiten(context, &window), A_Stutze(context, &window), K_Einfluss(context, &window),
       Widerstand(context, &window), Einstellungen(context, &window), A_Pause(context, &window),
       Gelenk(context, &window), N_Proekt(context, &window), Language(context, &window),
-      Profil(context.Exchange, &window), context_(context),
-      profileEditor_(Profil, context.Exchange)
+      Profil(context.Exchange, &window), context_(context), profileEditor_(Profil, context.Exchange)
 {
     LinkSectionDialogs();
     window.SetTableEditor([this] { return Bearbeiten.EditCurrentMember(); });

@@ -10,8 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-DialogLinks::DialogLinks(DialogContext &context, QWidget &owner)
-    : context_(context), boxes_(owner)
+DialogLinks::DialogLinks(DialogContext &context, QWidget &owner) : context_(context), boxes_(owner)
 {
 }
 

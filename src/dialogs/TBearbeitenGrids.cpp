@@ -79,8 +79,7 @@ void TBearbeiten::LoadModelRows()
     work_.LoadModelRows(model.Store);
     // Files for looking into the profile references; one that cannot be
     // written is no reason to stop editing.
-    if (!model.State.ServiceDir.isEmpty())
-        work_.WriteProfileReferenceFiles(model.State.ServiceDir);
+    if (!model.State.ServiceDir.isEmpty()) work_.WriteProfileReferenceFiles(model.State.ServiceDir);
     BuildSectionRows();
 }
 

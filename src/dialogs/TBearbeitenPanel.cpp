@@ -417,8 +417,8 @@ void TBearbeiten::sb_WClick()
         Panel.ShowDirectValues(choice->Values);
         Panel.eS_K->setText(choice->TorsionFactor);
         exchange_.ProfileText = choice->ProfileText.isEmpty()
-                                     ? std::nullopt
-                                     : std::optional<QStringList>(choice->ProfileText);
+                                    ? std::nullopt
+                                    : std::optional<QStringList>(choice->ProfileText);
     } else {
         PanelEventsOn = false;
         Panel.cb_2->setChecked(choice->Variable);

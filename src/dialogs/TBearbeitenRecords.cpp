@@ -246,7 +246,7 @@ void TBearbeiten::Bes_2Click()
     CommitEditedCell();
     const int section = SelectedSection;
     if (section < 0 || section >= work_.SectionCount()) return;
-    const RecordEdit edit =
-        EditSectionDamping(work_.EditFieldTable[static_cast<size_t>(section)], *damping_, links_.Context().Modal);
+    const RecordEdit edit = EditSectionDamping(work_.EditFieldTable[static_cast<size_t>(section)],
+                                               *damping_, links_.Context().Modal);
     if (edit.Lengthened || edit.Changed) work_.EditorModified = true;
 }

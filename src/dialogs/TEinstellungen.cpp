@@ -150,7 +150,8 @@ void TEinstellungen::BuildView()
         QLabel *name = Named(new QLabel(QLatin1String(captions[i]), gB_0), labelNames[i]);
         name->setGeometry(8, top + 2, 36, 18);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TDEingabe *edit = Named(new TDEingabe(e_Integer, links_.Context().Separators, gB_0), editNames[i]);
+        TDEingabe *edit =
+            Named(new TDEingabe(e_Integer, links_.Context().Separators, gB_0), editNames[i]);
         edit->setGeometry(48, top, 60, 22);
         edit->setText(QLatin1String(texts[i]));
         name->setBuddy(edit);

@@ -46,8 +46,7 @@ QString Numbered(const char *prefix, int number)
 
 } // namespace
 
-TGelenk::TGelenk(DialogContext &context, QWidget *parent)
-    : QDialog(parent), links_(context, *this)
+TGelenk::TGelenk(DialogContext &context, QWidget *parent) : QDialog(parent), links_(context, *this)
 {
     const EntrySeparators &separators = context.Separators;
     setObjectName(QStringLiteral("TGelenk"));

@@ -536,8 +536,8 @@ void TQuerschnitt::ApplyPreset(const SectionChoicePreset &preset)
     };
     if (preset.SectionMode == DirectEntryMode) {
         exchange_.ProfileText = preset.ProfileText.isEmpty()
-                                     ? std::nullopt
-                                     : std::optional<QStringList>(preset.ProfileText);
+                                    ? std::nullopt
+                                    : std::optional<QStringList>(preset.ProfileText);
         sb_1Click(sb_00);
         // The caption follows the profile handed in, not one shown before.
         if (HasProfile()) PreviewProfile();

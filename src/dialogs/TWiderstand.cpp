@@ -19,8 +19,7 @@ constexpr std::array<const char *, 6> Captions{"b_Wk", "b_Wn", "b_Wb", "b_Vk", "
 
 } // namespace
 
-TWiderstand::TWiderstand(DialogContext &context, QWidget *parent)
-    : LinkedDialog(context, parent)
+TWiderstand::TWiderstand(DialogContext &context, QWidget *parent) : LinkedDialog(context, parent)
 {
     setObjectName(QStringLiteral("TWiderstand"));
     setWindowTitle(QStringLiteral("Widerstand"));

@@ -17,10 +17,12 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -256,6 +258,41 @@ TEST(StartUp, TheFormsAreCreatedInTheirOrder)
         if (qobject_cast<QDialog *>(child)) created.append(child->objectName());
     EXPECT_EQ(created, expected);
     EXPECT_EQ(&forms.TheModel().Host(), &forms.F_1.Host());
+}
+
+// The dialogs are made after the main window has read its folders and the
+// locale: every entry field of every form takes the locale's separators (a
+// German decimal comma, unlike a field's defaults), and the pictures come
+// from the folder beside the program.
+TEST(StartUp, TheDialogsTakeWhatTheMainWindowRead)
+{
+    TempSettings settings;
+    TempProgramFolder folder;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ProgramForms forms(LanguageEnglish, folder.Options());
+    QLocale::setDefault(before);
+    ASSERT_EQ(forms.F_1.Separators().DecimalSeparatorChar, u',');
+    EXPECT_EQ(forms.Context().IconDir, folder.Path() + "/Ico/");
+    EXPECT_EQ(forms.Context().ProgramFolder, folder.Path());
+    EXPECT_EQ(&forms.Context().TheModel, &forms.TheModel());
+    EXPECT_EQ(&forms.Context().Exchange, &forms.SharedProfile());
+    int fields = 0;
+    for (QObject *child : forms.F_1.children()) {
+        auto *dialog = qobject_cast<QDialog *>(child);
+        if (!dialog) continue;
+        for (const TDEingabe *edit : dialog->findChildren<TDEingabe *>()) {
+            EXPECT_EQ(edit->Separators(), forms.F_1.Separators())
+                << dialog->objectName().toStdString() << " " << edit->objectName().toStdString();
+            ++fields;
+        }
+    }
+    EXPECT_GT(fields, 100);
+
+    // The window's commands reach every form: half of them is refused.
+    FormRegistry half = forms.Registry();
+    half.Gelenk = nullptr;
+    EXPECT_THROW(forms.F_1.SetForms(half), std::invalid_argument);
 }
 
 // The batch mode never waits for a person: no language question, no box;

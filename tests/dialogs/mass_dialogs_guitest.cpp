@@ -303,10 +303,7 @@ TEST_F(MassesDialog, F1OpensTheHelpPage)
 class OffsetDialogs : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        model.State.LanguageIndex = LanguageGerman;
-    }
+    void SetUp() override { model.State.LanguageIndex = LanguageGerman; }
 
     Model model;
     RecordingPrompt prompt;

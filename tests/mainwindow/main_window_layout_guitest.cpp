@@ -1,3 +1,4 @@
+#include "../dialogs/support/DialogTestKit.h"
 #include "ImageView.h"
 #include "Model.h"
 #include "TDEingabe.h"
@@ -5,7 +6,6 @@
 #include "TGauge.h"
 #include "TRadioGroup.h"
 #include "WidgetColours.h"
-#include "../dialogs/support/DialogTestKit.h"
 #include "support/StartupFixture.h"
 #include "support/WindowDialogs.h"
 
@@ -31,7 +31,8 @@ protected:
     {
         model.State.LanguageIndex = LanguageEnglish;
         form = std::make_unique<TF_1>(model, folder.Options(), profiles);
-        dialogs = std::make_unique<WindowDialogs>(*form, model, profiles, desktop, folder.Options());
+        dialogs =
+            std::make_unique<WindowDialogs>(*form, model, profiles, desktop, folder.Options());
         form->FormShow();
     }
 
