@@ -24,7 +24,9 @@ ProgramWindow::ProgramWindow(int uiLanguage, const StartupOptions &options)
                .Exchange = profileExchange_,
                .IconDir = F_1.IconDir(),
                .ProgramFolder = options.ProgramFolder,
-               .Separators = F_1.Separators()}
+               .Separators = F_1.Separators(),
+               .Modal = ExecModal,
+               .Messages = nullptr}
 {
     screenFit_.Watch(F_1);
 }

@@ -141,6 +141,9 @@ inline DialogContext TestContext(Model &model, DesktopServices &desktop, Profile
                          .Desktop = desktop,
                          .Exchange = exchange,
                          .IconDir = iconDir,
+                         .ProgramFolder = QString(),
+                         .Separators = EntrySeparators{},
+                         .Modal = ExecModal,
                          .Messages = prompt};
 }
 

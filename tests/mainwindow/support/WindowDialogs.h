@@ -22,6 +22,7 @@ struct WindowDialogs
                   .IconDir = window.IconDir(),
                   .ProgramFolder = options.ProgramFolder,
                   .Separators = window.Separators(),
+                  .Modal = ExecModal,
                   .Messages = prompt},
           Dialogs(window, Context)
     {
