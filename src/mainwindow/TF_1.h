@@ -93,6 +93,8 @@ public:
          QWidget *parent = nullptr);
     ~TF_1() override;
 
+    // The program's other forms, made after the window; all of them, else
+    // std::invalid_argument.
     void SetForms(const FormRegistry &forms);
 
     // Size and place, first-start language question, texts, empty scheme and
