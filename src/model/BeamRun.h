@@ -53,9 +53,12 @@ public:
     // without elements is drawn as it is (cleared first while all members are
     // redrawn), except a frame's outside member edit mode.
     void BuildMember(const ViewState &view, LoadPass pass, AfterBuild after);
+    // The member built last for the frame run, which solves it, closes its
+    // ring and drops its ring joint nodes in place.
+    BuiltBeam &Working() { return built_; }
     // For a run that works on the member built last elsewhere (a frame's
-    // sweeps, the joint sub-models): takes it, leaving none, and keeps the
-    // one the run hands back.
+    // sweeps on the pool): takes it, leaving none, and keeps the one the run
+    // hands back (a sweep's member, a joint sub-model).
     BuiltBeam TakeBuilt();
     void KeepBuilt(BuiltBeam beam);
     // The member built last as it was before its last section was built

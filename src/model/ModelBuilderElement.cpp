@@ -115,7 +115,6 @@ int ModelBuilder::AddElement(int i, int first, bool straight, double h, double d
 
 void ModelBuilder::StartElement()
 {
-    Model &m = m_;
     const size_t i = built_.Records.size();
     built_.Records.resize(i + 1);
     ResetElementRecord(static_cast<int>(i));
