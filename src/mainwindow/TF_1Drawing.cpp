@@ -36,9 +36,9 @@ void TF_1::DrawBeamScheme(double Factor)
     // A single member is drawn on a fresh picture; the members of a frame
     // overview are drawn over each other.
     if (!model_.State.RedrawingAllMembers) ResetSchemeImage();
-    const SchemeJointUpdates updates = ::DrawBeamScheme(
-        schemeCanvas_, model_, model_.Beam.Built(), model_.View, schemeView_, Factor,
-        model_.Store.JointCandidates);
+    const SchemeJointUpdates updates =
+        ::DrawBeamScheme(schemeCanvas_, model_, model_.Beam.Built(), model_.View, schemeView_,
+                         Factor, model_.Store.JointCandidates);
     ApplyJointUpdates(updates, model_.Store.JointCandidates, schemeView_);
     Im->update();
 }

@@ -147,12 +147,14 @@ bool BeamRun::CalculateBeam(bool Reuse, bool Show, bool Built)
             } else {
                 m.Results.CopyResultSnapshot(built_, SnapshotCopy::GeometryFromResultSnapshot);
                 calculated = SolveChecked(omega);
-                if (calculated) m.Results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToResultSnapshot);
+                if (calculated)
+                    m.Results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToResultSnapshot);
             }
             if (calculated) {
                 m.Results.CopyResultSnapshot(built_, SnapshotCopy::GeometryFromMemberRow);
                 calculated = SolveChecked(omega);
-                if (calculated) m.Results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToMemberRow);
+                if (calculated)
+                    m.Results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToMemberRow);
             }
         } else {
             calculated = true; // "nur S" shows the static pass, which stays

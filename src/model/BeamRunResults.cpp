@@ -26,8 +26,8 @@ bool BeamRun::SolveChecked(double omega)
     std::optional<LooseSolve> loose;
     if (checkHold && !(loose = SolveLoose(omega))) return false;
     if (!RunBeamSolver(omega)) return false;
-    if (const auto problem =
-            NonFiniteResult(m.State.LanguageIndex, built_.Records, built_.LastElement, m.Store.CurrentMember))
+    if (const auto problem = NonFiniteResult(m.State.LanguageIndex, built_.Records,
+                                             built_.LastElement, m.Store.CurrentMember))
         throw CalculationRefused(*problem);
     if (checkHold) RefuseMechanism(omega, *loose);
     return true;
@@ -72,7 +72,8 @@ void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose)
 {
     Model &m = m_;
     const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, omega != 0.0);
-    const MotionFloor floor = LargerFloor(loose.Floor, RecordMotionFloor(built_.Records, built_.LastElement));
+    const MotionFloor floor =
+        LargerFloor(loose.Floor, RecordMotionFloor(built_.Records, built_.LastElement));
     if (const auto mechanism = FindMechanism({normal}, {loose.Motions}, floor))
         throw CalculationRefused(
             MechanismText(m.State.LanguageIndex, m.Store.CurrentMember, mechanism->Component));

@@ -287,7 +287,8 @@ void FrameRun::SolveJointSubModels(int nAll, double omega)
         {
             const ScopedValue loads(m.Solver.FreeEndLoads,
                                     FreeEndLoadsOf(static_cast<size_t>(nAll + j)));
-            m.Solver.ComputeBeamResponse(subModel.Records, subModel.LastElement, slot, false, omega);
+            m.Solver.ComputeBeamResponse(subModel.Records, subModel.LastElement, slot, false,
+                                         omega);
         }
         jointFreeEnds_.push_back(m.Solver.FreeEnds);
         m.Host().stepProgress();

@@ -166,16 +166,13 @@ void ModelBuilder::ParseSectionBuffer()
 
 void ModelBuilder::RefuseRecord(const QString &record, const QString &problem) const
 {
-    throw ModelBuildError(RecordRefusalText(m_.State.LanguageIndex, member_,
-                                            section_.Index, AddSectionIndex(section_.Index, record),
-                                            problem));
+    throw ModelBuildError(RecordRefusalText(m_.State.LanguageIndex, member_, section_.Index,
+                                            AddSectionIndex(section_.Index, record), problem));
 }
 
 void ModelBuilder::Refuse(TextId message, const QString &reason) const
 {
-    QString text = LanguageText(m_.State.LanguageIndex, message)
-                       .arg(section_.Index)
-                       .arg(member_);
+    QString text = LanguageText(m_.State.LanguageIndex, message).arg(section_.Index).arg(member_);
     if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
     throw ModelBuildError(text);
 }
@@ -202,8 +199,8 @@ void ModelBuilder::DiscretizeSection(LoadPass pass)
     Model &m = m_;
     buildMode_ = static_cast<int>(pass);
     ParseSectionBuffer();
-    Ez.push_back(
-        {built_.LastElement, static_cast<int32_t>(WorkSectionRecords.size()), RunningDirection, 0.0});
+    Ez.push_back({built_.LastElement, static_cast<int32_t>(WorkSectionRecords.size()),
+                  RunningDirection, 0.0});
 
     const std::vector<double> &g = section_.Geometry;
     if (g.empty()) Refuse(TextId::MissingGeometry);

@@ -152,8 +152,7 @@ int ModelBuilder::AddJointNode(int i, const SectionJoint &joint)
     r.Node.Point = joint.PointA;
     r.NodeLoads.Values.assign(6, TComplex{});
     if (m.State.FrameResultsValid) {
-        const TGL &entry =
-            m.Store.MemberJoints(member_)[static_cast<size_t>(joint.Index)];
+        const TGL &entry = m.Store.MemberJoints(member_)[static_cast<size_t>(joint.Index)];
         r.NodeLoads.Present = true;
         std::copy(entry.JointActions.begin(), entry.JointActions.end(), r.NodeLoads.Values.begin());
     }

@@ -2,7 +2,6 @@
 // removing the last section needs no new build to show what is left.
 #include "ModelBuilder.h"
 
-
 bool ModelBuilder::RemoveLastSectionHistory(BuiltBeam &beam)
 {
     if (Ez.empty()) return false;

@@ -43,10 +43,7 @@ public:
     // The table of the member built last (BeamRun::Built), or of the
     // records given.
     explicit ResultTable(const Model &model);
-    ResultTable(const Model &model, const ElementRecords &records)
-        : m_(model), records_(records)
-    {
-    }
+    ResultTable(const Model &model, const ElementRecords &records) : m_(model), records_(records) {}
 
     // The item of rG_R when the list was filled: 0 "A und S", 1 "nur S",
     // 2 "nur A". It chooses the source of a single beam with static-only
