@@ -8,9 +8,11 @@
 void BeamRun::BuildMember(const ViewState &view, LoadPass pass, AfterBuild after)
 {
     Model &m = m_;
-    // A failed build leaves no member to draw or solve.
+    // A failed build leaves no member to draw or solve; a new one takes the
+    // room of the one before.
+    ElementRecords room = std::move(built_.Records);
     built_ = BuiltBeam{};
-    built_ = m.Builder.BuildBeamModel(m.Store.CurrentMember, view, pass);
+    built_ = m.Builder.BuildBeamModel(m.Store.CurrentMember, view, pass, std::move(room));
     if (m.Store.MemberCount() == 0) return;
 
     m.Host().layoutResultsBox();

@@ -29,10 +29,12 @@ std::vector<double> PaddedTo18(std::vector<double> values)
 
 } // namespace
 
-BuiltBeam ModelBuilder::BuildBeamModel(int member, const ViewState &view, LoadPass pass)
+BuiltBeam ModelBuilder::BuildBeamModel(int member, const ViewState &view, LoadPass pass,
+                                       ElementRecords room)
 {
     Model &m = m_;
-    built_ = BuiltBeam{};
+    room.clear();
+    built_ = BuiltBeam{std::move(room), 0};
     member_ = member;
     shearCentres_ = view.cb_CK;
     LastPrincipalAngle = 0.0;

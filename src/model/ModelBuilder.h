@@ -41,7 +41,10 @@ public:
     // nothing: the caller keeps and shows what it built. A field that is not
     // a number raises NumberFormatError, a record of no known shape
     // RecordFormatError and a section that cannot be cut ModelBuildError.
-    BuiltBeam BuildBeamModel(int member, const ViewState &view, LoadPass pass);
+    // Room: the records of an earlier build, whose memory the new records
+    // take, so that building a member again allocates nothing.
+    BuiltBeam BuildBeamModel(int member, const ViewState &view, LoadPass pass,
+                             ElementRecords room = {});
 
     // Copies the current member's sections into WorkSectionRecords; returns the
     // index of the last section (-1 when there is none).
