@@ -2,54 +2,32 @@
 // the main window first, the profile editor last.
 #pragma once
 
+#include "DialogContext.h"
 #include "Model.h"
-#include "ProfileEditorStarter.h"
 #include "ProfileExchange.h"
+#include "ProgramDialogs.h"
 #include "QtDesktopServices.h"
 #include "ScreenFit.h"
 #include "StartupOptions.h"
-#include "TA_Pause.h"
-#include "TA_Stutze.h"
-#include "TBearbeiten.h"
-#include "TBelastung.h"
-#include "TBesonderheiten.h"
-#include "TBestandteil_G.h"
-#include "TEinstellungen.h"
 #include "TF_1.h"
-#include "TGelenk.h"
-#include "TK_Einfluss.h"
-#include "TLanguage.h"
-#include "TN_Proekt.h"
-#include "TProfil.h"
-#include "TQuerschnitt.h"
-#include "TSSS.h"
-#include "TStutze.h"
-#include "TWiderstand.h"
 
-class ProgramForms
+// The main window with what every form of the run shares, and the context its
+// dialogs are made with; it exists before the first dialog.
+class ProgramWindow
 {
 public:
-    ProgramForms(int uiLanguage, const StartupOptions &options);
-    ProgramForms(const ProgramForms &) = delete;
-    ProgramForms &operator=(const ProgramForms &) = delete;
+    ProgramWindow(int uiLanguage, const StartupOptions &options);
+    ProgramWindow(const ProgramWindow &) = delete;
+    ProgramWindow &operator=(const ProgramWindow &) = delete;
 
     Model &TheModel() { return model_; }
     // What the profile editor, the main window and the section dialogs share.
     ProfileExchange &SharedProfile() { return profileExchange_; }
-    ProfileEditorLauncher &ProfileEditor() { return profileEditor_; }
     TF_1 &MainForm() { return F_1; }
-    FormRegistry Registry();
-
-    // The first show follows as soon as the event loop runs.
-    void ScheduleShow();
+    // What the dialogs were made with; tests change what it shows them with.
+    DialogContext &Context() { return context_; }
 
 private:
-    // The new-section dialog and the table editor with the support, load and
-    // cross-section dialogs they use.
-    void LinkSectionDialogs();
-    // The folder of the profiles beside the program, made at start.
-    void MakeProfileFolder(const QString &programFolder);
-
     // Every window of the run stays on its screen.
     ScreenFit screenFit_;
     QtDesktopServices desktop_;
@@ -57,25 +35,23 @@ private:
     ProfileExchange profileExchange_;
 
 public:
-    // Members in creation order; the dialogs belong to the main window.
     TF_1 F_1;
-    TBestandteil_G Bestandteil_G;
-    TStutze Stutze;
-    TBelastung Belastung;
-    TSSS SSS;
-    TBearbeiten Bearbeiten;
-    TQuerschnitt Querschnitt;
-    TBesonderheiten Besonderheiten;
-    TA_Stutze A_Stutze;
-    TK_Einfluss K_Einfluss;
-    TWiderstand Widerstand;
-    TEinstellungen Einstellungen;
-    TA_Pause A_Pause;
-    TGelenk Gelenk;
-    TN_Proekt N_Proekt;
-    TLanguage Language;
-    TProfil Profil;
 
 private:
-    ProfileEditorStarter profileEditor_{Profil, profileExchange_};
+    // Made after the main window, which reads the icon folder and the
+    // locale's separators at its creation.
+    DialogContext context_;
+};
+
+class ProgramForms : public ProgramWindow, public ProgramDialogs
+{
+public:
+    ProgramForms(int uiLanguage, const StartupOptions &options);
+
+    // The first show follows as soon as the event loop runs.
+    void ScheduleShow();
+
+private:
+    // The folder of the profiles beside the program, made at start.
+    void MakeProfileFolder(const QString &programFolder);
 };

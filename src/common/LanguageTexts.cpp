@@ -652,6 +652,24 @@ const std::vector<Entry> &Table()
           QStringLiteral("файл результатов является символической ссылкой; через неё ничего не "
                          "записывается, ссылка и файл, на который она указывает, остаются без "
                          "изменений. Удалите ссылку или дайте проекту другое имя")}},
+        {TextId::FrameNeedsMemory,
+         {QStringLiteral("Der Rahmen aus %1 Balken und %2 Gelenken ist zu groß für den "
+                         "Speicher, den eine Berechnung belegen darf: er bräuchte mindestens "
+                         "%3 MB, erlaubt sind %4 MB"),
+          QStringLiteral("The frame of %1 members and %2 joints is too large for the memory a "
+                         "calculation may take: it would need at least %3 MB, and %4 MB are "
+                         "allowed"),
+          QStringLiteral("Рама из %1 балок и %2 шарниров слишком велика для памяти, доступной "
+                         "расчёту: ей потребовалось бы не менее %3 МБ, а допустимо %4 МБ")}},
+        {TextId::FrameTooManyToNumber,
+         {QStringLiteral("Der Rahmen aus %1 Balken und %2 Gelenken ist zu groß für eine "
+                         "Berechnung: sie nummeriert höchstens %3 Balken und Gelenke zusammen "
+                         "und höchstens %4 Gelenke"),
+          QStringLiteral("The frame of %1 members and %2 joints is too large for a "
+                         "calculation: it numbers at most %3 members and joints together and at "
+                         "most %4 joints"),
+          QStringLiteral("Рама из %1 балок и %2 шарниров слишком велика для расчёта: он "
+                         "нумерует не более %3 балок и шарниров вместе и не более %4 шарниров")}},
         {TextId::ProfileGroup,
          {QStringLiteral(" Profil "), QStringLiteral("  Profil  "), QStringLiteral("  Профиль  ")}},
         {TextId::ProfileResultsGroup,

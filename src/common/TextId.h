@@ -206,6 +206,10 @@ enum class TextId : int {
     // Files the program will not write.
     ResultFileLink = 350, // after the result file's path
 
+    // Frames too large for a calculation, refused before it starts.
+    FrameNeedsMemory = 360, // %1 members, %2 joints, %3 MB needed at least, %4 MB allowed
+    FrameTooManyToNumber,   // %1 members, %2 joints, %3 members and joints, %4 joints at most
+
     // The profile editor's captions and menu items.
     ProfileGroup = 400,
     ProfileResultsGroup,

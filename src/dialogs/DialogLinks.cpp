@@ -10,27 +10,28 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-DialogLinks::DialogLinks(QWidget &owner) : boxes_(owner) {}
+DialogLinks::DialogLinks(DialogContext &context, QWidget &owner) : context_(context), boxes_(owner)
+{
+}
 
 int DialogLinks::Language() const
 {
-    return model_ ? model_->State.LanguageIndex : -1;
+    return context_.TheModel.State.LanguageIndex;
 }
 
 const NumberLocale &DialogLinks::Locale() const
 {
-    static const NumberLocale plain;
-    return model_ ? model_->Locale : plain;
+    return context_.TheModel.Locale;
 }
 
 Prompt &DialogLinks::Messages()
 {
-    return prompt_ ? *prompt_ : boxes_;
+    return context_.Messages ? *context_.Messages : boxes_;
 }
 
 void DialogLinks::OpenHelp() const
 {
-    if (desktop_) OpenHelpPage(Language(), *desktop_);
+    OpenHelpPage(Language(), context_.Desktop);
 }
 
 bool DialogLinks::AnswerHelpKey(QKeyEvent &event)

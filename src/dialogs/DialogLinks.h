@@ -1,16 +1,15 @@
-// What a model dialog reaches outside itself: the model for the language and
-// the number locale, the desktop for the help page, and the prompt for its
-// messages. The program hands them in; tests hand in their own.
+// A model dialog's way to what it reaches outside itself, from the context it
+// was made with: the model for the language and the number locale, the
+// desktop for the help page, and the prompt for its messages.
 #pragma once
 
+#include "DialogContext.h"
 #include "NumberLocale.h"
 #include "Prompt.h"
 
 #include <QString>
 #include <vector>
 
-class DesktopServices;
-class Model;
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -19,20 +18,16 @@ class QWidget;
 class DialogLinks
 {
 public:
-    // The dialog's messages go to prompt, or to message boxes over owner
-    // when none is handed in.
-    explicit DialogLinks(QWidget &owner);
+    // The dialog's messages go to the context's prompt, or to message boxes
+    // over owner when the context names none.
+    DialogLinks(DialogContext &context, QWidget &owner);
 
-    void SetModel(Model *model) { model_ = model; }
-    void SetHelp(DesktopServices *desktop) { desktop_ = desktop; }
-    void SetPrompt(Prompt *prompt) { prompt_ = prompt; }
-
-    Model *TheModel() const { return model_; }
-    // -1 without a model.
+    const DialogContext &Context() const { return context_; }
+    Model &TheModel() const { return context_.TheModel; }
     int Language() const;
     const NumberLocale &Locale() const;
     Prompt &Messages();
-    // F1: the help page in the current language; nothing without a desktop.
+    // F1: the help page in the current language.
     void OpenHelp() const;
     // A key the dialog did not use: F1 opens the help page and is taken;
     // false for any other key.
@@ -60,10 +55,8 @@ private:
         QWidget &owner_;
     };
 
+    const DialogContext &context_;
     MessageBoxes boxes_;
-    Model *model_ = nullptr;
-    DesktopServices *desktop_ = nullptr;
-    Prompt *prompt_ = nullptr;
 };
 
 // An edit is left for another control of its dialog: a focus-out that is

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-LinkedDialog::LinkedDialog(QWidget *parent) : QDialog(parent), links_(*this) {}
-
-TDEingabe *LinkedDialog::ValueEdit(const QString &name, QWidget *parent)
+LinkedDialog::LinkedDialog(DialogContext &context, QWidget *parent)
+    : QDialog(parent), links_(context, *this)
 {
-    auto *edit = new TDEingabe(e_Real, EntrySeparators{}, parent);
+}
+
+TDEingabe *LinkedDialog::ValueEdit(const QString &name, QWidget *parent) const
+{
+    auto *edit = new TDEingabe(e_Real, links_.Context().Separators, parent);
     edit->setObjectName(name);
     edit->setText(QStringLiteral("0"));
     return edit;

@@ -1,6 +1,7 @@
 // What the masses, offset-support, kinematic-load and damping dialogs share:
-// the model for the language and the number locale, F1 for the help page,
-// captions set each time the dialog is shown, and its value edits.
+// the context they are made with (the model for the language and the number
+// locale, F1 for the help page), captions set each time the dialog is shown,
+// and its value edits.
 #pragma once
 
 #include "DialogLinks.h"
@@ -17,18 +18,15 @@ class LinkedDialog : public QDialog
     Q_OBJECT
 
 public:
-    void SetModel(Model *model) { links_.SetModel(model); }
-    void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
-    void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
-
     // The captions in the model's language; nothing changes without one.
     virtual void FormShow() = 0;
 
 protected:
-    explicit LinkedDialog(QWidget *parent);
+    LinkedDialog(DialogContext &context, QWidget *parent);
 
-    // A value edit of kind e_Real with the text "0".
-    static TDEingabe *ValueEdit(const QString &name, QWidget *parent);
+    // A value edit of kind e_Real with the text "0", with the locale's
+    // separators.
+    TDEingabe *ValueEdit(const QString &name, QWidget *parent) const;
     static QPushButton *Button(const QString &name, const QString &text, QWidget *parent);
 
     DialogLinks &Links() { return links_; }

@@ -20,9 +20,9 @@ constexpr int UnitLeft = 176;
 
 } // namespace
 
-PositionDialog::PositionDialog(QWidget *parent, TDEingabe *&positionEdit,
+PositionDialog::PositionDialog(DialogContext &context, QWidget *parent, TDEingabe *&positionEdit,
                                const QString &positionName)
-    : QDialog(parent), pZ(new QFrame(this)), sG(new QToolButton(pZ)), links_(*this)
+    : QDialog(parent), pZ(new QFrame(this)), sG(new QToolButton(pZ)), links_(context, *this)
 {
     setFixedSize(NarrowWidth, DialogHeight);
 
@@ -56,9 +56,9 @@ PositionDialog::PositionDialog(QWidget *parent, TDEingabe *&positionEdit,
     connect(b2, &QPushButton::clicked, this, [this] { done(2); });
 }
 
-TDEingabe *PositionDialog::ValueEdit(const QString &name, QWidget *parent)
+TDEingabe *PositionDialog::ValueEdit(const QString &name, QWidget *parent) const
 {
-    auto *edit = new TDEingabe(e_Real, EntrySeparators{}, parent);
+    auto *edit = new TDEingabe(e_Real, links_.Context().Separators, parent);
     edit->setObjectName(name);
     edit->setText(QStringLiteral("0"));
     return edit;

@@ -21,10 +21,6 @@ class PositionDialog : public QDialog
     Q_OBJECT
 
 public:
-    void SetModel(Model *model) { links_.SetModel(model); }
-    void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
-    void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
-
     // The section the position lies on: its kind, L of a straight piece, R
     // and the arc angle A in degrees of an arc.
     int Kind = StraightSection;
@@ -53,10 +49,12 @@ public:
     QPushButton *b1, *b2;
 
 protected:
-    PositionDialog(QWidget *parent, TDEingabe *&positionEdit, const QString &positionName);
+    PositionDialog(DialogContext &context, QWidget *parent, TDEingabe *&positionEdit,
+                   const QString &positionName);
 
-    // A value edit of kind e_Real with the text "0".
-    TDEingabe *ValueEdit(const QString &name, QWidget *parent);
+    // A value edit of kind e_Real with the text "0", with the locale's
+    // separators.
+    TDEingabe *ValueEdit(const QString &name, QWidget *parent) const;
     // Places the name, edit and unit of value row 0 .. 5.
     static void PlaceRow(int row, QLabel &name, TDEingabe &edit, QLabel &unit);
     // OK and Cancel for a dialog of this width.

@@ -47,9 +47,10 @@ SectionPanel::SectionPanel(QWidget &form, DialogLinks &links) : form_(form), lin
 
 QImage SectionPanel::IconPicture(const QString &fileName) const
 {
-    if (iconDir_.isEmpty()) return {};
-    QImage picture(iconDir_ + fileName);
-    if (picture.isNull()) picture = QImage(iconDir_ + NoPicture);
+    const QString &iconDir = links_.Context().IconDir;
+    if (iconDir.isEmpty()) return {};
+    QImage picture(iconDir + fileName);
+    if (picture.isNull()) picture = QImage(iconDir + NoPicture);
     return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -68,9 +68,8 @@ public:
 
     // --- Pictures. ---
 
-    // The folder of the section pictures, with its trailing "/".
-    void SetIconDir(const QString &iconDir) { iconDir_ = iconDir; }
-    // A picture of the folder, or its empty cross when the file is missing.
+    // A picture of the context's icon folder, or its empty cross when the
+    // file is missing.
     QImage IconPicture(const QString &fileName) const;
     void ShowPictures(const QImage &start, const QImage &end);
     const QImage &StartImage() const { return start_; }
@@ -195,7 +194,6 @@ private:
 
     QWidget &form_;
     DialogLinks &links_;
-    QString iconDir_;
     QLabel *startPicture_ = nullptr, *endPicture_ = nullptr;
     QImage start_, end_;
     std::vector<QLabel *> torsionCaptions_;

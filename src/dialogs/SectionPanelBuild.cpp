@@ -2,6 +2,7 @@
 // placed where the form says.
 #include "SectionPanel.h"
 
+#include "DialogLinks.h"
 #include "NamedLabel.h"
 #include "SectionPanelTexts.h"
 #include "TDEingabe.h"
@@ -48,7 +49,7 @@ QRect RowPlace(const QRect &first, int step, int row)
 
 TDEingabe *SectionPanel::Edit(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *edit = new TDEingabe(e_Real, EntrySeparators{}, parent);
+    auto *edit = new TDEingabe(e_Real, links_.Context().Separators, parent);
     edit->setObjectName(name);
     edit->setText(text);
     edit->installEventFilter(this);

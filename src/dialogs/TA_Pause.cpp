@@ -2,6 +2,7 @@
 
 #include "EventGuard.h"
 #include "ImageView.h"
+#include "Model.h"
 #include "ModelHost.h"
 #include "OscillationPhase.h"
 #include "Rounding.h"
@@ -53,8 +54,9 @@ int Rnd(double x)
 
 } // namespace
 
-TA_Pause::TA_Pause(QWidget *parent)
-    : QDialog(parent), imImage_(ClientWidth, ClientHeight - DialTop, QImage::Format_RGB32)
+TA_Pause::TA_Pause(DialogContext &context, QWidget *parent)
+    : QDialog(parent), context_(context),
+      imImage_(ClientWidth, ClientHeight - DialTop, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("TA_Pause"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -87,10 +89,17 @@ TA_Pause::TA_Pause(QWidget *parent)
     connect(s_S, &QToolButton::clicked, this, &TA_Pause::s_SClick);
 
     s_Pause->setEnabled(false);
+    ShowGlyphs();
 }
 
-void TA_Pause::SetIconDir(const QString &iconDir)
+ModelHost &TA_Pause::Host() const
 {
+    return context_.TheModel.Host();
+}
+
+void TA_Pause::ShowGlyphs()
+{
+    const QString &iconDir = context_.IconDir;
     const std::array<QToolButton *, 5> buttons{s_Z, s_P, s_Pause, s_S, s_W};
     for (size_t i = 0; i < Buttons.size(); ++i) {
         const QString file = iconDir + QLatin1String(Buttons[i].Glyph);
@@ -111,8 +120,7 @@ void TA_Pause::EnableButtons(bool Enable)
 
 bool TA_Pause::Draw(const std::function<void()> &work)
 {
-    if (!host_) return false;
-    if (RunGuarded(*host_, work)) return true;
+    if (RunGuarded(Host(), work)) return true;
     StopPlay();
     return false;
 }
@@ -121,7 +129,7 @@ void TA_Pause::StepPhase(int Direction)
 {
     const int step = SteppedPhase(PhaseStep, Direction);
     if (step < 0 || step > PhaseStepsPerPeriod) return;
-    if (!Draw([this, step] { DrawPhase(*host_, step); })) return;
+    if (!Draw([this, step] { DrawPhase(Host(), step); })) return;
     PhaseStep = step;
     DrawPhaseDial();
 }
@@ -136,7 +144,7 @@ void TA_Pause::s_PClick()
         return;
     }
     // The step reached is drawn at once; the pause comes after it.
-    if (!Draw([this] { DrawPhase(*host_, PhaseStep); })) return;
+    if (!Draw([this] { DrawPhase(Host(), PhaseStep); })) return;
     DrawPhaseDial();
     playTimer_.start();
 }
@@ -149,7 +157,7 @@ void TA_Pause::PlayTimerTick()
         return;
     }
     bool more = false;
-    if (!Draw([this, &more] { more = PlayTick(*host_, PhaseStep); })) return;
+    if (!Draw([this, &more] { more = PlayTick(Host(), PhaseStep); })) return;
     if (!more) {
         StopPlay();
         return;

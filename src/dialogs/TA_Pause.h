@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "DialogContext.h"
 
 #include <QDialog>
 #include <QImage>
@@ -25,12 +26,9 @@ public:
     // Pause between two steps of the play.
     static constexpr int PlayInterval = 300;
 
-    explicit TA_Pause(QWidget *parent = nullptr);
-
-    // Where the phases are drawn: the main window. Without one nothing is drawn.
-    void SetHost(ModelHost *host) { host_ = host; }
-    // The folder of the buttons' glyphs.
-    void SetIconDir(const QString &iconDir);
+    // The phases are drawn on the screen of the context's model, the main
+    // window; the buttons' glyphs come from its icon folder.
+    explicit TA_Pause(DialogContext &context, QWidget *parent = nullptr);
 
     // The phase step 0..24; the main window puts it back to 0 after every
     // calculation and whenever the diagrams change.
@@ -72,11 +70,14 @@ protected:
 
 private:
     void FormShow();
+    // The buttons' glyphs; a button whose file is missing keeps its text.
+    void ShowGlyphs();
     void StopPlay();
+    ModelHost &Host() const;
     // Draws one phase; an error stops the play and is shown.
     bool Draw(const std::function<void()> &work);
 
-    ModelHost *host_ = nullptr;
+    const DialogContext &context_;
     QTimer playTimer_;
     QImage imImage_;
     Canvas imCanvas_{imImage_};

@@ -54,7 +54,7 @@ constexpr std::array<int, 6> PanelRows{4, 3, 3, 2, 2, 2};
 
 } // namespace
 
-TA_Stutze::TA_Stutze(QWidget *parent) : LinkedDialog(parent)
+TA_Stutze::TA_Stutze(DialogContext &context, QWidget *parent) : LinkedDialog(context, parent)
 {
     setObjectName(QStringLiteral("TA_Stutze"));
     setWindowTitle(QStringLiteral("A_Stutze"));

@@ -19,7 +19,7 @@ class TA_Stutze : public LinkedDialog
     Q_OBJECT
 
 public:
-    explicit TA_Stutze(QWidget *parent = nullptr);
+    explicit TA_Stutze(DialogContext &context, QWidget *parent = nullptr);
 
     // Shows the record's fields 3 .. 18 through the modal call; the sixteen
     // texts after OK, none after Cancel.

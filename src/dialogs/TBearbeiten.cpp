@@ -125,7 +125,8 @@ QPushButton *Button(const QString &name, const QString &text, QWidget *parent)
 
 } // namespace
 
-TBearbeiten::TBearbeiten(QWidget *parent) : QDialog(parent), links_(*this)
+TBearbeiten::TBearbeiten(DialogContext &context, QWidget *parent)
+    : QDialog(parent), links_(context, *this), exchange_(context.Exchange)
 {
     setObjectName(QStringLiteral("TBearbeiten"));
     setWindowTitle(QStringLiteral("Bearbeiten"));
@@ -166,7 +167,7 @@ TBearbeiten::TBearbeiten(QWidget *parent) : QDialog(parent), links_(*this)
 
 TDEingabe *TBearbeiten::Edit(const QString &name, QWidget *parent, T_Ein kind)
 {
-    auto *edit = new TDEingabe(kind, separators_, parent);
+    auto *edit = new TDEingabe(kind, links_.Context().Separators, parent);
     edit->setObjectName(name);
     edit->setText(QStringLiteral("0"));
     edit->installEventFilter(this);
@@ -405,17 +406,6 @@ void TBearbeiten::ConnectGrids()
     }
 }
 
-void TBearbeiten::SetExchange(ProfileExchange *exchange)
-{
-    exchange_ = exchange ? exchange : &ownExchange_;
-}
-
-void TBearbeiten::SetSeparators(const EntrySeparators &separators)
-{
-    separators_ = separators;
-    ApplyEntrySeparators(*this, separators);
-}
-
 void TBearbeiten::FormShow()
 {
     EditorShowing = true;
@@ -445,7 +435,7 @@ void TBearbeiten::JoinModelLines()
 void TBearbeiten::b2Click()
 {
     EditorShowing = false;
-    exchange_->ProfileText.reset();
+    exchange_.ProfileText.reset();
     work_.Discard();
     for (CellGrid *grid : {sb_V, sb_S, sb_B})
         grid->Clear();

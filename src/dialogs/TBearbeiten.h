@@ -41,36 +41,24 @@ class TBearbeiten : public QDialog
     Q_OBJECT
 
 public:
-    explicit TBearbeiten(QWidget *parent = nullptr);
+    // The editor and its child dialogs are shown through the context's modal
+    // call; the profile text is the context's exchange, shared with the
+    // cross-section dialog and the profile editor; the option cell's document
+    // lies in the context's program folder.
+    explicit TBearbeiten(DialogContext &context, QWidget *parent = nullptr);
 
-    void SetModel(Model *model) { links_.SetModel(model); }
-    void SetHelp(DesktopServices *desktop)
-    {
-        links_.SetHelp(desktop);
-        desktop_ = desktop;
-    }
-    void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
-    // The folder of the section pictures, with its trailing "/".
-    void SetIconDir(const QString &iconDir) { Panel.SetIconDir(iconDir); }
-    // The profile text shared with the cross-section dialog and the profile
-    // editor; the editor keeps one of its own until the program hands it in.
-    void SetExchange(ProfileExchange *exchange);
-    // The cross-section dialog; without one sb_W does nothing.
+    // The cross-section dialog, made after the editor; without one sb_W does
+    // nothing.
     void SetChooser(SectionChooser *chooser) { chooser_ = chooser; }
-    // How the editor's child dialogs are shown; ExecModal by default.
-    void SetModalCall(ModalCall call) { modal_ = std::move(call); }
-    // The locale's separators for the entry cells made at run time.
-    void SetSeparators(const EntrySeparators &separators);
     // The dialogs that add a support or a load; without them the buttons do
     // nothing.
     void SetSupportDialogs(TStutze *stutze, TBelastung *belastung);
     // The dialogs of the masses, a support's offsets, the kinematic loads and
-    // the damping; without them their buttons do nothing.
+    // the damping, made after the editor; without them their buttons do
+    // nothing.
     void SetRecordDialogs(TBesonderheiten *masses, TA_Stutze *offsets, TK_Einfluss *kinematic,
                           TWiderstand *damping);
-    // The program's folder, where the option cell's document lies.
-    void SetProgramDir(const QString &programDir) { programDir_ = programDir; }
-    // The document F1 opens in a load's option cell.
+    // The document F1 opens in a load's option cell, in the program's folder.
     static const QString OptionDocument;
 
     // The work tables: the records being edited and what OK hands back.
@@ -273,19 +261,14 @@ private:
 
     DialogLinks links_;
     EditorWorkTables work_;
-    ProfileExchange ownExchange_;
-    ProfileExchange *exchange_ = &ownExchange_;
+    ProfileExchange &exchange_;
     SectionChooser *chooser_ = nullptr;
-    DesktopServices *desktop_ = nullptr;
     TStutze *stutze_ = nullptr;
     TBesonderheiten *masses_ = nullptr;
     TA_Stutze *offsets_ = nullptr;
     TK_Einfluss *kinematic_ = nullptr;
     TWiderstand *damping_ = nullptr;
     TBelastung *belastung_ = nullptr;
-    QString programDir_;
-    ModalCall modal_ = ExecModal;
-    EntrySeparators separators_;
     // The section row whose selection was refused when it was entered.
     int refusedRow_ = -1;
 

@@ -58,9 +58,9 @@ void AddRecordRow(CellGrid &grid, const QString &name, int width, int section, i
 
 std::optional<EditedSections> TBearbeiten::EditCurrentMember()
 {
-    exchange_->ProfileText.reset();
+    exchange_.ProfileText.reset();
     PrepareBearbeitenForm();
-    if (modal_(*this) != 1) return std::nullopt;
+    if (links_.Context().Modal(*this) != 1) return std::nullopt;
     return EditedSections{work_.EditedSectionRecords, work_.EditedSectionProfiles};
 }
 
@@ -75,20 +75,18 @@ void TBearbeiten::PrepareBearbeitenForm()
 void TBearbeiten::LoadModelRows()
 {
     sb_OK->hide();
-    Model *model = links_.TheModel();
-    if (!model) return;
-    work_.LoadModelRows(model->Store);
+    const Model &model = links_.TheModel();
+    work_.LoadModelRows(model.Store);
     // Files for looking into the profile references; one that cannot be
     // written is no reason to stop editing.
-    if (!model->State.ServiceDir.isEmpty())
-        work_.WriteProfileReferenceFiles(model->State.ServiceDir);
+    if (!model.State.ServiceDir.isEmpty()) work_.WriteProfileReferenceFiles(model.State.ServiceDir);
     BuildSectionRows();
 }
 
 TDEingabe *TBearbeiten::NewCell(const QString &name, T_Ein kind, uint32_t fontColour,
                                 int helpContext, int tag, const QString &text)
 {
-    auto *cell = new TDEingabe(kind, separators_);
+    auto *cell = new TDEingabe(kind, links_.Context().Separators);
     cell->setObjectName(name);
     cell->setProperty("HelpContext", helpContext);
     cell->setProperty("Tag", tag);

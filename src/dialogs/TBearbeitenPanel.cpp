@@ -60,8 +60,8 @@ bool TBearbeiten::bbClick(int row)
     // Dimensions typed for the section shown are applied before another
     // section is shown.
     if (sb_OK->isVisibleTo(this) && !ApplyDimensions(false)) return false;
-    exchange_->ProfileText.reset();
-    exchange_->SectionResultValid = false;
+    exchange_.ProfileText.reset();
+    exchange_.SectionResultValid = false;
     EditorShapeCode = 0;
     HighlightSection(row);
     SelectedSection = row;
@@ -146,8 +146,8 @@ TBearbeiten::ShapeView TBearbeiten::ComputeStartEndProperties(const std::array<d
     view.Drawn = drawn && view.Valid;
     if (view.Drawn) Panel.ShowPictures(startImage, endImage);
     Panel.ShowFlangeNumbering(code);
-    exchange_->SectionResultValid = view.Valid && atEnd.ThinWalledTorsion;
-    Panel.ShowTorsionCaption(exchange_->SectionResultValid);
+    exchange_.SectionResultValid = view.Valid && atEnd.ThinWalledTorsion;
+    Panel.ShowTorsionCaption(exchange_.SectionResultValid);
     p_22->setEnabled(true);
     return view;
 }
@@ -193,7 +193,7 @@ void TBearbeiten::ShowDirectValues(int section, int record)
         for (int f = 0; f <= ValuesTorsionFactorField; ++f)
             fields.append(field(f));
         const QStringList text = QStringList{RecordPlacementLine(fields)} + *profile;
-        exchange_->ProfileText = text;
+        exchange_.ProfileText = text;
         QImage image(ImageWidth, ImageHeight, QImage::Format_RGB32);
         Canvas canvas(image);
         const ProfilePreview preview =
@@ -206,8 +206,8 @@ void TBearbeiten::ShowDirectValues(int section, int record)
         const QImage picture = Panel.IconPicture(NoPicture);
         Panel.ShowPictures(picture, picture);
     }
-    exchange_->SectionResultValid = thinWalled;
-    exchange_->SectionResult.Valid = false;
+    exchange_.SectionResultValid = thinWalled;
+    exchange_.SectionResult.Valid = false;
     Panel.ShowTorsionCaption(thinWalled);
     KJkFieldIndex = ValuesTorsionFactorField;
 }
@@ -260,8 +260,8 @@ CrossSectionPanel TBearbeiten::PanelContent() const
     panel.End = InRecordOrder(Panel.EndTexts());
     panel.Variable = Panel.cb_2->isChecked();
     panel.TorsionFactor = Panel.e_Jk->text();
-    if (exchange_->ProfileText && !exchange_->ProfileText->isEmpty())
-        panel.ProfileText = exchange_->ProfileText;
+    if (exchange_.ProfileText && !exchange_.ProfileText->isEmpty())
+        panel.ProfileText = exchange_.ProfileText;
     return panel;
 }
 
@@ -270,7 +270,7 @@ void TBearbeiten::StoreSectionLine(int section, int record)
     const bool inserting = !work_.HasRecord(section, record);
     int stored = record;
     work_.StoreSectionLine(section, stored, PanelContent());
-    exchange_->SectionResult.Valid = false;
+    exchange_.SectionResult.Valid = false;
     if (section != SelectedSection) return;
     CrossSectionRecordIndex = stored;
     // The records behind the new one moved: the grids point at them anew.
@@ -396,7 +396,7 @@ void TBearbeiten::sb_WClick()
         preset.TorsionFactor = Panel.eS_K->text();
         preset.StartPicture = Panel.StartImage();
         preset.EndPicture = Panel.StartImage();
-        if (exchange_->ProfileText) preset.ProfileText = *exchange_->ProfileText;
+        if (exchange_.ProfileText) preset.ProfileText = *exchange_.ProfileText;
     } else {
         preset.SectionMode = EditorShapeCode;
         preset.StartDimensions = InRecordOrder(Panel.StartTexts());
@@ -416,9 +416,9 @@ void TBearbeiten::sb_WClick()
     if (EditorShapeCode == 0) {
         Panel.ShowDirectValues(choice->Values);
         Panel.eS_K->setText(choice->TorsionFactor);
-        exchange_->ProfileText = choice->ProfileText.isEmpty()
-                                     ? std::nullopt
-                                     : std::optional<QStringList>(choice->ProfileText);
+        exchange_.ProfileText = choice->ProfileText.isEmpty()
+                                    ? std::nullopt
+                                    : std::optional<QStringList>(choice->ProfileText);
     } else {
         PanelEventsOn = false;
         Panel.cb_2->setChecked(choice->Variable);
@@ -426,7 +426,7 @@ void TBearbeiten::sb_WClick()
         Panel.ShowDimensions(InEditOrder(choice->StartDimensions),
                              InEditOrder(choice->EndDimensions));
         Panel.e_Jk->setText(choice->TorsionFactor);
-        exchange_->ProfileText.reset();
+        exchange_.ProfileText.reset();
     }
     // The choice replaces whatever was typed and not applied.
     sb_OK->hide();

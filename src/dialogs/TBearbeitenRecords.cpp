@@ -106,7 +106,7 @@ void TBearbeiten::Q_b1Click(QToolButton *sender)
     TBelastung &dialog = *belastung_;
     dialog.Preset(button, *limits, sender->icon());
     if (limits->Kind != StraightSection) dialog.SetPositionCaption(ArcPositionCaption);
-    if (modal_(dialog) != 1) return;
+    if (links_.Context().Modal(dialog) != 1) return;
     SixValueTexts start, end;
     for (size_t i = 0; i < start.size(); ++i) {
         start[i] = dialog.StartValues[i]->text();
@@ -131,7 +131,7 @@ void TBearbeiten::s_8Click(QToolButton *sender)
     TStutze &dialog = *stutze_;
     dialog.Preset(button, *limits, sender->icon());
     if (limits->Kind != StraightSection) dialog.SetPositionCaption(ArcPositionCaption);
-    if (modal_(dialog) != 1) return;
+    if (links_.Context().Modal(dialog) != 1) return;
     SixValueTexts values;
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = dialog.Stiffnesses[i]->text();
@@ -183,20 +183,20 @@ void TBearbeiten::beEKeyDown(int row, int column, QKeyEvent *key)
     // The record takes it at once, as leaving the cell would.
     work_.CommitCell(EditorGrid::Loads, HelpContext(sb_B->Row(row)), HelpContext(cell), OptionTag,
                      text, links_.Locale());
-    const Model *model = links_.TheModel();
-    if (!harmonic && model && model->Store.FrameMode)
+    if (!harmonic && links_.TheModel().Store.FrameMode)
         links_.Messages().ask(FrameOptionNotice, FrameOptionCaption, PromptButtons::Ok);
 }
 
 void TBearbeiten::OpenOptionDocument()
 {
-    const QString path = QDir(programDir_).filePath(OptionDocument);
-    if (programDir_.isEmpty() || !QFileInfo(path).isFile()) {
+    const QString &programFolder = links_.Context().ProgramFolder;
+    const QString path = QDir(programFolder).filePath(OptionDocument);
+    if (programFolder.isEmpty() || !QFileInfo(path).isFile()) {
         links_.Messages().ask(LanguageText(links_.Language(), TextId::DocumentMissing).arg(path),
                               windowTitle(), PromptButtons::Ok);
         return;
     }
-    if (desktop_) desktop_->openFile(path);
+    links_.Context().Desktop.openFile(path);
 }
 
 void TBearbeiten::Bes_1Click()
@@ -208,7 +208,7 @@ void TBearbeiten::Bes_1Click()
     // The dialog keeps a position within the section as the support and
     // load dialogs do.
     EditMasses(work_.EditFieldTable[static_cast<size_t>(section)], section,
-               work_.SectionLimits(section, links_.Locale()), *masses_, modal_);
+               work_.SectionLimits(section, links_.Locale()), *masses_, links_.Context().Modal);
     work_.EditorModified = true;
 }
 
@@ -220,7 +220,7 @@ void TBearbeiten::s_08Click()
     const int record = work_.ShownSupportRecord(section, SelectedSupportRow);
     if (record < 0) return;
     const RecordEdit edit = EditOffsetSupport(work_.EditFieldTable[static_cast<size_t>(section)],
-                                              record, *offsets_, *damping_, modal_);
+                                              record, *offsets_, *damping_, links_.Context().Modal);
     if (!edit.Lengthened && !edit.Changed) return;
     work_.EditorModified = true;
     BuildSupportRows(section);
@@ -233,7 +233,7 @@ void TBearbeiten::K_b4Click()
     const int section = SelectedSection;
     if (section < 0 || section >= work_.SectionCount()) return;
     if (AddKinematicLoad(work_.EditFieldTable[static_cast<size_t>(section)], section, *kinematic_,
-                         modal_)
+                         links_.Context().Modal)
             .empty())
         return;
     work_.EditorModified = true;
@@ -246,7 +246,7 @@ void TBearbeiten::Bes_2Click()
     CommitEditedCell();
     const int section = SelectedSection;
     if (section < 0 || section >= work_.SectionCount()) return;
-    const RecordEdit edit =
-        EditSectionDamping(work_.EditFieldTable[static_cast<size_t>(section)], *damping_, modal_);
+    const RecordEdit edit = EditSectionDamping(work_.EditFieldTable[static_cast<size_t>(section)],
+                                               *damping_, links_.Context().Modal);
     if (edit.Lengthened || edit.Changed) work_.EditorModified = true;
 }

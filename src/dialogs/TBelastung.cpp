@@ -35,8 +35,8 @@ constexpr int EndLeft = 8;
 
 } // namespace
 
-TBelastung::TBelastung(QWidget *parent)
-    : PositionDialog(parent, eL_0, QStringLiteral("eL_0")), p_L(new QFrame(this)),
+TBelastung::TBelastung(DialogContext &context, QWidget *parent)
+    : PositionDialog(context, parent, eL_0, QStringLiteral("eL_0")), p_L(new QFrame(this)),
       cb_2(new QCheckBox(QStringLiteral("Veränderlich"), p_L))
 {
     setObjectName(QStringLiteral("TBelastung"));

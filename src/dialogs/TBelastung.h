@@ -14,7 +14,7 @@ class TBelastung : public PositionDialog
     Q_OBJECT
 
 public:
-    explicit TBelastung(QWidget *parent = nullptr);
+    explicit TBelastung(DialogContext &context, QWidget *parent = nullptr);
 
     static constexpr int WideWidth = 470;
 

@@ -68,7 +68,8 @@ int Property(const QObject *object, const char *name)
 
 } // namespace
 
-TBesonderheiten::TBesonderheiten(QWidget *parent) : LinkedDialog(parent)
+TBesonderheiten::TBesonderheiten(DialogContext &context, QWidget *parent)
+    : LinkedDialog(context, parent)
 {
     setObjectName(QStringLiteral("TBesonderheiten"));
     setWindowTitle(QStringLiteral("Besonderheiten"));
@@ -191,6 +192,7 @@ TBesonderheiten::TBesonderheiten(QWidget *parent) : LinkedDialog(parent)
     b2 = Button(QStringLiteral("b2"), QStringLiteral("Abbrechen"), this);
     b1->setGeometry(DialogWidth - 96, 250, 86, 28);
     b2->setGeometry(DialogWidth - 188, 250, 86, 28);
+    ShowButtonPictures();
     connect(b1, &QPushButton::clicked, this, [this] { Guarded([this] { b1Click(); }); });
     connect(b2, &QPushButton::clicked, this, [this] { done(2); });
 
@@ -206,16 +208,9 @@ TBesonderheiten::TBesonderheiten(QWidget *parent) : LinkedDialog(parent)
     });
 }
 
-void TBesonderheiten::SetSeparators(const EntrySeparators &separators)
+void TBesonderheiten::ShowButtonPictures()
 {
-    separators_ = separators;
-    for (TDEingabe *edit : MassDetailEdits)
-        edit->SetSeparators(separators);
-}
-
-void TBesonderheiten::SetIconDir(const QString &iconDir)
-{
-    iconDir_ = iconDir;
+    const QString &iconDir = Links().Context().IconDir;
     sB_1->setIcon(QIcon(QPixmap(iconDir + MassTextsOf(QStringLiteral("H")).Picture)));
     sB_2->setIcon(QIcon(QPixmap(iconDir + MassTextsOf(QStringLiteral("A")).Picture)));
 }
@@ -266,7 +261,7 @@ int TBesonderheiten::BuildMassRows()
         panel->setProperty("Tag", i);
         panel->setProperty("HelpContext", NotEnteredContext);
         for (int k = 0; k < CellsPerRow; ++k) {
-            auto *cell = new TDEingabe(k == 0 ? e_String : e_Real, separators_);
+            auto *cell = new TDEingabe(k == 0 ? e_String : e_Real, Links().Context().Separators);
             cell->setObjectName(QStringLiteral("eM_%1%2").arg(i).arg(k));
             cell->setProperty("HelpContext", entry);
             cell->setProperty("Tag", k + 2);
@@ -311,7 +306,7 @@ void TBesonderheiten::ShowKind(const QString &kind)
         ColumnLabels[c]->setText(texts.Columns[c]);
     for (size_t k = 0; k < KindDetailIndex.size(); ++k)
         DetailLabels[static_cast<size_t>(KindDetailIndex[k])]->setText(texts.Details[k]);
-    Im_AG->setPixmap(QPixmap(iconDir_ + texts.Picture));
+    Im_AG->setPixmap(QPixmap(Links().Context().IconDir + texts.Picture));
     const int language = Links().Language();
     gb_4->setTitle(LanguageText(IsUiLanguage(language) ? language : LanguageGerman, texts.Caption));
 }

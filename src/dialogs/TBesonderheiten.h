@@ -23,12 +23,7 @@ class TBesonderheiten : public LinkedDialog
     Q_OBJECT
 
 public:
-    explicit TBesonderheiten(QWidget *parent = nullptr);
-
-    // The folder of the pictures RF_7.bmp and RF_8.bmp, with its trailing "/".
-    void SetIconDir(const QString &iconDir);
-    // The locale's separators for the edits and the cells made at run time.
-    void SetSeparators(const EntrySeparators &separators);
+    explicit TBesonderheiten(DialogContext &context, QWidget *parent = nullptr);
 
     // Shows the masses through the modal call; positions are kept within the
     // section when its limits are known. After OK the list holds the edited
@@ -99,7 +94,8 @@ private:
     QString FieldName(int entry, int field) const;
     int EntryOfRow(int row) const;
 
-    QString iconDir_;
-    EntrySeparators separators_;
+    // The pictures RF_7.bmp and RF_8.bmp on sB_1 and sB_2.
+    void ShowButtonPictures();
+
     int currentEntry_ = -1;
 };

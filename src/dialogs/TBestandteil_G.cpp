@@ -59,7 +59,8 @@ QString GroupCaption(const QString &text)
 
 } // namespace
 
-TBestandteil_G::TBestandteil_G(QWidget *parent) : QDialog(parent), links_(*this)
+TBestandteil_G::TBestandteil_G(DialogContext &context, QWidget *parent)
+    : QDialog(parent), links_(context, *this)
 {
     setObjectName(QStringLiteral("TBestandteil_G"));
     setWindowTitle(QStringLiteral("Bestandteil"));
@@ -93,7 +94,7 @@ TBestandteil_G::TBestandteil_G(QWidget *parent) : QDialog(parent), links_(*this)
 TDEingabe *TBestandteil_G::Edit(const QString &name, T_Ein kind, const QString &text,
                                 QWidget *parent)
 {
-    auto *edit = new TDEingabe(kind, EntrySeparators{}, parent);
+    auto *edit = new TDEingabe(kind, links_.Context().Separators, parent);
     edit->setObjectName(name);
     edit->setText(text);
     return edit;
@@ -367,7 +368,7 @@ void TBestandteil_G::PresetNewSection(int kind)
     for (TDEingabe *edit : {e_11, e_12, e_13, e_14})
         SetEditColour(*edit, arc ? PaletteWindowColour() : DisabledEditColour);
 
-    if (Model *model = links_.TheModel()) model->Store.NewSectionRecords.clear();
+    links_.TheModel().Store.NewSectionRecords.clear();
     b2Click();
     for (QLabel *label : StartLabels)
         label->setText(QStringLiteral("0"));
@@ -463,7 +464,7 @@ void TBestandteil_G::b1Click()
     if (!links_.CheckNumbers(fields, windowTitle())) return;
     if (choice_.SectionMode != DirectEntryMode && !CheckDimensions()) return;
     const QStringList lines = SectionRecordLines();
-    if (Model *model = links_.TheModel()) model->Store.NewSectionRecords.append(lines);
+    links_.TheModel().Store.NewSectionRecords.append(lines);
     b2Click();
     done(1);
 }
@@ -580,7 +581,8 @@ void TBestandteil_G::ShowPictures(const QImage &start, const QImage &end)
 QImage TBestandteil_G::IconPicture(const QString &fileName) const
 {
     // A missing or unreadable file gives an empty picture.
-    return iconDir_.isEmpty() ? QImage() : QImage(iconDir_ + fileName);
+    const QString &iconDir = links_.Context().IconDir;
+    return iconDir.isEmpty() ? QImage() : QImage(iconDir + fileName);
 }
 
 void TBestandteil_G::ShowStart(bool start)
@@ -643,7 +645,7 @@ void TBestandteil_G::sZ_1Click(int button)
     if (!limits) return;
     const std::array<QToolButton *, 4> buttons{sZ_1, sZ_2, sZ_3, sZ_4};
     stutze_->Preset(static_cast<SupportButton>(button), *limits, buttons[button - 1]->icon());
-    if (modal_(*stutze_) != 1) return;
+    if (links_.Context().Modal(*stutze_) != 1) return;
     supportLines_.append(stutze_->RecordLine());
     RefreshLists();
 }
@@ -655,7 +657,7 @@ void TBestandteil_G::sL_1Click(int button)
     if (!limits) return;
     const std::array<QToolButton *, 3> buttons{sL_1, sL_2, sL_3};
     belastung_->Preset(static_cast<LoadButton>(button), *limits, buttons[button - 1]->icon());
-    if (modal_(*belastung_) != 1) return;
+    if (links_.Context().Modal(*belastung_) != 1) return;
     loadLines_.append(belastung_->RecordLine());
     RefreshLists();
 }

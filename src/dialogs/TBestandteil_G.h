@@ -31,20 +31,16 @@ class TBestandteil_G : public QDialog
     Q_OBJECT
 
 public:
-    explicit TBestandteil_G(QWidget *parent = nullptr);
+    // OK writes to the context's model; the support and load dialogs are
+    // shown through its modal call.
+    explicit TBestandteil_G(DialogContext &context, QWidget *parent = nullptr);
 
-    void SetModel(Model *model) { links_.SetModel(model); }
-    void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
-    void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
-    // The folder of the section pictures, with its trailing "/".
-    void SetIconDir(const QString &iconDir) { iconDir_ = iconDir; }
-    // The dialogs the support and load buttons open; they must outlive
-    // their use. Without them the buttons do nothing.
+    // The dialogs the support and load buttons open, made after this one;
+    // they must outlive their use. Without them the buttons do nothing.
     void SetSupportDialogs(TStutze *stutze, TBelastung *belastung);
-    // The cross-section dialog; without one sb_W is disabled.
+    // The cross-section dialog, made after this one; without one sb_W is
+    // disabled.
     void SetChooser(SectionChooser *chooser);
-    // How the support and load dialogs are shown; ExecModal by default.
-    void SetModalCall(ModalCall call) { modal_ = std::move(call); }
 
     // 0 straight, 1 arc: the kind of section the dialog enters.
     int NewSectionKind = StraightSection;
@@ -167,11 +163,9 @@ private:
     }
 
     DialogLinks links_;
-    QString iconDir_;
     TStutze *stutze_ = nullptr;
     TBelastung *belastung_ = nullptr;
     SectionChooser *chooser_ = nullptr;
-    ModalCall modal_ = ExecModal;
 
     QStringList supportLines_;
     QStringList loadLines_;

@@ -48,7 +48,8 @@ QString SampleText(int quantity)
 
 } // namespace
 
-TEinstellungen::TEinstellungen(QWidget *parent) : QDialog(parent), links_(*this)
+TEinstellungen::TEinstellungen(DialogContext &context, QWidget *parent)
+    : QDialog(parent), links_(context, *this)
 {
     setObjectName(QStringLiteral("TEinstellungen"));
     setWindowTitle(QStringLiteral("Einstellungen"));
@@ -67,13 +68,14 @@ TEinstellungen::TEinstellungen(QWidget *parent) : QDialog(parent), links_(*this)
     b2->setAutoDefault(false);
     connect(b1, &QPushButton::clicked, this, [this] { Guarded([this] { b1Click(); }); });
     connect(b2, &QPushButton::clicked, this, [this] { done(2); });
+    ShowFlags();
 }
 
 void TEinstellungen::BuildFolder()
 {
     L_AA = Named(new QLabel(QStringLiteral("Arbeit - Directory"), this), "L_AA");
     L_AA->setGeometry(10, 8, 300, 18);
-    e_B = Named(new TDEingabe(e_String, EntrySeparators{}, this), "e_B");
+    e_B = Named(new TDEingabe(e_String, links_.Context().Separators, this), "e_B");
     e_B->setGeometry(8, 28, FormWidth - 56, 24);
     sb_A2 = Named(new QToolButton(this), "sb_A2");
     sb_A2->setText(QStringLiteral("..."));
@@ -148,7 +150,8 @@ void TEinstellungen::BuildView()
         QLabel *name = Named(new QLabel(QLatin1String(captions[i]), gB_0), labelNames[i]);
         name->setGeometry(8, top + 2, 36, 18);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TDEingabe *edit = Named(new TDEingabe(e_Integer, EntrySeparators{}, gB_0), editNames[i]);
+        TDEingabe *edit =
+            Named(new TDEingabe(e_Integer, links_.Context().Separators, gB_0), editNames[i]);
         edit->setGeometry(48, top, 60, 22);
         edit->setText(QLatin1String(texts[i]));
         name->setBuddy(edit);
@@ -159,8 +162,9 @@ void TEinstellungen::BuildView()
     }
 }
 
-void TEinstellungen::SetIconDir(const QString &iconDir)
+void TEinstellungen::ShowFlags()
 {
+    const QString &iconDir = links_.Context().IconDir;
     const char *files[3] = {"Flag_German.png", "Flag_English.png", "Flag_Russian.png"};
     QLabel *const flags[3] = {Flag1, Flag2, Flag3};
     for (int i = 0; i < 3; ++i)
@@ -195,7 +199,7 @@ void TEinstellungen::e01Click(int index)
     QLabel &sample = *ColourSampleLabels[static_cast<size_t>(index)];
     if (!ColorD) ColorD = Named(new QColorDialog(this), "ColorD");
     ColorD->setCurrentColor(ColorFromBGR(FontColour(sample)));
-    if (modal_(*ColorD) != QDialog::Accepted) return;
+    if (links_.Context().Modal(*ColorD) != QDialog::Accepted) return;
     SetFontColour(sample, BGRFromColor(ColorD->currentColor()));
 }
 
@@ -207,7 +211,7 @@ void TEinstellungen::sb_A2Click()
         Open_KZT->setNameFilter(QStringLiteral("KZT +  KZTR (*.kzt *.kztr)"));
     }
     Open_KZT->setDirectory(e_B->text());
-    if (modal_(*Open_KZT) != QDialog::Accepted) return;
+    if (links_.Context().Modal(*Open_KZT) != QDialog::Accepted) return;
     const QStringList chosen = Open_KZT->selectedFiles();
     const QString folder = chosen.isEmpty() ? Open_KZT->directory().absolutePath() : chosen.first();
     e_B->setText(QDir::cleanPath(folder));

@@ -27,14 +27,9 @@ class TEinstellungen : public QDialog
     Q_OBJECT
 
 public:
-    explicit TEinstellungen(QWidget *parent = nullptr);
-
-    // The model gives the language of the messages and the help page.
-    void SetModel(Model *model) { links_.SetModel(model); }
-    void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
-    void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
-    // How the colour and folder dialogs are shown (tests fill them in place).
-    void SetModalCall(ModalCall call) { modal_ = call ? std::move(call) : ModalCall(ExecModal); }
+    // The model gives the language of the messages and the help page; the
+    // colour and folder dialogs are shown through the context's modal call.
+    explicit TEinstellungen(DialogContext &context, QWidget *parent = nullptr);
 
     // What the show copies into the controls: the main window's colours of
     // the quantities and the language index.
@@ -80,9 +75,6 @@ public:
     // Wk, Nk).
     std::array<QLabel *, ResultQuantityCount> ColourSampleLabels{};
 
-    // The flags beside the radio buttons, from the icon folder.
-    void SetIconDir(const QString &iconDir);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -93,13 +85,14 @@ private:
     void BuildColours();
     void BuildLanguages();
     void BuildView();
+    // The flags beside the radio buttons, from the icon folder.
+    void ShowFlags();
     template <class Work> void Guarded(Work &&work)
     {
         RunGuarded(links_.Messages(), std::forward<Work>(work));
     }
 
     DialogLinks links_;
-    ModalCall modal_ = ExecModal;
     ResultColourSet shownColours_ = DefaultResultColours;
     int uiLanguage_ = -1;
 };

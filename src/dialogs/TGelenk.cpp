@@ -30,9 +30,10 @@ constexpr int ListTop = 238;
 
 const std::array<const char *, 6> RowNames{"Ek", "En", "Eb", "Uk", "Un", "Ub"};
 
-TDEingabe *NewValueEdit(const QString &name, const QString &text, QWidget *parent)
+TDEingabe *NewValueEdit(const QString &name, const QString &text, const EntrySeparators &separators,
+                        QWidget *parent)
 {
-    auto *edit = new TDEingabe(e_Real, EntrySeparators{}, parent);
+    auto *edit = new TDEingabe(e_Real, separators, parent);
     edit->setObjectName(name);
     edit->setText(text);
     return edit;
@@ -45,8 +46,9 @@ QString Numbered(const char *prefix, int number)
 
 } // namespace
 
-TGelenk::TGelenk(QWidget *parent) : QDialog(parent), links_(*this)
+TGelenk::TGelenk(DialogContext &context, QWidget *parent) : QDialog(parent), links_(context, *this)
 {
+    const EntrySeparators &separators = context.Separators;
     setObjectName(QStringLiteral("TGelenk"));
     setWindowTitle(QStringLiteral("Edit GL"));
     setFixedSize(DialogWidth, TallHeight);
@@ -67,8 +69,8 @@ TGelenk::TGelenk(QWidget *parent) : QDialog(parent), links_(*this)
                                 QLatin1String(RowNames[static_cast<size_t>(row)]), PG);
         units[row] = NamedLabel(QStringLiteral("a_%1").arg(2 * row + 2, 2, 10, QChar(u'0')),
                                 row < 3 ? QStringLiteral("m / N") : QStringLiteral("rad / Nm"), PG);
-        ColumnE[row] = NewValueEdit(Numbered("e", row + 1), QStringLiteral("0"), PG);
-        ColumnU[row] = NewValueEdit(Numbered("u", row + 1), QStringLiteral("0"), PG);
+        ColumnE[row] = NewValueEdit(Numbered("e", row + 1), QStringLiteral("0"), separators, PG);
+        ColumnU[row] = NewValueEdit(Numbered("u", row + 1), QStringLiteral("0"), separators, PG);
         Names[row]->setGeometry(NameLeft, top + 2, EditLeft - NameLeft - 4, 18);
         ColumnE[row]->setGeometry(EditLeft, top, EditWidth, 22);
         ColumnU[row]->setGeometry(EditLeft + ColumnStep, top, EditWidth, 22);
@@ -103,7 +105,7 @@ TGelenk::TGelenk(QWidget *parent) : QDialog(parent), links_(*this)
     pE = new QFrame(this);
     pE->setObjectName(QStringLiteral("pE"));
     L2 = NamedLabel(QStringLiteral("L2"), QStringLiteral("Berichtigen"), pE);
-    e_1 = NewValueEdit(QStringLiteral("e_1"), QStringLiteral("0.00"), pE);
+    e_1 = NewValueEdit(QStringLiteral("e_1"), QStringLiteral("0.00"), separators, pE);
     pE->setEnabled(false);
     pE->hide();
 

@@ -23,11 +23,7 @@ class TGelenk : public QDialog
     Q_OBJECT
 
 public:
-    explicit TGelenk(QWidget *parent = nullptr);
-
-    void SetModel(Model *model) { links_.SetModel(model); }
-    void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
-    void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
+    explicit TGelenk(DialogContext &context, QWidget *parent = nullptr);
 
     // Heights with the list of candidates out of sight and in sight.
     static constexpr int ShortHeight = 226;

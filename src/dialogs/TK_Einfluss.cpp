@@ -20,7 +20,7 @@ constexpr std::array<const char *, 6> Captions{"Wk", "Wn", "Wb", "Vk", "Vn", "Vb
 
 } // namespace
 
-TK_Einfluss::TK_Einfluss(QWidget *parent) : LinkedDialog(parent)
+TK_Einfluss::TK_Einfluss(DialogContext &context, QWidget *parent) : LinkedDialog(context, parent)
 {
     setObjectName(QStringLiteral("TK_Einfluss"));
     setWindowTitle(QStringLiteral("Kinematischen Einfluss"));

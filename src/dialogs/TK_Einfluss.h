@@ -19,7 +19,7 @@ class TK_Einfluss : public LinkedDialog
     Q_OBJECT
 
 public:
-    explicit TK_Einfluss(QWidget *parent = nullptr);
+    explicit TK_Einfluss(DialogContext &context, QWidget *parent = nullptr);
 
     // Offers the positions (none chosen, six "0") and shows the dialog
     // through the modal call; the chosen position and the six texts after

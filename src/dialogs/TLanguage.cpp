@@ -1,7 +1,5 @@
 #include "TLanguage.h"
 
-#include "EventGuard.h"
-#include "HelpPage.h"
 #include "LanguageTexts.h"
 #include "TRadioGroup.h"
 
@@ -25,8 +23,8 @@ int LanguageOfItem(int itemIndex)
     }
 }
 
-TLanguage::TLanguage(QWidget *parent)
-    : QDialog(parent), R(new TRadioGroup(this)), B(new QPushButton(this))
+TLanguage::TLanguage(DialogContext &context, QWidget *parent)
+    : QDialog(parent), R(new TRadioGroup(this)), B(new QPushButton(this)), links_(context, *this)
 {
     setObjectName(QStringLiteral("TLanguage"));
     // Nothing but the button closes it.
@@ -43,21 +41,9 @@ TLanguage::TLanguage(QWidget *parent)
     connect(B, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TLanguage::SetHelp(DesktopServices *desktop, int uiLanguage)
-{
-    desktop_ = desktop;
-    helpLanguage_ = uiLanguage;
-}
-
 void TLanguage::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        RunGuarded(boxes_, [this] {
-            if (desktop_) OpenHelpPage(helpLanguage_, *desktop_);
-        });
-        event->accept();
-        return;
-    }
+    if (links_.AnswerHelpKey(*event)) return;
     // Without a choice the question would come back at every start.
     if (event->key() == Qt::Key_Escape) {
         event->accept();

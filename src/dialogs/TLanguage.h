@@ -2,11 +2,10 @@
 // languages and confirms with the button, the only way to leave it.
 #pragma once
 
-#include "MessageBoxPrompt.h"
+#include "DialogLinks.h"
 
 #include <QDialog>
 
-class DesktopServices;
 class QPushButton;
 class TRadioGroup;
 
@@ -19,11 +18,9 @@ class TLanguage : public QDialog
     Q_OBJECT
 
 public:
-    explicit TLanguage(QWidget *parent = nullptr);
-
-    // F1 opens the help page of the language given here; without a desktop it
-    // does nothing.
-    void SetHelp(DesktopServices *desktop, int uiLanguage);
+    // F1 opens the help page in the model's language, the one in force
+    // while the question is asked.
+    explicit TLanguage(DialogContext &context, QWidget *parent = nullptr);
 
     TRadioGroup *R;
     QPushButton *B;
@@ -34,7 +31,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    DesktopServices *desktop_ = nullptr;
-    int helpLanguage_ = -1;
-    MessageBoxPrompt boxes_{this};
+    DialogLinks links_;
 };

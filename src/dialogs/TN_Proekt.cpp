@@ -6,8 +6,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-TN_Proekt::TN_Proekt(QWidget *parent)
-    : QDialog(parent), gB(new TRadioGroup(this)), b1(new QPushButton(QStringLiteral("Ok"), this))
+TN_Proekt::TN_Proekt(DialogContext &context, QWidget *parent)
+    : QDialog(parent), gB(new TRadioGroup(this)), b1(new QPushButton(QStringLiteral("Ok"), this)),
+      links_(context, *this)
 {
     setObjectName(QStringLiteral("TN_Proekt"));
     setWindowTitle(QStringLiteral("Neuen Proekt"));

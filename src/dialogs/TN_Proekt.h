@@ -17,12 +17,8 @@ public:
     static constexpr int SingleBeamItem = 0;
     static constexpr int FrameItem = 1;
 
-    explicit TN_Proekt(QWidget *parent = nullptr);
-
-    // The model gives the language of the items and of the help page; F1
-    // does nothing without a desktop.
-    void SetModel(Model *model) { links_.SetModel(model); }
-    void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
+    // The model gives the language of the items and of the help page.
+    explicit TN_Proekt(DialogContext &context, QWidget *parent = nullptr);
 
     // The two items in the language; the caption and the button keep their
     // texts in every language.
@@ -36,5 +32,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    DialogLinks links_{*this};
+    DialogLinks links_;
 };

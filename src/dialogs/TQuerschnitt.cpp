@@ -55,7 +55,8 @@ const std::array<QToolButton * TQuerschnitt::*, ShapeButtonCount> ShapeButtonNam
 const std::array<QString, ShapeButtonCount> &TQuerschnitt::ShapeDimensionNames =
     ShapeDimensionNameTable();
 
-TQuerschnitt::TQuerschnitt(QWidget *parent) : QDialog(parent), links_(*this)
+TQuerschnitt::TQuerschnitt(DialogContext &context, QWidget *parent)
+    : QDialog(parent), links_(context, *this), exchange_(context.Exchange)
 {
     setObjectName(QStringLiteral("TQuerschnitt"));
     setWindowTitle(QStringLiteral("Querschnitt"));
@@ -239,11 +240,6 @@ void TQuerschnitt::ConnectPanel()
             [this] { Guarded([this] { cb_2Click(); }); });
 }
 
-void TQuerschnitt::SetExchange(ProfileExchange *exchange)
-{
-    exchange_ = exchange ? exchange : &ownExchange_;
-}
-
 int TQuerschnitt::Tag(const QToolButton *button)
 {
     return button ? button->property("Tag").toInt() : DirectEntryMode;
@@ -251,7 +247,7 @@ int TQuerschnitt::Tag(const QToolButton *button)
 
 bool TQuerschnitt::HasProfile() const
 {
-    return exchange_->ProfileText && exchange_->ProfileText->size() >= 3;
+    return exchange_.ProfileText && exchange_.ProfileText->size() >= 3;
 }
 
 void TQuerschnitt::SetEndDimensionsEnabled(bool enabled)
@@ -336,7 +332,7 @@ void TQuerschnitt::ShowShape(QToolButton *sender)
 
 void TQuerschnitt::sb_000Click()
 {
-    exchange_->SectionResultValid = false;
+    exchange_.SectionResultValid = false;
     if (SectionMode == DirectEntryMode)
         ComputeFreeProfile();
     else
@@ -370,9 +366,9 @@ void TQuerschnitt::ComputeShape()
     Panel.ShowValues(ShapeValueTexts(atStart.Result, links_.Locale()),
                      ShapeValueTexts(atEnd.Result, links_.Locale()));
     Panel.ShowPictures(startImage, endImage);
-    exchange_->SectionResultValid = atEnd.ThinWalledTorsion;
+    exchange_.SectionResultValid = atEnd.ThinWalledTorsion;
     Panel.ShowFlangeNumbering(SectionMode);
-    Panel.ShowTorsionCaption(exchange_->SectionResultValid);
+    Panel.ShowTorsionCaption(exchange_.SectionResultValid);
     // The values belong to the dimensions as they stand: leaving an edit,
     // also for OK, asks for no new computation.
     Panel.MarkComputed();
@@ -382,7 +378,7 @@ void TQuerschnitt::ComputeShape()
 void TQuerschnitt::ComputeFreeProfile()
 {
     if (!editor_) return;
-    ProfileExchange &exchange = *exchange_;
+    ProfileExchange &exchange = exchange_;
     exchange.SectionResult.Valid = false;
     exchange.ProfileCallerMode = ProfileCaller::SectionDialog;
     exchange.ProfileFileToOpen.clear();
@@ -418,7 +414,7 @@ void TQuerschnitt::ComputeFreeProfile()
 
 void TQuerschnitt::PreviewProfile()
 {
-    ProfileExchange &exchange = *exchange_;
+    ProfileExchange &exchange = exchange_;
     QImage image(ImageWidth, ImageHeight, QImage::Format_RGB32);
     Canvas canvas(image);
     const ProfilePreview preview = DrawProfile(canvas, exchange.ProfileText.value_or(QStringList()),
@@ -524,7 +520,7 @@ std::optional<SectionChoice> TQuerschnitt::ChooseSection(const SectionChoicePres
     ApplyPreset(preset);
     b1->hide();
     shown_ = Capture();
-    if (modal_(*this) != 1) {
+    if (links_.Context().Modal(*this) != 1) {
         // Closed without Cancel: the same as Cancel.
         Restore(shown_);
         return std::nullopt;
@@ -539,13 +535,13 @@ void TQuerschnitt::ApplyPreset(const SectionChoicePreset &preset)
         return given.isNull() ? current : given;
     };
     if (preset.SectionMode == DirectEntryMode) {
-        exchange_->ProfileText = preset.ProfileText.isEmpty()
-                                     ? std::nullopt
-                                     : std::optional<QStringList>(preset.ProfileText);
+        exchange_.ProfileText = preset.ProfileText.isEmpty()
+                                    ? std::nullopt
+                                    : std::optional<QStringList>(preset.ProfileText);
         sb_1Click(sb_00);
         // The caption follows the profile handed in, not one shown before.
         if (HasProfile()) PreviewProfile();
-        Panel.ShowTorsionCaption(HasProfile() && exchange_->SectionResultValid);
+        Panel.ShowTorsionCaption(HasProfile() && exchange_.SectionResultValid);
         Panel.ShowPictures(picture(preset.StartPicture, Panel.StartImage()),
                            picture(preset.EndPicture, Panel.EndImage()));
         Panel.ShowDirectValues(preset.Values);
@@ -600,17 +596,17 @@ TQuerschnitt::Shown TQuerschnitt::Capture() const
     shown.Turned = cb_D->isChecked();
     shown.TurnVisible = cb_D->isVisibleTo(this);
     shown.OkVisible = b1->isVisibleTo(this);
-    shown.ProfileText = exchange_->ProfileText;
-    shown.SectionResult = exchange_->SectionResult;
-    shown.SectionResultValid = exchange_->SectionResultValid;
+    shown.ProfileText = exchange_.ProfileText;
+    shown.SectionResult = exchange_.SectionResult;
+    shown.SectionResultValid = exchange_.SectionResultValid;
     return shown;
 }
 
 void TQuerschnitt::Restore(const Shown &shown)
 {
-    exchange_->ProfileText = shown.ProfileText;
-    exchange_->SectionResult = shown.SectionResult;
-    exchange_->SectionResultValid = shown.SectionResultValid;
+    exchange_.ProfileText = shown.ProfileText;
+    exchange_.SectionResult = shown.SectionResult;
+    exchange_.SectionResultValid = shown.SectionResultValid;
     SectionMode = shown.SectionMode;
     // Restoring the boxes turns nothing and computes nothing.
     {

@@ -36,23 +36,15 @@ class TQuerschnitt : public QDialog, public SectionChooser
     Q_OBJECT
 
 public:
-    explicit TQuerschnitt(QWidget *parent = nullptr);
+    // The profile text and the editor's result are the context's exchange,
+    // shared with the profile editor and the other section dialogs;
+    // ChooseSection shows the dialog through the context's modal call.
+    explicit TQuerschnitt(DialogContext &context, QWidget *parent = nullptr);
 
-    void SetModel(Model *model) { links_.SetModel(model); }
-    void SetHelp(DesktopServices *desktop) { links_.SetHelp(desktop); }
-    void SetPrompt(Prompt *prompt) { links_.SetPrompt(prompt); }
-    // The folder of the section pictures, with its trailing "/".
-    void SetIconDir(const QString &iconDir) { Panel.SetIconDir(iconDir); }
-    // The profile text and the editor's result shared with the profile
-    // editor and the other section dialogs; the dialog keeps one of its own
-    // until the program hands in the shared one.
-    void SetExchange(ProfileExchange *exchange);
-    ProfileExchange &Exchange() { return *exchange_; }
-    // How a free profile is drawn; without an editor the free-hand button
-    // computes nothing.
+    ProfileExchange &Exchange() { return exchange_; }
+    // How a free profile is drawn: the profile editor, made after this
+    // dialog. Without one the free-hand button computes nothing.
     void SetProfileEditor(ProfileEditorLauncher *editor) { editor_ = editor; }
-    // How ChooseSection shows the dialog; ExecModal by default.
-    void SetModalCall(ModalCall call) { modal_ = std::move(call); }
 
     // Fills the dialog as its caller does, shows it modally and hands back
     // what was accepted; nothing on Cancel.
@@ -174,10 +166,8 @@ private:
     }
 
     DialogLinks links_;
-    ProfileExchange ownExchange_;
-    ProfileExchange *exchange_ = &ownExchange_;
+    ProfileExchange &exchange_;
     ProfileEditorLauncher *editor_ = nullptr;
-    ModalCall modal_ = ExecModal;
     Shown shown_;
 
 public:

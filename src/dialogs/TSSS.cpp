@@ -34,9 +34,10 @@ QString DefaultChooser(QFileDialog &dialog)
 
 } // namespace
 
-TSSS::TSSS(QWidget *parent)
+TSSS::TSSS(DialogContext &context, QWidget *parent)
     : QDialog(parent), sB(new QScrollArea(this)), LB(new QListWidget), sb_S(new QPushButton(this)),
-      sb_D(new QPushButton(this)), sD(new QFileDialog(this)), chooseFile_(DefaultChooser)
+      sb_D(new QPushButton(this)), sD(new QFileDialog(this)), context_(context),
+      chooseFile_(DefaultChooser)
 {
     setObjectName(QStringLiteral("TSSS"));
     setWindowTitle(QStringLiteral("Result"));
@@ -91,9 +92,9 @@ TSSS::TSSS(QWidget *parent)
 void TSSS::FillResultList(int Count, bool AllColumns)
 {
     LB->clear();
-    if (!model_) return;
-    ResultViewIndex = model_->View.rG_R;
-    ResultTable table(*model_);
+    const Model &model = context_.TheModel;
+    ResultViewIndex = model.View.rG_R;
+    ResultTable table(model);
     table.ResultViewIndex = ResultViewIndex;
     const A_Str header = table.BuildResultHeaderLine(AllColumns);
 
@@ -146,8 +147,7 @@ void TSSS::ReportSaveError(const QString &message)
 
 Prompt &TSSS::Messages()
 {
-    if (model_) return model_->Host();
-    return boxes_;
+    return context_.TheModel.Host();
 }
 
 bool TSSS::FormKeyDown(int key)
@@ -157,7 +157,7 @@ bool TSSS::FormKeyDown(int key)
         reject();
         return true;
     case Qt::Key_F1:
-        if (desktop_) OpenHelpPage(model_ ? model_->State.LanguageIndex : -1, *desktop_);
+        OpenHelpPage(context_.TheModel.State.LanguageIndex, context_.Desktop);
         return true;
     default:
         return false;

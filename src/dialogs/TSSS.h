@@ -2,14 +2,12 @@
 // one row per element record, and a button that saves it as text.
 #pragma once
 
-#include "MessageBoxPrompt.h"
+#include "DialogContext.h"
 
 #include <QDialog>
 #include <QString>
 #include <functional>
 
-class DesktopServices;
-class Model;
 class QFileDialog;
 class QListWidget;
 class QPushButton;
@@ -20,14 +18,9 @@ class TSSS : public QDialog
     Q_OBJECT
 
 public:
-    explicit TSSS(QWidget *parent = nullptr);
-
-    // The model whose results are listed; it must outlive its use. Without
-    // one the list stays empty.
-    void SetModel(Model *model) { model_ = model; }
-    // F1 opens the help page in the model's language; without a desktop it
-    // does nothing.
-    void SetHelp(DesktopServices *desktop) { desktop_ = desktop; }
+    // The context's model is the one whose results are listed; F1 opens the
+    // help page in its language.
+    explicit TSSS(DialogContext &context, QWidget *parent = nullptr);
 
     // Asks for the file to save into; an empty name means cancelled. The
     // default shows sD.
@@ -69,12 +62,9 @@ private:
     bool FormKeyDown(int key);
     void FormResize();
     void ReportSaveError(const QString &message);
-    // Where the window's messages and errors go: the model's screen, or boxes
-    // over the window while it has no model.
+    // Where the window's messages and errors go: the model's screen.
     Prompt &Messages();
 
-    Model *model_ = nullptr;
-    DesktopServices *desktop_ = nullptr;
+    const DialogContext &context_;
     SaveFileChooser chooseFile_;
-    MessageBoxPrompt boxes_{this};
 };

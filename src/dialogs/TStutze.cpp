@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-TStutze::TStutze(QWidget *parent) : PositionDialog(parent, eS_0, QStringLiteral("eS_0"))
+TStutze::TStutze(DialogContext &context, QWidget *parent)
+    : PositionDialog(context, parent, eS_0, QStringLiteral("eS_0"))
 {
     setObjectName(QStringLiteral("TStutze"));
     setWindowTitle(QStringLiteral("Stütze"));

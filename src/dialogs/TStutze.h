@@ -12,7 +12,7 @@ class TStutze : public PositionDialog
     Q_OBJECT
 
 public:
-    explicit TStutze(QWidget *parent = nullptr);
+    explicit TStutze(DialogContext &context, QWidget *parent = nullptr);
 
     // Prepares the dialog for a support of this button: a rigid support
     // starts with six times "1e99", the others with "0"; a prop gives only Cn

@@ -19,7 +19,7 @@ constexpr std::array<const char *, 6> Captions{"b_Wk", "b_Wn", "b_Wb", "b_Vk", "
 
 } // namespace
 
-TWiderstand::TWiderstand(QWidget *parent) : LinkedDialog(parent)
+TWiderstand::TWiderstand(DialogContext &context, QWidget *parent) : LinkedDialog(context, parent)
 {
     setObjectName(QStringLiteral("TWiderstand"));
     setWindowTitle(QStringLiteral("Widerstand"));

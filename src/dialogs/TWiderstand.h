@@ -15,7 +15,7 @@ class TWiderstand : public LinkedDialog
     Q_OBJECT
 
 public:
-    explicit TWiderstand(QWidget *parent = nullptr);
+    explicit TWiderstand(DialogContext &context, QWidget *parent = nullptr);
 
     // The section's damping (fields 13 .. 18 of its geometry record) through
     // the modal call; the six texts after OK, none after Cancel.

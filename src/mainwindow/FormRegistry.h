@@ -1,5 +1,5 @@
 // The program's other forms as the main window reaches them; the program
-// creates them after the main window and hands them over.
+// creates them after the main window and hands them over, every one of them.
 #pragma once
 
 class TBestandteil_G;
@@ -43,4 +43,12 @@ struct FormRegistry
     ProfileEditorLauncher *ProfileEditor = nullptr;
     // Help pages and other desktop services.
     DesktopServices *Desktop = nullptr;
+
+    // Every form, the launcher and the desktop are there.
+    bool Complete() const
+    {
+        return Bestandteil_G && Stutze && Belastung && SSS && Bearbeiten && Querschnitt &&
+               Besonderheiten && A_Stutze && K_Einfluss && Widerstand && Einstellungen && A_Pause &&
+               Gelenk && N_Proekt && Language && Profil && ProfileEditor && Desktop;
+    }
 };

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 
@@ -134,6 +135,8 @@ TF_1::~TF_1()
 
 void TF_1::SetForms(const FormRegistry &forms)
 {
+    // The window's commands reach every form without asking whether it is there.
+    if (!forms.Complete()) throw std::invalid_argument("the main window needs all its forms");
     forms_ = forms;
 }
 

@@ -93,6 +93,8 @@ public:
          QWidget *parent = nullptr);
     ~TF_1() override;
 
+    // The program's other forms, made after the window; all of them, else
+    // std::invalid_argument.
     void SetForms(const FormRegistry &forms);
 
     // Size and place, first-start language question, texts, empty scheme and
@@ -443,6 +445,10 @@ private:
     // text file); the one step of the command line that the project files
     // and runs provide.
     ProjectRunResult OpenAndCalculateProject(const QString &fileName);
+    // A frame just read that is too large for a calculation: the window
+    // says why and the project is not taken over, so nothing of it is built,
+    // drawn or numbered; true then, with the reason in sizeRefusal_.
+    bool RefuseOversizedProject();
     // What the window does after a project was read (wholeProject) or
     // members were appended.
     void ShowReadProject(const ViewState &view, bool wholeProject = true);
@@ -576,6 +582,7 @@ private:
     QString captionSuffix_;
     // The text of the last question asked, the reason a run gives up.
     QString lastAskedText_;
+    QString sizeRefusal_;
     std::vector<bool> listCheckStates_;
 
     // How many handlers run inside each other (a calculation lets events

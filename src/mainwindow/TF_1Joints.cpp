@@ -55,7 +55,6 @@ void TF_1::ShowJointMenu(QPoint position)
 
 int TF_1::PrepareJointDialog(int Mode)
 {
-    if (!forms_.Gelenk) return -1;
     TGelenk &dialog = *forms_.Gelenk;
     const std::vector<TQij> &candidates = model_.Store.JointCandidates;
     const std::vector<int> clicked =

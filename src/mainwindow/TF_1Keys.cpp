@@ -176,19 +176,18 @@ bool TF_1::ShowOscillationPlayer()
     if (frequency <= 0.0) return true;
     if (oscillationPlayer_)
         oscillationPlayer_();
-    else if (forms_.A_Pause)
+    else
         modal_(*forms_.A_Pause);
     return true;
 }
 
 void TF_1::ResetOscillationPhase()
 {
-    if (forms_.A_Pause) forms_.A_Pause->PhaseStep = 0;
+    forms_.A_Pause->PhaseStep = 0;
 }
 
 void TF_1::SettingsRoundTrip()
 {
-    if (!settingsDialog_ && !forms_.Einstellungen) return;
     const ModelState &state = model_.State;
     SettingsDialogValues values;
     values.WorkDir = state.WorkDir;
@@ -214,7 +213,6 @@ void TF_1::ShowResultsList()
         return;
     }
     TSSS *list = forms_.SSS;
-    if (!list) return;
     if (list->isVisible()) list->hide();
     FillViewState();
     // Without results of the model the list is empty.
@@ -224,7 +222,7 @@ void TF_1::ShowResultsList()
 
 void TF_1::OpenHelp()
 {
-    if (forms_.Desktop) OpenHelpPage(model_.State.LanguageIndex, *forms_.Desktop);
+    OpenHelpPage(model_.State.LanguageIndex, *forms_.Desktop);
 }
 
 // Esc in a frame: back from member edit mode to the overview; a new member

@@ -172,6 +172,7 @@ void TF_1::sb_OClick()
         ShowFileError(read);
         return;
     }
+    if (RefuseOversizedProject()) return;
     ShowOpenedProject(fileName, read);
 }
 

@@ -179,7 +179,6 @@ void TF_1::BT_NeuClick()
 void TF_1::sB_1Click(int kind)
 {
     TBestandteil_G *dialog = forms_.Bestandteil_G;
-    if (!dialog) return;
     ModelStore &store = model_.Store;
     profileExchange_.ProfileCallerMode = ProfileCaller::SectionDialog;
     profileExchange_.ProfileFileToOpen.clear();
@@ -223,11 +222,9 @@ void TF_1::AppendSection()
     const bool newMember = member == store.MemberCount();
 
     SectionProfile profile;
-    if (forms_.Bestandteil_G) {
-        const SectionChoice &choice = forms_.Bestandteil_G->AcceptedChoice();
-        if (choice.SectionMode == DirectEntryMode && !choice.ProfileText.isEmpty())
-            profile = choice.ProfileText;
-    }
+    const SectionChoice &choice = forms_.Bestandteil_G->AcceptedChoice();
+    if (choice.SectionMode == DirectEntryMode && !choice.ProfileText.isEmpty())
+        profile = choice.ProfileText;
     store.AppendSection(member, store.NewSectionRecords, profile);
     model_.MarkModified();
     if (newMember && store.FrameMode) {
@@ -331,12 +328,8 @@ void TF_1::sb_NClick()
     // Changes the user wants saved and that are not stop here.
     if (state.Modified && !AskSaveChanges()) return;
 
-    bool frame = false;
-    if (TN_Proekt *dialog = forms_.N_Proekt) {
-        dialog->SetModel(&model_);
-        dialog->SetHelp(forms_.Desktop);
-        frame = modal_(*dialog) == 1 && dialog->gB->ItemIndex() == TN_Proekt::FrameItem;
-    }
+    TN_Proekt &dialog = *forms_.N_Proekt;
+    const bool frame = modal_(dialog) == 1 && dialog.gB->ItemIndex() == TN_Proekt::FrameItem;
     model_.NewProject(frame);
     state.MemberEditMode = false;
     // Nothing of the project before is calculated.

@@ -7,6 +7,7 @@
 #include "Model.h"
 #include "NumberParse.h"
 #include "RefusalTexts.h"
+#include "ResourceBudget.h"
 #include "TDEingabe.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <exception>
+#include <optional>
 
 ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
 {
@@ -31,6 +33,8 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
         return {false, why, false};
     }
 
+    if (RefuseOversizedProject()) return {false, sizeRefusal_, model_.State.RunMode != RunBatch};
+
     bool calculated = false;
     QString failure;
     try {
@@ -40,6 +44,31 @@ ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
         failure = EscapeControlCharacters(QString::fromUtf8(error.what()));
     }
     return RunOutcome(calculated, failure);
+}
+
+bool TF_1::RefuseOversizedProject()
+{
+    ModelStore &store = model_.Store;
+    ModelState &state = model_.State;
+    if (!store.FrameMode) return false;
+    const std::optional<QString> problem =
+        FrameBudgetProblem(store, model_.Locale, state.LanguageIndex);
+    if (!problem) return false;
+    sizeRefusal_ = *problem;
+    // The batch run says it once, as it ends.
+    if (state.RunMode != RunBatch) Ask(sizeRefusal_, state.CurrentFileName, PromptButtons::Ok);
+    // No project stays open whose save could write over the file.
+    store.ResetModel(true);
+    store.FrameMode = false;
+    store.CurrentMember = 0;
+    state.CurrentFileName.clear();
+    state.Modified = false;
+    FillMemberList();
+    gB_1->hide();
+    Kom->clear();
+    ClearScheme(true);
+    setWindowTitle(QStringLiteral("Strevik"));
+    return true;
 }
 
 void TF_1::ShowReadProject(const ViewState &view, bool wholeProject)

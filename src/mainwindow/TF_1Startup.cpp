@@ -203,9 +203,7 @@ void TF_1::ShowAtStart()
 void TF_1::AskLanguage()
 {
     TLanguage *dialog = forms_.Language;
-    if (!dialog) return;
     int &language = model_.State.LanguageIndex;
-    dialog->SetHelp(forms_.Desktop, language);
     if (dialog->exec() == QDialog::Accepted && dialog->R->ItemIndex() >= 0)
         language = LanguageOfItem(dialog->R->ItemIndex());
     SettingsStore store;

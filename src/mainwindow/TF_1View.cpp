@@ -128,17 +128,17 @@ void TF_1::ApplyLanguageToForms(int lang)
 {
     // The support, masses and new-project dialogs set their texts when they
     // are shown; the player and the language question are never switched.
-    if (forms_.Bearbeiten) forms_.Bearbeiten->ApplyLanguage(lang);
-    if (forms_.Bestandteil_G) forms_.Bestandteil_G->ApplyLanguage(lang);
-    if (forms_.Querschnitt) forms_.Querschnitt->ApplyLanguage(lang);
-    if (forms_.A_Stutze) forms_.A_Stutze->ApplyLanguage(lang);
-    if (forms_.Belastung) forms_.Belastung->ApplyLanguage(lang);
-    if (forms_.Einstellungen) forms_.Einstellungen->ApplyLanguage(lang);
-    if (forms_.Gelenk) forms_.Gelenk->ApplyLanguage(lang);
-    if (forms_.Widerstand) forms_.Widerstand->ApplyLanguage(lang);
-    if (forms_.SSS) forms_.SSS->ApplyLanguage(lang);
-    if (forms_.K_Einfluss) forms_.K_Einfluss->ApplyLanguage(lang);
-    if (forms_.Profil) forms_.Profil->ApplyLanguage(lang);
+    forms_.Bearbeiten->ApplyLanguage(lang);
+    forms_.Bestandteil_G->ApplyLanguage(lang);
+    forms_.Querschnitt->ApplyLanguage(lang);
+    forms_.A_Stutze->ApplyLanguage(lang);
+    forms_.Belastung->ApplyLanguage(lang);
+    forms_.Einstellungen->ApplyLanguage(lang);
+    forms_.Gelenk->ApplyLanguage(lang);
+    forms_.Widerstand->ApplyLanguage(lang);
+    forms_.SSS->ApplyLanguage(lang);
+    forms_.K_Einfluss->ApplyLanguage(lang);
+    forms_.Profil->ApplyLanguage(lang);
 }
 
 void TF_1::ResetSchemeImage()

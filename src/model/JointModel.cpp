@@ -10,6 +10,8 @@
 
 void JointModel::SortAndNumberJoints()
 {
+    // Sorted, numbered and linked lists come out of it as they go in.
+    if (StillNumbered()) return;
     ModelStore &store = m_.Store;
     const int members = store.MemberCount();
     for (int member = 0; member < members; ++member) {
@@ -48,6 +50,41 @@ void JointModel::SortAndNumberJoints()
                 joint.PointB.Partner = mirror->PointA.Partner;
             }
         }
+    }
+    KeepNumbered();
+}
+
+JointModel::NumberedEntry JointModel::Numbered(const TGL &joint)
+{
+    return {joint.Active,          joint.Name == RingJointName, joint.PointA.Member,
+            joint.PointB.Member,   joint.PointA.Partner,        joint.PointB.Partner,
+            joint.PointA.Position, joint.PointB.Position};
+}
+
+bool JointModel::StillNumbered() const
+{
+    const ModelStore &store = m_.Store;
+    const int members = store.MemberCount();
+    if (numberedEnds_.size() != static_cast<size_t>(members)) return false;
+    size_t k = 0;
+    for (int member = 0; member < members; ++member) {
+        const std::vector<TGL> &joints = store.MemberJoints(member);
+        if (numberedEnds_[static_cast<size_t>(member)] != k + joints.size()) return false;
+        for (const TGL &joint : joints)
+            if (!(numbered_[k++] == Numbered(joint))) return false;
+    }
+    return true;
+}
+
+void JointModel::KeepNumbered()
+{
+    const ModelStore &store = m_.Store;
+    numbered_.clear();
+    numberedEnds_.clear();
+    for (int member = 0; member < store.MemberCount(); ++member) {
+        for (const TGL &joint : store.MemberJoints(member))
+            numbered_.push_back(Numbered(joint));
+        numberedEnds_.push_back(numbered_.size());
     }
 }
 

@@ -5,6 +5,8 @@
 #include "TQij.h"
 
 #include <QPoint>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -27,7 +29,8 @@ public:
 
     // Sorts every member's joint list by position (stable), numbers the active
     // entries from 1 in PointA.Partner and links each joint with its mirror
-    // through PointB.Partner.
+    // through PointB.Partner. Every member's build asks for it: lists that
+    // are still as the last call left them are not walked again.
     void SortAndNumberJoints();
 
     // Makes the mirror entries of the frame's joints again (mirrors and
@@ -82,6 +85,27 @@ public:
     bool CandidateSearchRan = false;
 
 private:
+    // What the numbering reads and writes of an entry.
+    struct NumberedEntry
+    {
+        bool Active = false;
+        bool Ring = false;
+        int32_t MemberA = 0;
+        int32_t MemberB = 0;
+        int32_t PartnerA = 0;
+        int32_t PartnerB = 0;
+        double PositionA = 0.0;
+        double PositionB = 0.0;
+        bool operator==(const NumberedEntry &) const = default;
+    };
+    // Every member's entries as the last numbering left them, and where each
+    // member's entries end.
+    std::vector<NumberedEntry> numbered_;
+    std::vector<size_t> numberedEnds_;
+    static NumberedEntry Numbered(const TGL &joint);
+    bool StillNumbered() const;
+    void KeepNumbered();
+
     struct SearchPieces;
     // FindJointCandidates; with the pieces of every member kept between the
     // calls of one refresh, which starts from no candidates and no searched

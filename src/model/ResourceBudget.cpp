@@ -2,15 +2,18 @@
 
 #include "BeamSolver.h"
 #include "BuilderRecords.h"
+#include "FrameJointLayout.h"
+#include "LanguageTexts.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "RefusalTexts.h"
 #include "ResultRecords.h"
 #include "TextRecords.h"
+#include "WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -21,16 +24,69 @@ namespace {
 // the sweep's compliance below.
 constexpr uint64_t RecordBytes = 6656;
 constexpr uint64_t ComplexBytes = sizeof(TComplex);
-// What stays per element record of every member of a frame: its snapshot
-// and node record.
-constexpr uint64_t KeptRecordBytes = sizeof(TXYF) + sizeof(XuY) + 64;
-// Tags of the joint system's sides are 16-bit numbers: members, auxiliary
-// ring members and joints together stay below this.
-constexpr int LargestSlot = std::numeric_limits<int16_t>::max();
+// What stays per element record of every member of a frame until its last
+// pass is done: its snapshot and node record, and its motions of the
+// mechanism check's first pass (472 bytes), with what the arrays and the
+// allocator take beside them. Measured on frames of 4 to 60 columns of
+// 20,000 to 100,000 elements, static and harmonic: 650 to 680 bytes.
+constexpr uint64_t KeptRecordBytes = 640;
+// A record of the member the last pass solves, with its sweep and its
+// results on their way to the file; measured on the same frames: 1.6 kB.
+constexpr uint64_t SolvedRecordBytes = 1536;
+// What stays per element record while the members are swept and the joint
+// system is solved: its node record and motions.
+constexpr uint64_t NodeRecordBytes = 2 * sizeof(XuY) + 6 * sizeof(double);
+// A record of a member waiting for its sweep or in it, with its attachments
+// and its share of the sweep's compliances.
+constexpr uint64_t SweepRecordBytes = 2 * sizeof(TLR);
+// Members per thread of the frame run's shared sweeps; a step builds two
+// members per thread before they are swept.
+constexpr size_t MembersPerThread = 16;
 
-uint64_t MatrixBytes(uint64_t rows, uint64_t columns)
+uint64_t Megabytes(uint64_t bytes)
 {
-    return rows * columns * ComplexBytes;
+    return (bytes + (uint64_t{1} << 20) - 1) >> 20;
+}
+
+QString NumberingText(int language, const FrameSizeEstimate &estimate)
+{
+    return LanguageText(language, TextId::FrameTooManyToNumber)
+        .arg(estimate.Members)
+        .arg(estimate.Joints)
+        .arg(LargestFrameSlots)
+        .arg(LargestFrameJoints);
+}
+
+QString MemoryText(int language, const FrameSizeEstimate &estimate)
+{
+    return LanguageText(language, TextId::FrameNeedsMemory)
+        .arg(estimate.Members)
+        .arg(estimate.Joints)
+        .arg(Megabytes(estimate.Bytes))
+        .arg(Megabytes(CalculationMemoryBudget));
+}
+
+// The user's joints: those of the calculation less two per ring.
+int UserJoints(const ModelStore &store)
+{
+    int joints = 0;
+    for (int m = 0; m < store.MemberCount(); ++m)
+        for (const TGL &joint : store.MemberJoints(m))
+            if (joint.Active && joint.Name != MirrorJointName) ++joints;
+    return joints;
+}
+
+// The element records of a member from its sections' counts, with three per
+// joint node.
+double MemberElementRecords(const ModelStore &store, int member, int jointNodes,
+                            const NumberLocale &locale)
+{
+    if (member >= store.MemberCount()) {
+        // A ring's closing member: one section of three elements.
+        return 2 + 3 + 3.0 * jointNodes;
+    }
+    return EstimatedElementRecords(store, member, locale) -
+           3.0 * static_cast<double>(store.MemberJoints(member).size()) + 3.0 * jointNodes;
 }
 
 } // namespace
@@ -69,48 +125,94 @@ double EstimatedElementRecords(const ModelStore &store, int member, const Number
     return records;
 }
 
+FrameSizeEstimate EstimateFrameSize(const ModelStore &store, const NumberLocale &locale,
+                                    bool complexJointSystem)
+{
+    FrameSizeEstimate estimate;
+    estimate.Members = store.MemberCount();
+    estimate.Joints = UserJoints(store);
+    const FrameJointLayout counted = CountFrameJoints(store);
+    if (counted.Members + counted.Joints > LargestFrameSlots ||
+        counted.Joints > LargestFrameJoints) {
+        estimate.Problem = FrameSizeProblem::Numbering;
+        return estimate;
+    }
+
+    const FrameJointLayout layout = LayOutFrameJoints(store, locale);
+    const auto refuse = [&estimate](uint64_t bytes) {
+        estimate.Problem = FrameSizeProblem::Memory;
+        estimate.Bytes = bytes;
+        return estimate;
+    };
+    // Per member: its records, and its flexibility matrix while it has joints.
+    uint64_t flexibilities = layout.Joints * ComplexMatrixBytes(12, 13);
+    double records = 0;
+    double largest = 0;
+    std::vector<double> swept;
+    for (int m = 0; m < layout.Members; ++m) {
+        const int nodes = layout.JointNodes[static_cast<size_t>(m)];
+        const double count = MemberElementRecords(store, m, nodes, locale);
+        if (count > static_cast<double>(LargestElementCount(nodes))) {
+            estimate.Problem = FrameSizeProblem::Elements;
+            estimate.Member = m;
+            estimate.MemberRecords = count;
+            estimate.LargestRecords = LargestElementCount(nodes);
+            return estimate;
+        }
+        records += count;
+        largest = std::max(largest, count);
+        if (nodes == 0) continue;
+        flexibilities += ComplexMatrixBytes(6 * static_cast<uint64_t>(nodes),
+                                            6 * static_cast<uint64_t>(nodes) + 1);
+        swept.push_back(count);
+    }
+    // Records counted as bytes, capped where a sum of a few cannot overflow.
+    const auto bytesOf = [](double count, uint64_t each) {
+        constexpr double cap = 1e15;
+        const double bytes = count * static_cast<double>(each);
+        return static_cast<uint64_t>(bytes < cap ? bytes : cap);
+    };
+    const uint64_t nodes = bytesOf(records, NodeRecordBytes);
+    const uint64_t lastPass =
+        bytesOf(records, KeptRecordBytes) + bytesOf(largest, SolvedRecordBytes);
+    // The members one step of the sweeps holds: the largest ones, to be sure.
+    const size_t sharing =
+        2 * static_cast<size_t>(WorkerCount(static_cast<size_t>(layout.Members), MembersPerThread));
+    std::sort(swept.begin(), swept.end(), std::greater<>());
+    double sweptRecords = 0;
+    for (size_t k = 0; k < std::min(sharing, swept.size()); ++k)
+        sweptRecords += swept[k];
+    const uint64_t sweeps = nodes + bytesOf(sweptRecords, SweepRecordBytes);
+    uint64_t bytes = flexibilities + std::max(sweeps, lastPass);
+    if (bytes > CalculationMemoryBudget) return refuse(bytes);
+
+    // The joint system's blocks, all of them: the sides are few enough for
+    // their square to be walked in a moment, and the figure tells how far
+    // the frame is from fitting.
+    const uint64_t sides = 2 * static_cast<uint64_t>(layout.Joints);
+    estimate.JointBlocks = CountJointBlocks(FrameJointGraph(layout));
+    const uint64_t system =
+        nodes + JointBlockSystemBytes(estimate.JointBlocks, sides, complexJointSystem);
+    bytes = flexibilities + std::max({sweeps, system, lastPass});
+    if (bytes > CalculationMemoryBudget) return refuse(bytes);
+    estimate.Bytes = bytes;
+    return estimate;
+}
+
 std::optional<QString> FrameBudgetProblem(const ModelStore &store, const NumberLocale &locale,
                                           int language)
 {
-    const int members = store.MemberCount();
-    std::vector<int> entries(static_cast<size_t>(members), 0);
-    int joints = 0;
-    int rings = 0;
-    for (int m = 0; m < members; ++m) {
-        if (store.RingFlags(m) == 1) {
-            ++rings;
-            entries[static_cast<size_t>(m)] += 2;
-        }
-        for (const TGL &joint : store.MemberJoints(m)) {
-            if (!joint.Active || joint.Name == MirrorJointName) continue;
-            ++joints;
-            ++entries[static_cast<size_t>(m)];
-            const int partner = joint.PointB.Member;
-            if (partner >= 0 && partner < members) ++entries[static_cast<size_t>(partner)];
-        }
+    const FrameSizeEstimate estimate = EstimateFrameSize(store, locale, false);
+    switch (estimate.Problem) {
+    case FrameSizeProblem::None:
+        return std::nullopt;
+    case FrameSizeProblem::Numbering:
+        return NumberingText(language, estimate);
+    case FrameSizeProblem::Elements:
+        return ElementBudgetText(language, estimate.Member, estimate.MemberRecords,
+                                 estimate.LargestRecords);
+    case FrameSizeProblem::Memory:
+        break;
     }
-    joints += 2 * rings;
-    if (static_cast<int64_t>(members) + rings + joints + 1 > LargestSlot)
-        return JointSystemBudgetText(language, joints, members);
-
-    // The joint system, the members' flexibility matrices and the joints'
-    // sub-models live at once, with the member being solved and the results
-    // of every member.
-    const uint64_t equations = 12 * static_cast<uint64_t>(joints);
-    uint64_t bytes = MatrixBytes(equations, equations + 1) + joints * MatrixBytes(12, 13);
-    double largestWorking = 0.0;
-    for (int m = 0; m < members; ++m) {
-        const auto columns = 6 * static_cast<uint64_t>(entries[static_cast<size_t>(m)]);
-        bytes += MatrixBytes(columns, columns + 1);
-        const double records = EstimatedElementRecords(store, m, locale);
-        if (records > static_cast<double>(LargestElementCount(entries[static_cast<size_t>(m)])))
-            return ElementBudgetText(language, m, records,
-                                     LargestElementCount(entries[static_cast<size_t>(m)]));
-        largestWorking = std::max(largestWorking, records * static_cast<double>(ElementRecordBytes(
-                                                                entries[static_cast<size_t>(m)])));
-        bytes += static_cast<uint64_t>(records) * KeptRecordBytes;
-    }
-    if (static_cast<double>(bytes) + largestWorking > static_cast<double>(CalculationMemoryBudget))
-        return JointSystemBudgetText(language, joints, members);
-    return std::nullopt;
+    return MemoryText(language, estimate);
 }

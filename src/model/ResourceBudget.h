@@ -1,16 +1,15 @@
 // What a calculation may take of the memory, counted from the text of the
-// model before anything is allocated: a model that would not fit is refused
+// model before anything is built: a model that would not fit is refused
 // with a message instead of taking gigabytes until the system stops it.
 #pragma once
 
+#include "MemoryBudget.h"
 #include "ModelStore.h"
 #include "NumberLocale.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
-
-inline constexpr uint64_t CalculationMemoryBudget = uint64_t{1} << 30; // 1 GiB
 
 // Bytes an element record costs while its member is built and solved: the
 // record with its attachments, the node's compliance in the sweep (six rows
@@ -29,10 +28,43 @@ int64_t LargestElementCount(int joints);
 // none: its build reports it.
 double EstimatedElementRecords(const ModelStore &store, int member, const NumberLocale &locale);
 
-// Why a frame does not fit: a member with too many element records, or a
-// joint system (dense, twelve equations per joint) that together with the
-// results of every member exceeds the budget or numbers more members and
-// joints than the solver can, in the language with that index. nullopt when
-// it fits.
+// The members and joints a frame calculation numbers with 16-bit tags (the
+// members with the rings' closing members and the joints together), and the
+// joints whose two sides' six equations each it numbers with 16-bit indices.
+inline constexpr int LargestFrameSlots = 32766;
+inline constexpr int LargestFrameJoints = 5461;
+
+enum class FrameSizeProblem { None, Numbering, Elements, Memory };
+
+struct FrameSizeEstimate
+{
+    FrameSizeProblem Problem = FrameSizeProblem::None;
+    // The user's members and joints.
+    int Members = 0;
+    int Joints = 0;
+    // The member with too many element records, its records and the most that fit.
+    int Member = -1;
+    double MemberRecords = 0;
+    int64_t LargestRecords = 0;
+    // The blocks of 6 x 6 values the joint system's elimination stores.
+    uint64_t JointBlocks = 0;
+    // What the calculation takes at its peak; a refusal for memory may stop
+    // counting early, so that this is at least what it would take.
+    uint64_t Bytes = 0;
+};
+
+// The frame's peak from its text: the joint flexibility matrices of its
+// members and joints, and the largest of the members' sweeps (records of the
+// members a step shares among the cores), the joint system by blocks (its
+// fill counted by the solver's symbolic elimination, real or complex
+// values) and the last pass (every member's results with the records of the
+// largest one).
+FrameSizeEstimate EstimateFrameSize(const ModelStore &store, const NumberLocale &locale,
+                                    bool complexJointSystem);
+
+// Why a frame does not fit, in the language with that index; nullopt when it
+// fits. The joint system counts with real values, the least it can take: a
+// frame is refused here only when it cannot fit, and the solver counts a
+// system that turns out complex again before it stores a number.
 std::optional<QString> FrameBudgetProblem(const ModelStore &store, const NumberLocale &locale,
                                           int language);

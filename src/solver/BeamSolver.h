@@ -4,9 +4,12 @@
 
 #include "ComplianceSweep.h"
 #include "ElementRecord.h"
+#include "JointFill.h"
+#include "MemoryBudget.h"
 #include "SolverTypes.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -48,8 +51,21 @@ public:
 
     // Solves the joint system of 6 * SideCount actions into JointSolution: by
     // blocks, with the real parts alone when every flexibility is real; densely
-    // in JointSystemMatrix when a value that is not finite takes part.
+    // in JointSystemMatrix when a value that is not finite takes part. Throws
+    // SolverError before storing a number when the blocks (or the dense
+    // system) with the flexibility matrices would exceed JointSystemBudget.
     void SolveGlobalSystem(int SideCount);
+
+    // The sides of the joint system (the entries without the Duplicate mark,
+    // after PairJointSides) in the solver's order, each with the earlier sides
+    // it shares a model with.
+    JointGraph JointSideGraph() const;
+    // What the flexibility matrices take.
+    std::uint64_t FlexibilityBytes() const;
+
+    std::uint64_t JointSystemBudget = CalculationMemoryBudget;
+    // The blocks the last solve by blocks stored.
+    std::uint64_t LastJointBlockCount = 0;
 
     // Joint system pieces (inside SolveGlobalSystem). AssembleGlobalSystem
     // pairs and numbers the sides and fills the dense JointSystemMatrix, which
@@ -83,7 +99,9 @@ private:
     void CheckJointBlock(const vPO &matrix, int index, int row, int column) const;
     void CheckSystemBlock(const JointSink &sink, int rowFirst, int columnFirst) const;
     bool FlexibilitiesReal() const;
-    template <typename T> bool SolveByBlocks(int size);
+    template <typename T> bool SolveByBlocks(int size, const JointFillPattern &pattern);
+    // The unmarked entries' list indices, in side order.
+    std::vector<int> SideEntries() const;
 
     ComplianceSweep<TReal> realSweep_;
 };

@@ -70,12 +70,24 @@ template <typename T> void JointBlocks<T>::Reset(int size)
     if (size < 0) throw SolverError("a joint system cannot have a negative size");
     size_ = size;
     blocks_ = (size + Width - 1) / Width;
+    laidOut_ = false;
     values_.clear();
     blockColumn_.clear();
     rows_.assign(static_cast<std::size_t>(blocks_), {});
     where_.clear();
     below_.clear();
     rhs_.assign(static_cast<std::size_t>(size), T{});
+}
+
+template <typename T> void JointBlocks<T>::Reset(int size, const JointFillPattern &pattern)
+{
+    Reset(size);
+    if (pattern.Sides() != static_cast<std::size_t>(blocks_) ||
+        pattern.Upper.size() != pattern.Lower.size())
+        throw SolverError("a pattern of " + std::to_string(pattern.Sides()) +
+                          " sides cannot lay out a joint system of " + std::to_string(size) +
+                          " equations");
+    LayOut(pattern);
 }
 
 template <typename T> int JointBlocks<T>::Extent(int block) const
@@ -98,6 +110,15 @@ template <typename T> int JointBlocks<T>::FindOrAdd(int row, int column)
     return block;
 }
 
+// A laid-out row holds its blocks in column order.
+template <typename T> int JointBlocks<T>::Find(int row, int column) const
+{
+    const std::vector<Entry> &entries = rows_[static_cast<std::size_t>(row)];
+    const auto found = std::lower_bound(entries.begin(), entries.end(), column,
+                                        [](const Entry &entry, int c) { return entry.Column < c; });
+    return found != entries.end() && found->Column == column ? found->Block : -1;
+}
+
 template <typename T> void JointBlocks<T>::Set(int row, int column, const TComplex &value)
 {
     if (row < 0 || row >= size_ || column < 0 || column > size_)
@@ -108,7 +129,15 @@ template <typename T> void JointBlocks<T>::Set(int row, int column, const TCompl
         rhs_[static_cast<std::size_t>(row)] = FromComplex<T>(value);
         return;
     }
-    const int block = FindOrAdd(row / Width, column / Width);
+    int block = -1;
+    if (!laidOut_) {
+        block = FindOrAdd(row / Width, column / Width);
+    } else {
+        block = Find(row / Width, column / Width);
+        if (block < 0)
+            throw SolverError("joint system entry " + std::to_string(row) + " / " +
+                              std::to_string(column) + " lies in no block of its pattern");
+    }
     BlockAt(block)[Width * (row % Width) + column % Width] = FromComplex<T>(value);
 }
 
@@ -124,53 +153,28 @@ template <typename T> TComplex JointBlocks<T>::Get(int row, int column) const
     return TComplex{};
 }
 
-// The blocks the elimination fills in: block (I, J) receives a value when
-// some K < I, J has blocks (I, K) and (K, J). The blocks are laid out anew row
-// by row in column order, the filled-in ones zero, so that a row's blocks,
-// which one step of the elimination updates together, lie side by side.
-template <typename T> void JointBlocks<T>::FillIn()
+// Block (I, J) or (J, I) set joins the two sides; the elimination of such a
+// symmetric pattern fills in every block an unsymmetric one would.
+template <typename T> JointFillPattern JointBlocks<T>::SetPattern() const
 {
-    const std::size_t words = (static_cast<std::size_t>(blocks_) + 63) / 64;
-    std::vector<std::vector<std::uint64_t>> pattern(static_cast<std::size_t>(blocks_),
-                                                    std::vector<std::uint64_t>(words, 0));
-    const auto has = [&](int I, int J) {
-        return (pattern[static_cast<std::size_t>(I)][static_cast<std::size_t>(J) / 64] >>
-                (J % 64)) &
-               1u;
-    };
-    for (int I = 0; I < blocks_; ++I)
-        for (const Entry &entry : rows_[static_cast<std::size_t>(I)])
-            pattern[static_cast<std::size_t>(I)][static_cast<std::size_t>(entry.Column) / 64] |=
-                std::uint64_t{1} << (entry.Column % 64);
-    std::vector<std::uint64_t> upper(words);
-    for (int K = 0; K < blocks_; ++K) {
-        // Row K's blocks right of the diagonal ...
-        const std::vector<std::uint64_t> &rowK = pattern[static_cast<std::size_t>(K)];
-        bool any = false;
-        for (std::size_t w = 0; w < words; ++w) {
-            std::uint64_t bits = rowK[w];
-            const std::size_t first = w * 64;
-            if (first + 64 <= static_cast<std::size_t>(K) + 1)
-                bits = 0;
-            else if (first <= static_cast<std::size_t>(K))
-                bits &= ~std::uint64_t{0} << (K - first + 1);
-            upper[w] = bits;
-            any = any || bits != 0;
-        }
-        if (!any) continue;
-        // ... reach every row below that has a block in column K.
-        for (int I = K + 1; I < blocks_; ++I) {
-            if (!has(I, K)) continue;
-            std::vector<std::uint64_t> &rowI = pattern[static_cast<std::size_t>(I)];
-            for (std::size_t w = 0; w < words; ++w)
-                rowI[w] |= upper[w];
+    JointGraph graph(static_cast<std::size_t>(blocks_));
+    for (int I = 0; I < blocks_; ++I) {
+        for (const Entry &entry : rows_[static_cast<std::size_t>(I)]) {
+            if (entry.Column < I)
+                graph[static_cast<std::size_t>(I)].push_back(entry.Column);
+            else if (entry.Column > I)
+                graph[static_cast<std::size_t>(entry.Column)].push_back(I);
         }
     }
+    return FillJointPattern(graph);
+}
 
-    std::size_t count = 0;
-    for (const std::vector<std::uint64_t> &row : pattern)
-        for (const std::uint64_t bits : row)
-            count += static_cast<std::size_t>(__builtin_popcountll(bits));
+// The blocks are laid out row by row in column order, so that a row's
+// blocks, which one step of the elimination updates together, lie side by
+// side.
+template <typename T> void JointBlocks<T>::LayOut(const JointFillPattern &pattern)
+{
+    const std::size_t count = static_cast<std::size_t>(pattern.BlockCount());
     std::vector<T> values(count * 36, T{});
     std::vector<int> blockColumn;
     blockColumn.reserve(count);
@@ -179,27 +183,36 @@ template <typename T> void JointBlocks<T>::FillIn()
         std::vector<Entry> &row = rows_[static_cast<std::size_t>(I)];
         for (const Entry &entry : row)
             oldBlock[static_cast<std::size_t>(entry.Column)] = entry.Block;
+        const std::vector<int> &lower = pattern.Lower[static_cast<std::size_t>(I)];
+        const std::vector<int> &upper = pattern.Upper[static_cast<std::size_t>(I)];
         std::vector<Entry> laidOut;
-        const std::vector<std::uint64_t> &bitsOfRow = pattern[static_cast<std::size_t>(I)];
-        for (std::size_t w = 0; w < words; ++w) {
-            for (std::uint64_t bits = bitsOfRow[w]; bits != 0; bits &= bits - 1) {
-                const int column = static_cast<int>(w * 64) + __builtin_ctzll(bits);
-                const int block = static_cast<int>(blockColumn.size());
-                blockColumn.push_back(column);
-                laidOut.push_back({column, block});
-                const int old = oldBlock[static_cast<std::size_t>(column)];
-                if (old >= 0)
-                    std::copy_n(values_.data() + static_cast<std::size_t>(old) * 36, 36,
-                                values.data() + static_cast<std::size_t>(block) * 36);
-            }
-        }
+        laidOut.reserve(lower.size() + 1 + upper.size());
+        const auto place = [&](int column) {
+            const int block = static_cast<int>(blockColumn.size());
+            blockColumn.push_back(column);
+            laidOut.push_back({column, block});
+            int &old = oldBlock[static_cast<std::size_t>(column)];
+            if (old >= 0)
+                std::copy_n(values_.data() + static_cast<std::size_t>(old) * 36, 36,
+                            values.data() + static_cast<std::size_t>(block) * 36);
+            old = -1;
+        };
+        for (const int column : lower)
+            place(column);
+        place(I);
+        for (const int column : upper)
+            place(column);
         for (const Entry &entry : row)
-            oldBlock[static_cast<std::size_t>(entry.Column)] = -1;
+            if (oldBlock[static_cast<std::size_t>(entry.Column)] >= 0)
+                throw SolverError("block " + std::to_string(I) + " / " +
+                                  std::to_string(entry.Column) +
+                                  " of the joint system lies outside its pattern");
         row = std::move(laidOut);
     }
     values_ = std::move(values);
     blockColumn_ = std::move(blockColumn);
     where_.clear();
+    laidOut_ = true;
 }
 
 // Every value of pivot row kk of block row K from the diagonal on, and its
@@ -406,10 +419,9 @@ template <typename T> bool JointBlocks<T>::Solve(std::vector<TComplex> &x)
 {
     if (x.size() < static_cast<std::size_t>(size_))
         throw SolverError("the joint solution holds fewer values than the system has equations");
-    // A missing diagonal block is one of zero pivots, which divide through the floor.
-    for (int K = 0; K < blocks_; ++K)
-        FindOrAdd(K, K);
-    FillIn();
+    // Every diagonal block is laid out: a missing one is one of zero pivots,
+    // which divide through the floor.
+    if (!laidOut_) LayOut(SetPattern());
     below_.assign(static_cast<std::size_t>(blocks_), {});
     for (int I = 0; I < blocks_; ++I) {
         const std::vector<Entry> &row = rows_[static_cast<std::size_t>(I)];

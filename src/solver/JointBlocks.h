@@ -1,6 +1,9 @@
 // The frame's joint system stored by 6 x 6 blocks: only the blocks the
 // assembly fills and those the elimination fills in are kept. A frame joins
-// every member to a few joints, so most of its system is zero.
+// every member to a few joints, so most of its system is zero. The frame's
+// blocks are laid out before a number is stored, from the pattern the
+// symbolic elimination gives (JointFill.h); blocks set one by one are laid
+// out by the same pattern when the solve starts.
 //
 // Solve is the Gaussian elimination without pivoting of the dense system, in
 // its order: every entry receives the same updates in the same order, so the
@@ -12,6 +15,7 @@
 #pragma once
 
 #include "ComplexArithmetic.h"
+#include "JointFill.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +29,17 @@ template <typename T> class JointBlocks
 public:
     static constexpr int Width = 6;
 
-    // Size equations, all zero.
+    // Size equations, all zero; every block is made when it is set.
     void Reset(int size);
+    // Size equations, all zero, with every block of the filled pattern (one
+    // block row per side of the pattern) and no other; a value outside the
+    // pattern cannot be set.
+    void Reset(int size, const JointFillPattern &pattern);
     // Entry (row, column); column Size() is the right-hand side.
     void Set(int row, int column, const TComplex &value);
     TComplex Get(int row, int column) const;
     int Size() const { return size_; }
+    // The blocks stored: after a solve, those the elimination used.
     std::size_t BlockCount() const { return blockColumn_.size(); }
 
     // Eliminates and substitutes back into x (Size() values). False, with x
@@ -48,7 +57,12 @@ private:
     int Extent(int block) const;
     T *BlockAt(int block) { return values_.data() + static_cast<std::size_t>(block) * 36; }
     int FindOrAdd(int row, int column);
-    void FillIn();
+    int Find(int row, int column) const;
+    // The pattern of the blocks set so far (made symmetric), filled.
+    JointFillPattern SetPattern() const;
+    // The blocks anew, row by row in column order, the values set so far
+    // kept and every other block zero.
+    void LayOut(const JointFillPattern &pattern);
     bool PivotRowFinite(int K, int kk, const std::vector<Entry> &upper);
     bool EliminateBlockColumn(int K, WorkerPool *pool);
     bool SubstituteBack(std::vector<T> &x);
@@ -72,6 +86,7 @@ private:
     std::size_t stepWork_ = ParallelStepWork;
     int size_ = 0;
     int blocks_ = 0; // block rows and columns
+    bool laidOut_ = false;
     std::vector<T> values_;
     std::vector<int> blockColumn_;
     std::vector<std::vector<Entry>> rows_; // per block row, by column once solving

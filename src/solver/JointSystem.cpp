@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -35,6 +36,36 @@ std::string SizeMismatch(std::size_t sized, std::size_t collected)
 {
     return "the joint system is sized for " + std::to_string(sized) +
            " connection sides, the joints collected give " + std::to_string(collected);
+}
+
+std::string Megabytes(std::uint64_t bytes)
+{
+    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
+}
+
+std::string TooManyBlocks(int sides, std::uint64_t blocks, std::uint64_t budget)
+{
+    return "the joint system of " + std::to_string(sides) +
+           " connection sides is too large for the memory a calculation may take: its "
+           "elimination stores more than " +
+           std::to_string(blocks) +
+           " blocks of 6 x 6 values, which with the flexibility "
+           "matrices exceed " +
+           Megabytes(budget);
+}
+
+std::string NotFiniteTooLarge(int sides, std::uint64_t bytes, std::uint64_t budget)
+{
+    return "the joint system of " + std::to_string(sides) +
+           " connection sides holds a value that is not a finite number, and solving it as a "
+           "whole would need " +
+           Megabytes(bytes) + ", more than the " + Megabytes(budget) +
+           " a calculation may take: the values of the model are too large for a calculation";
+}
+
+std::uint32_t TagPair(int16_t side, int16_t opposite)
+{
+    return (std::uint32_t{static_cast<uint16_t>(side)} << 16) | static_cast<uint16_t>(opposite);
 }
 
 std::string SideName(const wU &entry)
@@ -75,11 +106,35 @@ void BeamSolver::SolveGlobalSystem(int SideCount)
     const int n = 6 * SideCount;
     JointSystemMatrix = vPO{};
     JointSolution.assign(static_cast<std::size_t>(n), TComplex{});
+    LastJointBlockCount = 0;
     PairJointSides();
-    const bool solved = FlexibilitiesReal() ? SolveByBlocks<TReal>(n) : SolveByBlocks<TComplex>(n);
+    const bool real = FlexibilitiesReal();
+
+    // The blocks the elimination will store are counted before one is: what
+    // the budget leaves beside the flexibility matrices must hold them.
+    const std::uint64_t flexibilities = FlexibilityBytes();
+    const std::uint64_t available =
+        JointSystemBudget > flexibilities ? JointSystemBudget - flexibilities : 0;
+    const std::uint64_t sideBytes = JointBlockSystemBytes(0, sides, !real);
+    const std::uint64_t limit =
+        available > sideBytes ? (available - sideBytes) / JointBlockBytes(!real) : 0;
+    JointFillPattern pattern;
+    {
+        const JointGraph graph = JointSideGraph();
+        if (CountJointBlocks(graph, limit) > limit)
+            throw MemoryBudgetExceeded(TooManyBlocks(SideCount, limit, JointSystemBudget));
+        pattern = FillJointPattern(graph);
+    }
+    const bool solved =
+        real ? SolveByBlocks<TReal>(n, pattern) : SolveByBlocks<TComplex>(n, pattern);
     if (solved) return;
+    pattern = JointFillPattern{};
     // A value that is not finite takes part: every update is carried out, so
-    // that 0 * inf gives its NaN.
+    // that 0 * inf gives its NaN. That takes the whole square.
+    const std::uint64_t dense = DenseJointSystemBytes(sides);
+    if (flexibilities + dense > JointSystemBudget)
+        throw MemoryBudgetExceeded(
+            NotFiniteTooLarge(SideCount, flexibilities + dense, JointSystemBudget));
     JointSystemMatrix.assign(static_cast<std::size_t>(n),
                              std::vector<TComplex>(static_cast<std::size_t>(n) + 1, TComplex{}));
     FillJointSystem(
@@ -91,14 +146,24 @@ void BeamSolver::SolveGlobalSystem(int SideCount)
     JointSystemMatrix = vPO{};
 }
 
-template <typename T> bool BeamSolver::SolveByBlocks(int size)
+template <typename T> bool BeamSolver::SolveByBlocks(int size, const JointFillPattern &pattern)
 {
     JointBlocks<T> blocks;
-    blocks.Reset(size);
+    blocks.Reset(size, pattern);
     FillJointSystem({size, [&blocks](int row, int column, const TComplex &value) {
                          blocks.Set(row, column, value);
                      }});
+    LastJointBlockCount = blocks.BlockCount();
     return blocks.Solve(JointSolution);
+}
+
+std::uint64_t BeamSolver::FlexibilityBytes() const
+{
+    std::uint64_t bytes = 0;
+    for (const vPO &matrix : JointFlexibilityMatrices)
+        for (const std::vector<TComplex> &row : matrix)
+            bytes += ComplexMatrixBytes(1, row.size());
+    return bytes;
 }
 
 bool BeamSolver::FlexibilitiesReal() const
@@ -130,14 +195,28 @@ void BeamSolver::PairJointSides()
 {
     std::vector<wU> &U = JointUnknowns;
     const std::size_t count = U.size();
-    // Pair the two sides of every connection.
+    // The two sides of every connection: an entry's partner is the last other
+    // entry whose tags are its own exchanged, as pairing every entry with
+    // every other in list order leaves it.
+    struct LastTwo
+    {
+        int Last = -1;
+        int Before = -1;
+    };
+    std::unordered_map<std::uint32_t, LastTwo> byTags;
     for (std::size_t i = 0; i < count; ++i) {
-        for (std::size_t j = 0; j < count; ++j) {
-            if (j == i) continue;
-            if (U[j].Side.First == U[i].Opposite.First && U[j].Opposite.First == U[i].Side.First) {
-                U[i].Matrices.Second = U[j].Matrices.First;
-                U[j].Matrices.Second = U[i].Matrices.First;
-            }
+        LastTwo &last = byTags[TagPair(U[i].Side.First, U[i].Opposite.First)];
+        last.Before = last.Last;
+        last.Last = static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto found = byTags.find(TagPair(U[i].Opposite.First, U[i].Side.First));
+        if (found != byTags.end()) {
+            const int self = static_cast<int>(i);
+            const int partner =
+                found->second.Last != self ? found->second.Last : found->second.Before;
+            if (partner >= 0)
+                U[i].Matrices.Second = U[static_cast<std::size_t>(partner)].Matrices.First;
         }
         U[i].Duplicate = IsMirrorSide(U[i]);
     }
@@ -163,29 +242,67 @@ void BeamSolver::PairJointSides()
     }
 }
 
+std::vector<int> BeamSolver::SideEntries() const
+{
+    std::vector<int> sides;
+    for (std::size_t i = 0; i < JointUnknowns.size(); ++i)
+        if (!JointUnknowns[i].Duplicate) sides.push_back(static_cast<int>(i));
+    return sides;
+}
+
+JointGraph BeamSolver::JointSideGraph() const
+{
+    const std::vector<wU> &U = JointUnknowns;
+    const std::vector<int> sides = SideEntries();
+    const auto entry = [&](int side) -> const wU & {
+        return U[static_cast<std::size_t>(sides[static_cast<std::size_t>(side)])];
+    };
+    // The sides of every model, ascending.
+    std::unordered_map<int, std::vector<int>> byModel;
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+        const wU &e = entry(static_cast<int>(s));
+        byModel[e.Side.First].push_back(static_cast<int>(s));
+        if (e.Opposite.First != e.Side.First)
+            byModel[e.Opposite.First].push_back(static_cast<int>(s));
+    }
+    // Sides that share a model are coupled through its matrix; two of the
+    // same model and the same partner model are not.
+    JointGraph graph(sides.size());
+    std::vector<int> met(sides.size(), -1);
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+        const wU &a = entry(static_cast<int>(s));
+        met[s] = static_cast<int>(s);
+        for (const int tag : {static_cast<int>(a.Side.First), static_cast<int>(a.Opposite.First)}) {
+            for (const int t : byModel.at(tag)) {
+                if (t >= static_cast<int>(s)) break;
+                if (met[static_cast<std::size_t>(t)] == static_cast<int>(s)) continue;
+                met[static_cast<std::size_t>(t)] = static_cast<int>(s);
+                const wU &b = entry(t);
+                const bool sameTags =
+                    b.Side.First == a.Side.First && b.Opposite.First == a.Opposite.First;
+                if (!sameTags) graph[s].push_back(t);
+            }
+        }
+    }
+    return graph;
+}
+
 void BeamSolver::FillJointSystem(const JointSink &sink)
 {
     const std::vector<wU> &U = JointUnknowns;
-    const std::size_t count = U.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (U[i].Duplicate) continue;
-        const wU &a = U[i];
-        for (std::size_t j = 0; j < count; ++j) {
-            if (U[j].Duplicate) continue;
-            const wU &b = U[j];
-            const bool sameTags =
-                b.Side.First == a.Side.First && b.Opposite.First == a.Opposite.First;
-            const bool sharesModel =
-                b.Side.First == a.Side.First || b.Side.First == a.Opposite.First ||
-                b.Opposite.First == a.Side.First || b.Opposite.First == a.Opposite.First;
-            if (sameTags) {
-                SetJointDiagonalBlock(sink, static_cast<int>(j), b.LastIndex);
-            } else if (sharesModel) {
-                const bool crossed =
-                    b.Side.First == a.Opposite.First || b.Opposite.First == a.Side.First;
-                SetJointCouplingBlock(sink, static_cast<int>(j), static_cast<int>(i),
-                                      crossed ? -1 : +1);
-            }
+    const std::vector<int> sides = SideEntries();
+    for (const int e : sides)
+        SetJointDiagonalBlock(sink, e, U[static_cast<std::size_t>(e)].LastIndex);
+    const JointGraph graph = JointSideGraph();
+    for (std::size_t s = 0; s < graph.size(); ++s) {
+        const int later = sides[s];
+        const wU &a = U[static_cast<std::size_t>(later)];
+        for (const int t : graph[s]) {
+            const int earlier = sides[static_cast<std::size_t>(t)];
+            const wU &b = U[static_cast<std::size_t>(earlier)];
+            const bool crossed =
+                b.Side.First == a.Opposite.First || b.Opposite.First == a.Side.First;
+            SetJointCouplingBlock(sink, earlier, later, crossed ? -1 : +1);
         }
     }
 }

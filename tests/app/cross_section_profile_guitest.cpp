@@ -2,6 +2,7 @@
 // editor in its cross-section mode: the editor opens a profile file, its
 // questions and messages are answered by a script, and the dialog converts
 // the accepted values to metres and degrees.
+#include "../dialogs/support/DialogTestKit.h"
 #include "../sections/support/ScriptedProfileHost.h"
 #include "Model.h"
 #include "QtPrinters.h"
@@ -82,10 +83,7 @@ protected:
         editor.SetMainFormSize(1200, 800);
         editor.SetProgramFolder(folder.path());
         editor.SetUiLanguage(2);
-        dialog.SetModel(&model);
-        dialog.SetExchange(&exchange);
         dialog.SetProfileEditor(&launcher);
-        dialog.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         dialog.sb_00->click();
@@ -123,7 +121,9 @@ protected:
     ScriptedProfileHost host;
     TProfil editor{exchange};
     PlayedEditor launcher{editor, exchange};
-    TQuerschnitt dialog;
+    RecordingDesktop desktop;
+    DialogContext context = TestContext(model, desktop, exchange, nullptr, ProgramIcons);
+    TQuerschnitt dialog{context};
 };
 
 TEST_F(CrossSectionProfile, AMassiveRectangleInMillimetres)
@@ -185,7 +185,7 @@ TEST_F(CrossSectionProfile, AnEditorThatCouldNotConfirmLeavesTheChosenProfileAsI
                      "2;G;60;100;-;-", "3;G;0;100;-;-", "4;G;0;0;-;-", "Fr-end", "** Pr-end **"});
     QStringList text;
     std::array<QString, 7> values;
-    dialog.SetModalCall([&](QDialog &) {
+    context.Modal = [&](QDialog &) {
         OpenAndAccept(rectangle);
         dialog.sb_000->click();
         EXPECT_TRUE(dialog.ProfileAccepted);
@@ -208,7 +208,7 @@ TEST_F(CrossSectionProfile, AnEditorThatCouldNotConfirmLeavesTheChosenProfileAsI
         EXPECT_EQ(host.Messages.back().first, "Profile not calculated.");
         dialog.b1->click();
         return dialog.result();
-    });
+    };
     const std::optional<SectionChoice> choice = dialog.ChooseSection(SectionChoicePreset{});
     ASSERT_EQ(launcher.Launches, 2);
     ASSERT_TRUE(choice);

@@ -476,7 +476,6 @@ TEST_F(LanguageSwitching, AnIndexThatNamesNoLanguageReadsEnglish)
     ExpectRowsIn(-1, LanguageEnglish);
 
     TN_Proekt &newProject = forms->N_Proekt;
-    newProject.SetModel(&forms->TheModel());
     newProject.show();
     EXPECT_EQ(newProject.gB->Items(), QStringList({"Einzelne Balken", "Rahmen"}));
     newProject.hide();
@@ -498,7 +497,7 @@ TEST_F(LanguageSwitching, RussianChosenInTheSettingsSwitchesAtOnce)
     main.ApplyLanguage(LanguageEnglish);
     ScriptedModal modal;
     main.SetModalCall(modal.Call());
-    forms->Einstellungen.SetModalCall(modal.Call());
+    forms->Context().Modal = modal.Call();
     modal.ThenOk([](QDialog &shown) { static_cast<TEinstellungen &>(shown).r3->click(); });
     QTest::keyClick(main.focusWidget() ? main.focusWidget() : &main, Qt::Key_F5);
     EXPECT_EQ(modal.Shown, 1);

@@ -25,12 +25,15 @@
 namespace {
 
 // The example opened from the command line in English (or the language
-// given), from a copy in the folder's "data".
+// given), from a copy in the folder's "data"; with pictures named, their
+// folder is copied beside the program first.
 struct ExampleOnScreen
 {
-    explicit ExampleOnScreen(const QString &example, int language = LanguageEnglish)
+    explicit ExampleOnScreen(const QString &example, int language = LanguageEnglish,
+                             const QString &pictures = QString())
     {
         QDir().mkpath(folder.Path() + QStringLiteral("/data"));
+        if (!pictures.isEmpty()) CopyPictures(pictures);
         const QString project = folder.Path() + QStringLiteral("/data/") + example;
         const QString source = QStringLiteral(STREVIK_TEST_DATA "/../../Examples/") + example;
         if (!QFile::copy(source, project)) return;
@@ -44,6 +47,14 @@ struct ExampleOnScreen
         if (!forms) return false;
         forms->F_1.FormShow();
         return QTest::qWaitForWindowExposed(&forms->F_1);
+    }
+
+    void CopyPictures(const QString &pictures)
+    {
+        const QString target = folder.Path() + QStringLiteral("/Ico/");
+        QDir().mkpath(target);
+        for (const QString &name : QDir(pictures).entryList(QDir::Files))
+            QFile::copy(pictures + name, target + name);
     }
 
     TempSettings settings;
@@ -98,13 +109,11 @@ TEST(ReadmeScreenshots, OscillationPlayerAndSettings)
 {
     const QString target = qEnvironmentVariable("STREVIK_SCREENSHOTS");
     if (target.isEmpty()) GTEST_SKIP() << "STREVIK_SCREENSHOTS names no folder";
-    ExampleOnScreen example(QStringLiteral("SimpleBeamHarmonic.kzt"));
+    // The glyphs and flags of the source tree.
+    ExampleOnScreen example(QStringLiteral("SimpleBeamHarmonic.kzt"), LanguageEnglish,
+                            QStringLiteral(STREVIK_TEST_DATA "/../../Ico/"));
     ASSERT_TRUE(example.forms);
     ProgramForms &forms = *example.forms;
-    // The glyphs and flags of the source tree.
-    const QString icons = QStringLiteral(STREVIK_TEST_DATA "/../../Ico/");
-    forms.A_Pause.SetIconDir(icons);
-    forms.Einstellungen.SetIconDir(icons);
     ASSERT_TRUE(example.Show());
     forms.A_Pause.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.A_Pause));

@@ -35,7 +35,7 @@ protected:
         forms->F_1.FormShow();
         forms->F_1.SetPrompt(&prompt);
         forms->F_1.SetModalCall(modal.Call());
-        forms->Bearbeiten.SetModalCall(modal.Call());
+        forms->Context().Modal = modal.Call();
         forms->F_1.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&forms->F_1));
     }

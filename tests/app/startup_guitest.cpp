@@ -1,4 +1,6 @@
+#include "../dialogs/support/DialogTestKit.h"
 #include "../mainwindow/support/StartupFixture.h"
+#include "../mainwindow/support/WindowDialogs.h"
 #include "Colors.h"
 #include "LanguageTexts.h"
 #include "ProgramForms.h"
@@ -15,10 +17,12 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -213,10 +217,10 @@ TEST(StartUp, TheSectionDialogsAreLinked)
     EXPECT_EQ(forms.Bestandteil_G.b2->text(), QStringLiteral("Cancel"));
 
     QDialog *shown = nullptr;
-    forms.Bestandteil_G.SetModalCall([&shown](QDialog &dialog) {
+    forms.Context().Modal = [&shown](QDialog &dialog) {
         shown = &dialog;
         return 1;
-    });
+    };
     forms.Bestandteil_G.PresetNewSection(StraightSection);
     forms.Bestandteil_G.e_01->setText(QStringLiteral("2"));
     forms.Bestandteil_G.sZ_1->click();
@@ -225,13 +229,13 @@ TEST(StartUp, TheSectionDialogsAreLinked)
     // The cross-section is chosen in the program's cross-section dialog.
     EXPECT_TRUE(forms.Bestandteil_G.sb_W->isEnabled());
     EXPECT_EQ(forms.Querschnitt.b2->text(), QStringLiteral("Cancel"));
-    forms.Querschnitt.SetModalCall([&forms](QDialog &dialog) {
+    forms.Context().Modal = [&forms](QDialog &dialog) {
         forms.Querschnitt.sb_1->click();
         forms.Querschnitt.Panel.eA_00->setText(QStringLiteral("200"));
         forms.Querschnitt.Panel.eA_01->setText(QStringLiteral("100"));
         forms.Querschnitt.sb_000->click();
         return &dialog == &forms.Querschnitt ? 1 : 0;
-    });
+    };
     forms.Bestandteil_G.sb_W->click();
     EXPECT_EQ(forms.Bestandteil_G.o_01->text(), QStringLiteral(" 2.000e-2"));
     forms.Bestandteil_G.b1->click();
@@ -254,6 +258,41 @@ TEST(StartUp, TheFormsAreCreatedInTheirOrder)
         if (qobject_cast<QDialog *>(child)) created.append(child->objectName());
     EXPECT_EQ(created, expected);
     EXPECT_EQ(&forms.TheModel().Host(), &forms.F_1.Host());
+}
+
+// The dialogs are made after the main window has read its folders and the
+// locale: every entry field of every form takes the locale's separators (a
+// German decimal comma, unlike a field's defaults), and the pictures come
+// from the folder beside the program.
+TEST(StartUp, TheDialogsTakeWhatTheMainWindowRead)
+{
+    TempSettings settings;
+    TempProgramFolder folder;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ProgramForms forms(LanguageEnglish, folder.Options());
+    QLocale::setDefault(before);
+    ASSERT_EQ(forms.F_1.Separators().DecimalSeparatorChar, u',');
+    EXPECT_EQ(forms.Context().IconDir, folder.Path() + "/Ico/");
+    EXPECT_EQ(forms.Context().ProgramFolder, folder.Path());
+    EXPECT_EQ(&forms.Context().TheModel, &forms.TheModel());
+    EXPECT_EQ(&forms.Context().Exchange, &forms.SharedProfile());
+    int fields = 0;
+    for (QObject *child : forms.F_1.children()) {
+        auto *dialog = qobject_cast<QDialog *>(child);
+        if (!dialog) continue;
+        for (const TDEingabe *edit : dialog->findChildren<TDEingabe *>()) {
+            EXPECT_EQ(edit->Separators(), forms.F_1.Separators())
+                << dialog->objectName().toStdString() << " " << edit->objectName().toStdString();
+            ++fields;
+        }
+    }
+    EXPECT_GT(fields, 100);
+
+    // The window's commands reach every form: half of them is refused.
+    FormRegistry half = forms.Registry();
+    half.Gelenk = nullptr;
+    EXPECT_THROW(forms.F_1.SetForms(half), std::invalid_argument);
 }
 
 // The batch mode never waits for a person: no language question, no box;
@@ -351,6 +390,7 @@ protected:
     TempSettings settings;
     TempProgramFolder folder;
     Model model;
+    RecordingDesktop desktop;
 };
 
 TEST_F(ClosingTheWindow, AnUnnamedModifiedFrameAsksToSaveAndStoresTheFolder)
@@ -358,6 +398,7 @@ TEST_F(ClosingTheWindow, AnUnnamedModifiedFrameAsksToSaveAndStoresTheFolder)
     model.State.LanguageIndex = LanguageEnglish;
     ProfileExchange profiles;
     TF_1 form(model, folder.Options(), profiles);
+    WindowDialogs dialogs(form, model, profiles, desktop, folder.Options());
     form.FormShow();
     model.Store.FrameMode = true;
     model.State.Modified = true;
@@ -374,8 +415,11 @@ TEST_F(ClosingTheWindow, AnUnnamedModifiedFrameAsksToSaveAndStoresTheFolder)
 
 TEST_F(ClosingTheWindow, WithoutAModelAsksNothingAndWritesNothing)
 {
+    // A language chosen before: the first start's question is not asked.
+    model.State.LanguageIndex = LanguageEnglish;
     ProfileExchange profiles;
     TF_1 form(model, folder.Options(), profiles);
+    WindowDialogs dialogs(form, model, profiles, desktop, folder.Options());
     form.FormShow();
     model.State.WorkDir = "/elsewhere/";
     ModalWatcher watcher(RejectUnexpected);

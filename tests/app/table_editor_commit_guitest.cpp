@@ -41,7 +41,7 @@ protected:
     {
         forms.emplace(LanguageEnglish, folder.Options({project}));
         forms->F_1.FormShow();
-        forms->Bearbeiten.SetModalCall(modal.Call());
+        forms->Context().Modal = modal.Call();
         ASSERT_TRUE(forms->F_1.sB_3->isEnabled());
     }
 

@@ -31,7 +31,7 @@ TEST(TableEditorOpen, TheEditCommandOpensTheEditorOnTheCurrentMember)
     model.State.Modified = false;
 
     ScriptedModal modal;
-    forms.Bearbeiten.SetModalCall(modal.Call());
+    forms.Context().Modal = modal.Call();
     QString length, cellsAfterEdit;
     modal.Then([&](QDialog &shown) {
         auto &editor = static_cast<TBearbeiten &>(shown);

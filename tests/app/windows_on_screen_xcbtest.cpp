@@ -112,9 +112,7 @@ protected:
             return 2;
         };
         forms->F_1.SetModalCall(check);
-        forms->Bestandteil_G.SetModalCall(check);
-        forms->Querschnitt.SetModalCall(check);
-        forms->Bearbeiten.SetModalCall(check);
+        forms->Context().Modal = check;
     }
 
     void TearDown() override

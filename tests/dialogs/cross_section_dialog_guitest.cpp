@@ -108,13 +108,8 @@ protected:
     void SetUp() override
     {
         model.State.LanguageIndex = LanguageGerman;
-        dialog.SetModel(&model);
-        dialog.SetPrompt(&prompt);
-        dialog.SetHelp(&desktop);
-        dialog.SetIconDir(IconDir);
-        dialog.SetExchange(&exchange);
+        context.Modal = modal.Call();
         dialog.SetProfileEditor(&editor);
-        dialog.SetModalCall(modal.Call());
         editor.exchange_ = &exchange;
     }
 
@@ -154,7 +149,8 @@ protected:
     ProfileExchange exchange;
     ScriptedEditor editor;
     ScriptedModal modal;
-    TQuerschnitt dialog;
+    DialogContext context = TestContext(model, desktop, exchange, &prompt, IconDir);
+    TQuerschnitt dialog{context};
 };
 
 // Start dimensions by edit, the edits not given "0".
@@ -371,7 +367,7 @@ TEST_F(CrossSectionDialog, AMissingPictureFallsBackToTheEmptyCross)
     QTemporaryDir folder;
     ASSERT_TRUE(QFile::copy(IconDir + "Z_00.bmp", folder.filePath("Z_00.bmp")));
     ASSERT_TRUE(QFile::copy(IconDir + "Z_7.bmp", folder.filePath("Z_7.bmp")));
-    dialog.SetIconDir(folder.path() + "/");
+    context.IconDir = folder.path() + "/";
     Open();
     Choose(5);
     EXPECT_EQ(dialog.StartImage(), Icon("Z_00.bmp"));
@@ -763,10 +759,7 @@ TEST_F(CrossSectionDialog, ThePresetOfTheTableEditorAndTheChoiceBack)
 
 TEST_F(CrossSectionDialog, TheNewSectionDialogChoosesThroughIt)
 {
-    TBestandteil_G section;
-    section.SetModel(&model);
-    section.SetPrompt(&prompt);
-    section.SetIconDir(IconDir);
+    TBestandteil_G section(context);
     section.SetChooser(&dialog);
     EXPECT_TRUE(section.sb_W->isEnabled());
     section.PresetNewSection(StraightSection);

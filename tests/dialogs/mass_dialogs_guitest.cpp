@@ -37,12 +37,6 @@ const QStringList Section{
 class MassesDialog : public LinkedDialogTest<TBesonderheiten>
 {
 protected:
-    void SetUp() override
-    {
-        LinkedDialogTest::SetUp();
-        dialog.SetIconDir(IconDir);
-    }
-
     TDEingabe *Cell(int row, int k) const
     {
         return qobject_cast<TDEingabe *>(dialog.MassCell(row, k));
@@ -309,23 +303,16 @@ TEST_F(MassesDialog, F1OpensTheHelpPage)
 class OffsetDialogs : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        model.State.LanguageIndex = LanguageGerman;
-        for (LinkedDialog *d :
-             std::initializer_list<LinkedDialog *>{&offsets, &damping, &kinematic}) {
-            d->SetModel(&model);
-            d->SetPrompt(&prompt);
-            d->SetHelp(&desktop);
-        }
-    }
+    void SetUp() override { model.State.LanguageIndex = LanguageGerman; }
 
     Model model;
     RecordingPrompt prompt;
     RecordingDesktop desktop;
-    TA_Stutze offsets;
-    TWiderstand damping;
-    TK_Einfluss kinematic;
+    ProfileExchange exchange;
+    DialogContext context = TestContext(model, desktop, exchange, &prompt);
+    TA_Stutze offsets{context};
+    TWiderstand damping{context};
+    TK_Einfluss kinematic{context};
     ScriptedModal modal;
     std::vector<QStringList> records = Rows(Section);
 };

@@ -31,16 +31,14 @@ protected:
         QTest::qWait(50);
     }
 
-    Model model;
-    RecordingPrompt prompt;
+    DialogBench bench;
+    Model &model = bench.model;
+    RecordingPrompt &prompt = bench.prompt;
 };
 
 TEST_F(MassDialogsLayout, MassesWithAnAddedAndASprungMass)
 {
-    TBesonderheiten dialog;
-    dialog.SetModel(&model);
-    dialog.SetPrompt(&prompt);
-    dialog.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    TBesonderheiten dialog(bench.context);
     for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
         model.State.LanguageIndex = language;
         dialog.Masses = MassList::FromRecords(
@@ -64,10 +62,7 @@ TEST_F(MassDialogsLayout, MassesWithAnAddedAndASprungMass)
 // Five masses: the rows scroll up and down, every column in view.
 TEST_F(MassDialogsLayout, MassesOfMoreRowsThanTheBoxShows)
 {
-    TBesonderheiten dialog;
-    dialog.SetModel(&model);
-    dialog.SetPrompt(&prompt);
-    dialog.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    TBesonderheiten dialog(bench.context);
     model.State.LanguageIndex = LanguageGerman;
     for (int i = 0; i < 5; ++i)
         dialog.Masses.Add(i % 2 ? "A" : "H");
@@ -79,14 +74,11 @@ TEST_F(MassDialogsLayout, MassesOfMoreRowsThanTheBoxShows)
 
 TEST_F(MassDialogsLayout, OffsetKinematicAndDampingDialogs)
 {
-    TA_Stutze offsets;
-    TK_Einfluss kinematic;
-    TWiderstand damping;
+    TA_Stutze offsets(bench.context);
+    TK_Einfluss kinematic(bench.context);
+    TWiderstand damping(bench.context);
     for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
         model.State.LanguageIndex = language;
-        offsets.SetModel(&model);
-        kinematic.SetModel(&model);
-        damping.SetModel(&model);
         ShowActive(offsets);
         EXPECT_EQ(LayoutFaults(offsets), QStringList()) << language;
         Save(offsets, QStringLiteral("offset-support-dialog-%1").arg(language));

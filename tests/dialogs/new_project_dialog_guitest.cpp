@@ -18,9 +18,9 @@ namespace {
 
 TEST(NewProjectDialog, ItemsFollowTheLanguageCaptionAndButtonDoNot)
 {
-    Model model;
-    TN_Proekt dialog;
-    dialog.SetModel(&model);
+    DialogBench bench;
+    Model &model = bench.model;
+    TN_Proekt dialog(bench.context);
     struct Case
     {
         int language;
@@ -41,7 +41,8 @@ TEST(NewProjectDialog, ItemsFollowTheLanguageCaptionAndButtonDoNot)
 
 TEST(NewProjectDialog, OkAnswersWithTheItemChosen)
 {
-    TN_Proekt dialog;
+    DialogBench bench;
+    TN_Proekt dialog(bench.context);
     ScriptedModal modal;
     EXPECT_EQ(dialog.gB->ItemIndex(), TN_Proekt::SingleBeamItem) << "as the form starts";
     modal.Then([](QDialog &shown) {
@@ -59,11 +60,10 @@ TEST(NewProjectDialog, OkAnswersWithTheItemChosen)
 
 TEST(NewProjectDialog, F1OpensTheHelpPageOfTheLanguage)
 {
-    Model model;
-    TN_Proekt dialog;
-    RecordingDesktop desktop;
-    dialog.SetModel(&model);
-    dialog.SetHelp(&desktop);
+    DialogBench bench;
+    Model &model = bench.model;
+    RecordingDesktop &desktop = bench.desktop;
+    TN_Proekt dialog(bench.context);
     for (const int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
         model.State.LanguageIndex = language;
         dialog.show();
@@ -79,10 +79,11 @@ TEST(NewProjectDialog, F1OpensTheHelpPageOfTheLanguage)
 // chosen.
 TEST(LanguageDialog, F1OpensTheHelpPageOfTheCurrentLanguage)
 {
-    TLanguage dialog;
-    RecordingDesktop desktop;
+    DialogBench bench;
+    RecordingDesktop &desktop = bench.desktop;
+    TLanguage dialog(bench.context);
     for (const int language : {-1, LanguageGerman, LanguageRussian}) {
-        dialog.SetHelp(&desktop, language);
+        bench.model.State.LanguageIndex = language;
         dialog.show();
         desktop.Opened.clear();
         QTest::keyClick(&dialog, Qt::Key_F1);

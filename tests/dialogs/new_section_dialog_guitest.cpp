@@ -52,18 +52,8 @@ protected:
     void SetUp() override
     {
         model.State.LanguageIndex = LanguageGerman;
-        dialog.SetModel(&model);
-        dialog.SetPrompt(&prompt);
-        dialog.SetHelp(&desktop);
-        dialog.SetIconDir(IconDir);
+        context.Modal = modal.Call();
         dialog.SetSupportDialogs(&stutze, &belastung);
-        dialog.SetModalCall(modal.Call());
-        for (PositionDialog *other :
-             {static_cast<PositionDialog *>(&stutze), static_cast<PositionDialog *>(&belastung)}) {
-            other->SetModel(&model);
-            other->SetPrompt(&prompt);
-            other->SetHelp(&desktop);
-        }
     }
 
     void TearDown() override
@@ -95,9 +85,11 @@ protected:
     RecordingPrompt prompt;
     RecordingDesktop desktop;
     ScriptedModal modal;
-    TStutze stutze;
-    TBelastung belastung;
-    TBestandteil_G dialog;
+    ProfileExchange exchange;
+    DialogContext context = TestContext(model, desktop, exchange, &prompt, IconDir);
+    TStutze stutze{context};
+    TBelastung belastung{context};
+    TBestandteil_G dialog{context};
 };
 
 TEST_F(NewSectionDialog, OkWithoutSupportsAndLoadsAppendsTwoLines)
@@ -548,7 +540,7 @@ TEST_F(NewSectionDialog, PresetForANewSection)
 
 TEST_F(NewSectionDialog, MissingPicturesShowAnEmptyImage)
 {
-    dialog.SetIconDir(QStringLiteral("/nonexistent/Ico/"));
+    context.IconDir = QStringLiteral("/nonexistent/Ico/");
     Open(StraightSection);
     EXPECT_TRUE(dialog.StartPicture().isNull());
     EXPECT_TRUE(dialog.Im_F->pixmap().isNull());

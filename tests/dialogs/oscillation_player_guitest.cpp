@@ -3,6 +3,7 @@
 // that owns it.
 #include "OscillationPhase.h"
 #include "TA_Pause.h"
+#include "support/DialogTestKit.h"
 #include "support/PhaseRecorder.h"
 
 #include <QTest>
@@ -26,8 +27,8 @@ protected:
     {
         owner.setGeometry(100, 80, 900, 600);
         owner.show();
-        player = std::make_unique<TA_Pause>(&owner);
-        player->SetHost(&host);
+        bench.model.SetHost(&host);
+        player = std::make_unique<TA_Pause>(bench.context, &owner);
         player->show();
     }
 
@@ -51,6 +52,7 @@ protected:
 
     QWidget owner;
     PhaseRecorder host;
+    DialogBench bench;
     std::unique_ptr<TA_Pause> player;
 };
 
@@ -224,8 +226,9 @@ TEST(OscillationPlayerErrors, AFailedDrawingStopsThePlay)
 {
     QWidget owner;
     FailingHost host;
-    TA_Pause player(&owner);
-    player.SetHost(&host);
+    DialogBench bench;
+    bench.model.SetHost(&host);
+    TA_Pause player(bench.context, &owner);
     player.show();
     player.s_P->click();
     EXPECT_FALSE(player.Playing());

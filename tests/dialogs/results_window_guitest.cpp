@@ -46,8 +46,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         model.SetHost(&host);
         model.State.LanguageIndex = 2;
-        window.SetModel(&model);
-        window.SetHelp(&desktop);
         window.SetSaveFileChooser([this](QFileDialog &dialog) {
             chooserDialogs.push_back(&dialog);
             return chosenFile;
@@ -74,7 +72,9 @@ protected:
     RecordingHost host;
     RecordingDesktop desktop;
     Model model;
-    TSSS window;
+    ProfileExchange exchange;
+    DialogContext context = TestContext(model, desktop, exchange);
+    TSSS window{context};
     QString chosenFile;
     std::vector<QFileDialog *> chooserDialogs;
 };

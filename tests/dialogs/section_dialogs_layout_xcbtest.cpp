@@ -34,14 +34,9 @@ class SectionDialogsLayout : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dialog.SetModel(&model);
-        dialog.SetPrompt(&prompt);
-        dialog.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+        context.Modal = modal.Call();
         dialog.SetSupportDialogs(&stutze, &belastung);
-        dialog.SetModalCall(modal.Call());
         dialog.SetChooser(&chooser);
-        stutze.SetModel(&model);
-        belastung.SetModel(&model);
     }
 
     void ShowAndWait(QWidget &widget)
@@ -55,9 +50,12 @@ protected:
     RecordingPrompt prompt;
     ScriptedModal modal;
     FakeChooser chooser;
-    TStutze stutze;
-    TBelastung belastung;
-    TBestandteil_G dialog;
+    RecordingDesktop desktop;
+    ProfileExchange exchange;
+    DialogContext context = TestContext(model, desktop, exchange, &prompt, ProgramIcons);
+    TStutze stutze{context};
+    TBelastung belastung{context};
+    TBestandteil_G dialog{context};
 };
 
 TEST_F(SectionDialogsLayout, NewSectionDialogWithASupportAndALoad)
@@ -115,10 +113,7 @@ TEST_F(SectionDialogsLayout, SupportAndLoadDialogs)
 
 TEST_F(SectionDialogsLayout, CrossSectionDialogWithAShapeAndWithDirectValues)
 {
-    TQuerschnitt cross;
-    cross.SetModel(&model);
-    cross.SetPrompt(&prompt);
-    cross.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    TQuerschnitt cross(context);
     for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
         model.State.LanguageIndex = language;
         cross.ApplyLanguage(language);
@@ -164,10 +159,7 @@ TEST_F(SectionDialogsLayout, TableEditorOnValuesAndOnAShape)
          "10.7;1;",
          "1;8;3;0;1e9;1e9;0;0;0;", "1;q;1.5;0;-1500;0;A;", "1;m;3;0;0;400;S;"}};
     model.Store.CurrentMember = 0;
-    TBearbeiten editor;
-    editor.SetModel(&model);
-    editor.SetPrompt(&prompt);
-    editor.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    TBearbeiten editor(context);
     for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
         model.State.LanguageIndex = language;
         editor.ApplyLanguage(language);
@@ -205,10 +197,7 @@ TEST_F(SectionDialogsLayout, TableEditorWithMoreRowsThanItsGridsShow)
     }
     model.Store.SectionRecords(0) = sections;
     model.Store.CurrentMember = 0;
-    TBearbeiten editor;
-    editor.SetModel(&model);
-    editor.SetPrompt(&prompt);
-    editor.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    TBearbeiten editor(context);
     model.State.LanguageIndex = LanguageGerman;
     editor.ApplyLanguage(LanguageGerman);
     editor.PrepareBearbeitenForm();
@@ -230,12 +219,8 @@ TEST_F(SectionDialogsLayout, TableEditorAddsThroughItsDialogs)
         {"0;1;2;0;0;0;90;8;7850;2.1e11;8.1e10;0;0;", "0;J;5.38e-3;0;8.356e-5;6.04e-6;0;0;0;0;1;",
          "0;6;0;1e99;1e99;1e99;1e99;1e99;1e99;", "0;q;45;0;-2000;0;A;"}};
     model.Store.CurrentMember = 0;
-    TBearbeiten editor;
-    editor.SetModel(&model);
-    editor.SetPrompt(&prompt);
-    editor.SetIconDir(QStringLiteral(STREVIK_BIN_DIR "/Ico/"));
+    TBearbeiten editor(context);
     editor.SetSupportDialogs(&stutze, &belastung);
-    editor.SetModalCall(modal.Call());
     for (int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
         model.State.LanguageIndex = language;
         editor.ApplyLanguage(language);

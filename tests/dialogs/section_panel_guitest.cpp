@@ -48,12 +48,6 @@ protected:
         ASSERT_TRUE(service.isValid());
         model.State.LanguageIndex = LanguageGerman;
         model.State.ServiceDir = service.path();
-        dialog.SetModel(&model);
-        dialog.SetPrompt(&prompt);
-        dialog.SetIconDir(IconDir);
-        editor.SetModel(&model);
-        editor.SetPrompt(&prompt);
-        editor.SetIconDir(IconDir);
     }
 
     // The table editor on one section of the shape record's code and
@@ -74,8 +68,11 @@ protected:
     QTemporaryDir service;
     Model model;
     RecordingPrompt prompt;
-    TQuerschnitt dialog;
-    TBearbeiten editor;
+    RecordingDesktop desktop;
+    ProfileExchange exchange;
+    DialogContext context = TestContext(model, desktop, exchange, &prompt, IconDir);
+    TQuerschnitt dialog{context};
+    TBearbeiten editor{context};
 };
 
 TEST_F(SectionPanelOfBothForms, EachFormHoldsThePanelUnderTheControlsNames)

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         LinkedDialogTest::SetUp();
-        dialog.SetModalCall(modal.Call());
+        context.Modal = modal.Call();
         colours = DefaultResultColours;
         colours[9] = 0x112233;
     }

@@ -113,11 +113,6 @@ protected:
         ASSERT_TRUE(service.isValid());
         model.State.LanguageIndex = LanguageGerman;
         model.State.ServiceDir = service.path();
-        editor.SetModel(&model);
-        editor.SetPrompt(&prompt);
-        editor.SetHelp(&desktop);
-        editor.SetIconDir(IconDir);
-        editor.SetExchange(&exchange);
         editor.SetChooser(&chooser);
         Load({Section0, Section1, Section2});
     }
@@ -165,7 +160,8 @@ protected:
     RecordingDesktop desktop;
     FakeChooser chooser;
     ProfileExchange exchange;
-    TBearbeiten editor;
+    DialogContext context = TestContext(model, desktop, exchange, &prompt, IconDir);
+    TBearbeiten editor{context};
 };
 
 TEST_F(TableEditor, OpensOnTheFirstSectionOfTheMember)
@@ -310,7 +306,7 @@ TEST_F(TableEditor, AMissingShapePictureShowsTheEmptyCross)
 {
     QTemporaryDir icons;
     ASSERT_TRUE(QFile::copy(IconDir + "Z_00.bmp", icons.path() + "/Z_00.bmp"));
-    editor.SetIconDir(icons.path() + "/");
+    context.IconDir = icons.path() + "/";
     Open();
     Select(1);
     EXPECT_EQ(editor.StartImage(), Icon("Z_00.bmp"));
@@ -386,13 +382,9 @@ TEST_F(TableEditor, ClearingVariableCopiesTheStartDimensions)
 TEST_F(TableEditor, ATurnedShapeIsNamedAsItsShapeAndTurnedInTheDialog)
 {
     Load({{Geometry(0), "0;z;72;200;0;100;0;0;0;0;0;0;0;0;200;0;100;0;0;0;0;0;0;0;1;"}});
-    TQuerschnitt dialog;
+    TQuerschnitt dialog(context);
     ScriptedModal modal;
-    dialog.SetModel(&model);
-    dialog.SetPrompt(&prompt);
-    dialog.SetIconDir(IconDir);
-    dialog.SetExchange(&exchange);
-    dialog.SetModalCall(modal.Call());
+    context.Modal = modal.Call();
     editor.SetChooser(&dialog);
     Open();
     EXPECT_EQ(editor.EditorShapeCode, 72);
@@ -812,15 +804,10 @@ protected:
     void SetUp() override
     {
         TableEditor::SetUp();
-        for (PositionDialog *dialog :
-             {static_cast<PositionDialog *>(&stutze), static_cast<PositionDialog *>(&belastung)}) {
-            dialog->SetModel(&model);
-            dialog->SetPrompt(&prompt);
-        }
         editor.SetSupportDialogs(&stutze, &belastung);
-        editor.SetModalCall(modal.Call());
+        context.Modal = modal.Call();
         ASSERT_TRUE(programDir.isValid());
-        editor.SetProgramDir(programDir.path());
+        context.ProgramFolder = programDir.path();
     }
 
     void TearDown() override
@@ -844,8 +831,8 @@ protected:
 
     QTemporaryDir programDir;
     ScriptedModal modal;
-    TStutze stutze;
-    TBelastung belastung;
+    TStutze stutze{context};
+    TBelastung belastung{context};
 };
 
 TEST_F(TableEditorRecords, AForceOnAStraightSection)
@@ -1063,12 +1050,6 @@ protected:
     void SetUp() override
     {
         TableEditorRecords::SetUp();
-        for (LinkedDialog *dialog :
-             std::initializer_list<LinkedDialog *>{&masses, &offsets, &kinematic, &damping}) {
-            dialog->SetModel(&model);
-            dialog->SetPrompt(&prompt);
-        }
-        masses.SetIconDir(IconDir);
         editor.SetRecordDialogs(&masses, &offsets, &kinematic, &damping);
     }
 
@@ -1088,10 +1069,10 @@ protected:
               {Geometry(1)}});
     }
 
-    TBesonderheiten masses;
-    TA_Stutze offsets;
-    TK_Einfluss kinematic;
-    TWiderstand damping;
+    TBesonderheiten masses{context};
+    TA_Stutze offsets{context};
+    TK_Einfluss kinematic{context};
+    TWiderstand damping{context};
 };
 
 TEST_F(TableEditorDialogs, MassesDeletedAndAddedGoBack)

@@ -4,7 +4,6 @@
 // is saved afterwards.
 #include "../dialogs/support/DialogTestKit.h"
 #include "Colors.h"
-#include "FormRegistry.h"
 #include "ImageView.h"
 #include "LanguageTexts.h"
 #include "Model.h"
@@ -15,6 +14,7 @@
 #include "TGelenk.h"
 #include "support/MemberListFixture.h"
 #include "support/StartupFixture.h"
+#include "support/WindowDialogs.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -50,11 +50,8 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/frames/") + fixture, project));
         model.State.LanguageIndex = LanguageEnglish;
         window = std::make_unique<TF_1>(model, folder.Options({project}), profiles);
-        gelenk.SetModel(&model);
-        gelenk.SetPrompt(&dialogPrompt);
-        FormRegistry forms;
-        forms.Gelenk = &gelenk;
-        window->SetForms(forms);
+        dialogs = std::make_unique<WindowDialogs>(*window, model, profiles, desktop,
+                                                  folder.Options({project}), &dialogPrompt);
         window->SetPrompt(&prompt);
         window->SetModalCall(modal.Call());
         window->FormShow();
@@ -66,6 +63,7 @@ protected:
     void TearDown() override
     {
         model.State.Modified = false;
+        dialogs.reset();
         window.reset();
     }
 
@@ -127,9 +125,10 @@ protected:
     ScriptedModal modal;
     ScriptedPrompt prompt;
     RecordingPrompt dialogPrompt;
-    TGelenk gelenk;
+    RecordingDesktop desktop;
     QString project;
     std::unique_ptr<TF_1> window;
+    std::unique_ptr<WindowDialogs> dialogs;
 };
 
 const std::array<bool, 4> CreateOnly{true, false, false, false};
@@ -160,7 +159,7 @@ TEST_F(JointWindow, CantileverJoinedThroughTheDialog)
     EXPECT_TRUE(model.State.Modified);
     EXPECT_EQ(modal.Shown, 1);
     EXPECT_EQ(header, "L0 = 2.000 m     L1 = 0.000 m");
-    EXPECT_EQ(gelenk.windowTitle(), "Create Joint");
+    EXPECT_EQ(dialogs->Dialogs.Gelenk.windowTitle(), "Create Joint");
     EXPECT_EQ(SavedJointLines(),
               QStringList{"*1;L0 = 2.000 m     L1 = 0.000 m;0;L= 2.000e+00;F= 0.000e+00;1;L= "
                           "0.000e+00;F= 0.000e+00;0.000e+00;0.000e+00;0.000e+00;0.000e+00;"
@@ -178,7 +177,7 @@ TEST_F(JointWindow, CantileverJoinedThroughTheDialog)
     ThenJointValues(&TGelenk::e6, QStringLiteral("1e-6"), &header);
     window->mq2->trigger();
     EXPECT_EQ(header, "L0 = 2.000 m     L1 = 0.000 m");
-    EXPECT_EQ(gelenk.windowTitle(), "Edit Joint");
+    EXPECT_EQ(dialogs->Dialogs.Gelenk.windowTitle(), "Edit Joint");
     ASSERT_EQ(SavedJointLines().size(), 1);
     EXPECT_TRUE(SavedJointLines()[0].endsWith(
         "0.000e+00;0.000e+00;0.000e+00;0.000e+00;0.000e+00;1.000e-06;0.000e+00;0.000e+00;"

@@ -202,7 +202,7 @@ TEST_F(MainWindowEdits, TheCommentBoxShowsOrHidesTheCommentPanel)
     form->cb_K->click();
     EXPECT_EQ(form->p_K->height(), 1) << "no model, no comment";
 
-    form.reset();
+    CloseWindow();
     Open(CopyExample(QStringLiteral("SimpleBeamHarmonic.kzt")));
     model.State.Modified = false;
     form->cb_K->click();
@@ -220,7 +220,7 @@ TEST_F(MainWindowEdits, TheFinalFlagBoxActsOnlyOnceAProjectWasRead)
     form->cb_CK->click();
     EXPECT_FALSE(model.State.Modified);
 
-    form.reset();
+    CloseWindow();
     Open(CopyExample(QStringLiteral("SimpleBeamHarmonic.kzt")));
     model.State.Modified = false;
     CalculationCounter calculations(*form);
@@ -251,7 +251,7 @@ TEST_F(MainWindowEdits, TheCommentMemoIsStoredWhereTheListPoints)
     EXPECT_EQ(model.Store.MasterMemberComments(2), QStringList{" Beam two"});
     EXPECT_EQ(model.Store.ProjectComments, (QStringList{" Frame", " second line"}));
 
-    form.reset();
+    CloseWindow();
     Open(CopyExample(QStringLiteral("SimpleBeamHarmonic.kzt")));
     Focus(*form->Kom);
     form->Kom->clear();

@@ -58,8 +58,11 @@ TEST_F(MainWindowKeys, F11WritesTheResultFileOfTheBatchMode)
     {
         Model batchModel;
         ProfileExchange batchProfiles;
-        TF_1 batch(batchModel, batchFolder.Options({batchProject, QStringLiteral("&")}),
-                   batchProfiles);
+        const StartupOptions batchOptions =
+            batchFolder.Options({batchProject, QStringLiteral("&")});
+        TF_1 batch(batchModel, batchOptions, batchProfiles);
+        RecordingDesktop batchDesktop;
+        WindowDialogs batchDialogs(batch, batchModel, batchProfiles, batchDesktop, batchOptions);
         batch.SetExitHandler([](int) {});
         batch.FormShow();
         EXPECT_EQ(batch.ExitCode(), 0);
@@ -87,7 +90,7 @@ TEST_F(MainWindowKeys, F11WithoutFileNameOrCalculationSaysSo)
     }
 
     // A project whose results went with an edit.
-    form.reset();
+    CloseWindow();
     const QString project = CopyExample(QStringLiteral("Cantilever.kzt"));
     Open(project);
     model.State.Calculated = false;
@@ -156,7 +159,7 @@ TEST_F(MainWindowKeys, F4InAFrameOverviewRefusesWithTheSelectedEntry)
                  {LanguageGerman, "Nur im Bearbeitungsmodus", "Alle"},
                  {LanguageRussian, "Только в режиме редактирования", "Все"}};
     for (const auto &c : cases) {
-        form.reset();
+        CloseWindow();
         Open(CopyExample(QStringLiteral("TwoStoreyFrame.kztr")), c.Language);
         ASSERT_EQ(form->BT_List->currentRow(), 0);
         MessageBoxAnswerer ok(QMessageBox::Ok);
@@ -251,11 +254,12 @@ TEST_F(MainWindowKeys, TheTableEditorsSectionsAreCalculated)
     EXPECT_NEAR(after, 2 * before, 1e-9 * before);
 }
 
-// Until the table editor exists, sB_3 stays disabled and Ctrl+K does nothing,
-// not even to the edit's text.
+// Without a table editor, sB_3 stays disabled and Ctrl+K does nothing, not
+// even to the edit's text.
 TEST_F(MainWindowKeys, WithoutTheTableEditorCtrlKDoesNothing)
 {
     Open(CopyExample(QStringLiteral("SimpleBeamHarmonic.kzt")));
+    form->SetTableEditor({});
     EXPECT_FALSE(form->sB_3->isEnabled());
     Focus(*form->eW);
     form->eW->setCursorPosition(0);
@@ -381,7 +385,7 @@ TEST_F(MainWindowKeys, F9ShowsThePlayerOnlyAboveZero)
     Press(Qt::Key_F9);
     EXPECT_EQ(shown, 2);
 
-    form.reset();
+    CloseWindow();
     Open(CopyExample(QStringLiteral("TwoStoreyFrame.kztr")));
     form->SetOscillationPlayer([&] { ++shown; });
     form->eW->setText(QStringLiteral("100"));

@@ -1,3 +1,4 @@
+#include "../dialogs/support/DialogTestKit.h"
 #include "ImageView.h"
 #include "Model.h"
 #include "TDEingabe.h"
@@ -6,6 +7,7 @@
 #include "TRadioGroup.h"
 #include "WidgetColours.h"
 #include "support/StartupFixture.h"
+#include "support/WindowDialogs.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,13 +23,16 @@
 namespace {
 
 // A main window shown as at start, in a settings store and program folder
-// of its own, without command-line arguments.
+// of its own, without command-line arguments, its language chosen before.
 class MainWindowLayout : public testing::Test
 {
 protected:
     void SetUp() override
     {
+        model.State.LanguageIndex = LanguageEnglish;
         form = std::make_unique<TF_1>(model, folder.Options(), profiles);
+        dialogs =
+            std::make_unique<WindowDialogs>(*form, model, profiles, desktop, folder.Options());
         form->FormShow();
     }
 
@@ -74,7 +79,9 @@ protected:
     TempProgramFolder folder;
     Model model;
     ProfileExchange profiles;
+    RecordingDesktop desktop;
     std::unique_ptr<TF_1> form;
+    std::unique_ptr<WindowDialogs> dialogs;
 };
 
 TEST_F(MainWindowLayout, FirstShowIsTwentyPixelsSmallerAtFiveFive)

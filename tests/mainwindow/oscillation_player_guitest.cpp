@@ -42,13 +42,7 @@ protected:
     {
         Open(WriteProject(QStringLiteral("beam.kzt"), SimpleBeam(losses, omega)));
         ASSERT_TRUE(model.State.Calculated);
-        player = new TA_Pause(form.get());
-        player->SetHost(&form->Host());
-        FormRegistry forms;
-        forms.SSS = results;
-        forms.Desktop = &desktop;
-        forms.A_Pause = player;
-        form->SetForms(forms);
+        player = &dialogs->Dialogs.A_Pause;
     }
 
     // Only Wn ticked, in a colour of its own.

@@ -5,6 +5,7 @@
 #include "TF_1.h"
 #include "support/MemberListFixture.h"
 #include "support/StartupFixture.h"
+#include "support/WindowDialogs.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -39,9 +40,12 @@ TEST(ProfileLaunch, TheProfileButtonOpensAnEmptyEditorAndTheWindowReturnsWhereIt
     TempProgramFolder folder;
     Model model;
     ProfileExchange profiles;
+    model.State.LanguageIndex = LanguageEnglish;
     TF_1 window(model, folder.Options(), profiles);
+    RecordingDesktop desktop;
+    WindowDialogs dialogs(window, model, profiles, desktop, folder.Options());
     RecordedLauncher launcher(window);
-    FormRegistry forms;
+    FormRegistry forms = dialogs.Dialogs.Registry();
     forms.ProfileEditor = &launcher;
     window.SetForms(forms);
     window.FormShow();

@@ -50,7 +50,7 @@ TEST_F(ResultFileRefusals, F11NeverWritesThroughALink)
         EXPECT_EQ(Contents(victim), QByteArray("precious\n"));
         EXPECT_EQ(model.State.RunMode, RunInteractive);
         EXPECT_TRUE(form->isEnabled());
-        form.reset();
+        CloseWindow();
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(ResultFileRefusals, F11OnAFullDiskSaysSoAndKeepsTheOldFile)
         }
         EXPECT_EQ(Contents(result), QByteArray("old results\n"));
         EXPECT_TRUE(form->isEnabled());
-        form.reset();
+        CloseWindow();
     }
 }
 
@@ -103,9 +103,8 @@ TEST_F(ResultFileRefusals, TheOpenCommandTakesTheKindFromTheFileName)
 {
     Open(QString());
     RecordedLauncher launcher;
-    FormRegistry forms;
+    FormRegistry forms = dialogs->Dialogs.Registry();
     forms.ProfileEditor = &launcher;
-    forms.SSS = results;
     form->SetForms(forms);
     ScriptedFileDialogs files;
     form->SetFileDialogs(&files);

@@ -26,16 +26,9 @@ protected:
     void OpenWithDialog(int language = LanguageEnglish)
     {
         Open(CopyExample(QStringLiteral("SimpleBeamHarmonic.kzt")), language);
-        dialog = new TEinstellungen(form.get());
-        dialog->SetModel(&model);
-        dialog->SetPrompt(&prompt);
-        dialog->SetHelp(&desktop);
-        dialog->SetModalCall(modal.Call());
-        FormRegistry forms;
-        forms.SSS = results;
-        forms.Desktop = &desktop;
-        forms.Einstellungen = dialog;
-        form->SetForms(forms);
+        dialog = &dialogs->Dialogs.Einstellungen;
+        dialogs->Context.Messages = &prompt;
+        dialogs->Context.Modal = modal.Call();
         form->SetModalCall(modal.Call());
     }
 

@@ -1,12 +1,14 @@
 // Stand-ins for what the model dialogs reach outside themselves: the prompt,
 // the desktop, the modal call of the support and load dialogs and the
-// cross-section dialog.
+// cross-section dialog, and the context that carries them.
 #pragma once
 
 #include "DesktopServices.h"
+#include "DialogContext.h"
 #include "LanguageTexts.h"
 #include "ModalCall.h"
 #include "Model.h"
+#include "ProfileExchange.h"
 #include "Prompt.h"
 #include "SectionChooser.h"
 
@@ -127,19 +129,44 @@ public:
     std::vector<SectionChoicePreset> Presets;
 };
 
-// A dialog linked to a model of the language, a recording prompt and a
-// recording desktop, shown as the active window by Show.
+// The pictures beside the built program.
+inline const QString ProgramIcons = QStringLiteral(STREVIK_BIN_DIR "/Ico/");
+
+// A context for dialogs under test; the separators are the defaults of an
+// entry field and the modal call the program's until a test replaces it.
+inline DialogContext TestContext(Model &model, DesktopServices &desktop, ProfileExchange &exchange,
+                                 Prompt *prompt = nullptr, const QString &iconDir = QString())
+{
+    return DialogContext{.TheModel = model,
+                         .Desktop = desktop,
+                         .Exchange = exchange,
+                         .IconDir = iconDir,
+                         .ProgramFolder = QString(),
+                         .Separators = EntrySeparators{},
+                         .Modal = ExecModal,
+                         .Messages = prompt};
+}
+
+// A model, a recording prompt and desktop, an exchange, and the context
+// made of them with the program's pictures, for tests that make their
+// dialogs themselves.
+struct DialogBench
+{
+    Model model;
+    RecordingPrompt prompt;
+    RecordingDesktop desktop;
+    ProfileExchange exchange;
+    DialogContext context = TestContext(model, desktop, exchange, &prompt, ProgramIcons);
+};
+
+// A dialog made with a model of the language, a recording prompt, a
+// recording desktop and the program's pictures, shown as the active window
+// by Show.
 template <class Dialog, int Language = LanguageGerman>
 class LinkedDialogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        model.State.LanguageIndex = Language;
-        dialog.SetModel(&model);
-        dialog.SetPrompt(&prompt);
-        dialog.SetHelp(&desktop);
-    }
+    void SetUp() override { model.State.LanguageIndex = Language; }
     void TearDown() override { dialog.hide(); }
 
     void Show()
@@ -153,5 +180,7 @@ protected:
     Model model;
     RecordingPrompt prompt;
     RecordingDesktop desktop;
-    Dialog dialog;
+    ProfileExchange exchange;
+    DialogContext context = TestContext(model, desktop, exchange, &prompt, ProgramIcons);
+    Dialog dialog{context};
 };

@@ -15,6 +15,7 @@
 #include "TN_Proekt.h"
 #include "TRadioGroup.h"
 #include "TStutze.h"
+#include "WindowDialogs.h"
 #include "WindowFocus.h"
 
 #include <QCoreApplication>
@@ -101,22 +102,9 @@ protected:
     {
         model.State.LanguageIndex = LanguageEnglish;
         window = std::make_unique<TF_1>(model, folder.Options(), profiles);
-        section.SetModel(&model);
-        section.SetPrompt(&dialogPrompt);
-        section.SetIconDir(window->IconDir());
-        section.SetSupportDialogs(&stutze, &belastung);
-        section.SetModalCall(modal.Call());
-        for (PositionDialog *other :
-             {static_cast<PositionDialog *>(&stutze), static_cast<PositionDialog *>(&belastung)}) {
-            other->SetModel(&model);
-            other->SetPrompt(&dialogPrompt);
-        }
-        FormRegistry forms;
-        forms.Bestandteil_G = &section;
-        forms.Stutze = &stutze;
-        forms.Belastung = &belastung;
-        forms.N_Proekt = &newProject;
-        window->SetForms(forms);
+        dialogs = std::make_unique<WindowDialogs>(*window, model, profiles, desktop,
+                                                  folder.Options(), &dialogPrompt);
+        dialogs->Context.Modal = modal.Call();
         window->SetPrompt(&prompt);
         window->SetFileDialogs(&files);
         window->SetModalCall(modal.Call());
@@ -128,6 +116,7 @@ protected:
     {
         // Nothing is asked when the window goes.
         model.State.Modified = false;
+        dialogs.reset();
         window.reset();
     }
 
@@ -242,9 +231,8 @@ protected:
     ScriptedPrompt prompt;
     RecordingPrompt dialogPrompt;
     ScriptedFileDialogs files;
-    TStutze stutze;
-    TBelastung belastung;
-    TBestandteil_G section;
-    TN_Proekt newProject;
+    RecordingDesktop desktop;
     std::unique_ptr<TF_1> window;
+    // The window's dialogs, their modal call the script's.
+    std::unique_ptr<WindowDialogs> dialogs;
 };

@@ -1,16 +1,16 @@
 // The main window as the keyboard and the bar's handlers meet it: shown and
-// active (so that edits take the focus), with the results list and a desktop
-// that records the help pages it is asked to open, opened on a project copied
-// into a folder of its own.
+// active (so that edits take the focus), with its dialogs made as the program
+// makes them and a desktop that records the help pages it is asked to open,
+// opened on a project copied into a folder of its own.
 #pragma once
 
 #include "../../dialogs/support/DialogTestKit.h"
-#include "FormRegistry.h"
 #include "LanguageTexts.h"
 #include "Model.h"
 #include "StartupFixture.h"
 #include "TF_1.h"
 #include "TSSS.h"
+#include "WindowDialogs.h"
 #include "WindowFocus.h"
 
 #include <QCoreApplication>
@@ -73,13 +73,11 @@ protected:
     {
         model.State.LanguageIndex = language;
         const QStringList arguments = project.isEmpty() ? QStringList{} : QStringList{project};
+        CloseWindow();
         form = std::make_unique<TF_1>(model, folder.Options(arguments), profiles);
-        results = new TSSS(form.get());
-        results->SetModel(&model);
-        FormRegistry forms;
-        forms.SSS = results;
-        forms.Desktop = &desktop;
-        form->SetForms(forms);
+        dialogs = std::make_unique<WindowDialogs>(*form, model, profiles, desktop,
+                                                  folder.Options(arguments));
+        results = &dialogs->Dialogs.SSS;
         {
             MessageBoxAnswerer unexpected(QMessageBox::Ok);
             form->FormShow();
@@ -87,6 +85,13 @@ protected:
         }
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // The window goes, its dialogs first.
+    void CloseWindow()
+    {
+        dialogs.reset();
+        form.reset();
     }
 
     // A key as the user presses it: it arrives where the focus is.
@@ -114,5 +119,6 @@ protected:
     ProfileExchange profiles;
     RecordingDesktop desktop;
     std::unique_ptr<TF_1> form;
+    std::unique_ptr<WindowDialogs> dialogs;
     TSSS *results = nullptr;
 };

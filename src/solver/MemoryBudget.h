@@ -1,0 +1,50 @@
+// What a calculation may take of the memory, and what the solver's arrays
+// cost of it, so that a size is refused before it is allocated.
+#pragma once
+
+#include "ComplexArithmetic.h"
+#include "SolverError.h"
+
+#include <cstdint>
+
+inline constexpr std::uint64_t CalculationMemoryBudget = std::uint64_t{1} << 30; // 1 GiB
+
+// What the solver would have to allocate does not fit the budget: refused
+// before anything of it is.
+class MemoryBudgetExceeded : public SolverError
+{
+public:
+    using SolverError::SolverError;
+};
+
+// What a growable array of values costs beside its values: its own record
+// and the allocator's head.
+inline constexpr std::uint64_t ArrayOverheadBytes = 48;
+
+// A matrix of complex values held row by row (vPO).
+inline constexpr std::uint64_t ComplexMatrixBytes(std::uint64_t rows, std::uint64_t columns)
+{
+    return rows * (columns * sizeof(TComplex) + ArrayOverheadBytes);
+}
+
+// One stored 6 x 6 block of the joint system: its values, real or complex,
+// and its places in the lists of its row, its column and its pattern, with
+// their growth (measured on grids of 800 and 960 joints).
+inline constexpr std::uint64_t JointBlockBytes(bool complexValues)
+{
+    return 36 * (complexValues ? sizeof(TComplex) : sizeof(TReal)) + 72;
+}
+
+// The joint system by blocks, with its right-hand side and solution.
+inline constexpr std::uint64_t JointBlockSystemBytes(std::uint64_t blocks, std::uint64_t sides,
+                                                     bool complexValues)
+{
+    return blocks * JointBlockBytes(complexValues) +
+           sides * (6 * 2 * sizeof(TComplex) + 4 * ArrayOverheadBytes);
+}
+
+// The joint system as one dense matrix of 6 equations per side.
+inline constexpr std::uint64_t DenseJointSystemBytes(std::uint64_t sides)
+{
+    return ComplexMatrixBytes(6 * sides, 6 * sides + 1);
+}
