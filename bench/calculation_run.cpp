@@ -92,7 +92,7 @@ int RunCase(const QString &name)
         // The quickest of five writes: the file alone is short.
         for (int i = 0; i < 5; ++i) {
             const auto again = Clock::now();
-            m.ResultFile.WriteResultTextFile(0);
+            m.ResultFile.WriteResultTextFile(m.Beam.Built(), 0);
             const double once = std::chrono::duration<double>(Clock::now() - again).count();
             seconds = i == 0 ? once : std::min(seconds, once);
         }

@@ -27,7 +27,7 @@ void BM_StaticBeamRun(benchmark::State &state)
     MakeBeam(model, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         model.State.Calculated = false;
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         benchmark::DoNotOptimize(model.Beam.CalculateBeam(false, false));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -37,7 +37,7 @@ void BM_StaticHoldCheck(benchmark::State &state)
 {
     Model model;
     MakeBeam(model, static_cast<int>(state.range(0)));
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!model.Beam.CalculateBeam(false, false)) state.SkipWithError("the beam was not calculated");
     for (auto _ : state)
         model.Beam.CheckHold(0.0);

@@ -59,10 +59,11 @@ bool AnyNonZero(const std::array<double, 6> &values)
 class BeamSchemePainter
 {
 public:
-    BeamSchemePainter(Canvas &canvas, const Model &model, const ViewState &view, SchemeView &scheme,
-                      double factor, const std::vector<TQij> &candidates)
+    BeamSchemePainter(Canvas &canvas, const Model &model, const BuiltBeam &beam,
+                      const ViewState &view, SchemeView &scheme, double factor,
+                      const std::vector<TQij> &candidates)
         : canvas_(canvas), model_(model), view_(view), scheme_(scheme), factor_(factor),
-          candidates_(candidates), records_(model.Records)
+          candidates_(candidates), records_(beam.Records), lastElement_(beam.LastElement)
     {
     }
 
@@ -108,6 +109,7 @@ private:
     const std::vector<TQij> &candidates_;
     SchemeJointUpdates updates_;
     const ElementRecords &records_;
+    int lastElement_ = 0;
     const std::vector<TXYF> *snapshots_ = nullptr;
 
     int n_ = 0;
@@ -201,7 +203,7 @@ void BeamSchemePainter::Draw()
     if (store.FrameMode && !model_.State.MemberEditMode)
         DrawFrameAxes(canvas_, scheme_.Ox, scheme_.Oy);
 
-    n_ = std::min(model_.LastElement, static_cast<int>(records_.size()) - 1);
+    n_ = std::min(lastElement_, static_cast<int>(records_.size()) - 1);
     // Without elements, or with every point at the origin, there is no member to see.
     if (n_ <= 0 || scheme_.Scale == 0.0 || !std::isfinite(scheme_.Scale)) return;
 
@@ -451,12 +453,12 @@ void DrawFrameAxes(Canvas &canvas, int Ox, int Oy)
     canvas.textOut(W - 30, Oy - 17, QStringLiteral("x"));
 }
 
-SchemeJointUpdates DrawBeamScheme(Canvas &canvas, const Model &model, const ViewState &view,
-                                  SchemeView &scheme, double Factor,
+SchemeJointUpdates DrawBeamScheme(Canvas &canvas, const Model &model, const BuiltBeam &beam,
+                                  const ViewState &view, SchemeView &scheme, double Factor,
                                   const std::vector<TQij> &JointCandidates)
 {
     if (!SchemeIsDrawn(model)) return {};
-    BeamSchemePainter painter(canvas, model, view, scheme, Factor, JointCandidates);
+    BeamSchemePainter painter(canvas, model, beam, view, scheme, Factor, JointCandidates);
     painter.Draw();
     return painter.TakeUpdates();
 }

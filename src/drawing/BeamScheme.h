@@ -5,6 +5,8 @@
 // member built last and, after a calculation, from its result snapshots.
 #pragma once
 
+#include "BuiltBeam.h"
+
 #include "NumberLocale.h"
 #include "SchemeView.h"
 #include "TGL.h"
@@ -41,7 +43,7 @@ struct SchemeJointUpdates
 // for a member whose ring flag is above 1 in a project of several members.
 bool SchemeIsDrawn(const Model &model);
 
-// Draws the current member with the view of the edits Ox, Oy and m, which
+// Draws the current member, as built in beam, with the view of the edits Ox, Oy and m, which
 // it keeps in the scheme view with the member's origin for the result
 // diagrams. Unless all members of a frame are being redrawn, the scheme is
 // cleared first. Factor scales the load symbols (1 for a still picture, the
@@ -52,8 +54,8 @@ bool SchemeIsDrawn(const Model &model);
 //
 // A view edit that is not a number raises NumberFormatError; what was drawn
 // so far stays. A scale m of 0 or a member without elements draws no member.
-SchemeJointUpdates DrawBeamScheme(Canvas &canvas, const Model &model, const ViewState &view,
-                                  SchemeView &scheme, double Factor,
+SchemeJointUpdates DrawBeamScheme(Canvas &canvas, const Model &model, const BuiltBeam &beam,
+                                  const ViewState &view, SchemeView &scheme, double Factor,
                                   const std::vector<TQij> &JointCandidates);
 
 // Each updated candidate takes its joint's active flag and compliances;

@@ -45,9 +45,9 @@ QString MaximumText(double value, const NumberLocale &locale)
 class ResultPainter
 {
 public:
-    ResultPainter(Canvas &canvas, Canvas *phase, const Model &model, const ViewState &view,
-                  SchemeView &scheme, bool animate, double phaseAngle)
-        : canvas_(canvas), phase_(phase), model_(model), view_(view), scheme_(scheme),
+    ResultPainter(Canvas &canvas, Canvas *phase, const Model &model, const BuiltBeam &beam,
+                  const ViewState &view, SchemeView &scheme, bool animate, double phaseAngle)
+        : canvas_(canvas), phase_(phase), model_(model), beam_(beam), view_(view), scheme_(scheme),
           sources_(model, view, animate, phaseAngle)
     {
     }
@@ -67,6 +67,7 @@ private:
     Canvas &canvas_;
     Canvas *phase_;
     const Model &model_;
+    const BuiltBeam &beam_;
     const ViewState &view_;
     SchemeView &scheme_;
     ResultSources sources_;
@@ -81,7 +82,7 @@ private:
 void ResultPainter::Draw()
 {
     const ModelState &state = model_.State;
-    if (state.Calculated && model_.Records.size() > 1) {
+    if (state.Calculated && beam_.Records.size() > 1) {
         scheme_.ShownQuantities.fill(true);
         DecideShownQuantities();
     }
@@ -110,7 +111,7 @@ void ResultPainter::Draw()
 void ResultPainter::DecideShownQuantities()
 {
     if (ParseNumber(view_.eW, model_.Locale) > 0) return;
-    scheme_.ShownQuantities = StaticShownQuantities(model_.Records, model_.LastElement);
+    scheme_.ShownQuantities = StaticShownQuantities(beam_.Records, beam_.LastElement);
 }
 
 void ResultPainter::GatherMaxima()
@@ -203,7 +204,7 @@ void ResultPainter::DrawResultDiagram(int Mode, int q, uint32_t colour, bool Sta
     const bool withWb = q == QuantityWn && Ticked(QuantityWb);
     const bool inPlane = !view_.ResultCheckBoxes[0];
     const int elements =
-        std::min(static_cast<int>(row->size()), static_cast<int>(model_.Records.size()));
+        std::min(static_cast<int>(row->size()), static_cast<int>(beam_.Records.size()));
     const QPoint origin(scheme_.MemberOriginX, scheme_.MemberOriginY);
     const double m = scheme_.Scale;
     const int width = scheme_.DiagramPenWidth;
@@ -215,7 +216,7 @@ void ResultPainter::DrawResultDiagram(int Mode, int q, uint32_t colour, bool Sta
     double theta = 0.0;
     SetPen(canvas_, colour, width);
     for (int e = 0; e < elements; ++e) {
-        const TLR &record = model_.Records[static_cast<size_t>(e)];
+        const TLR &record = beam_.Records[static_cast<size_t>(e)];
         // A section start repeats the node before it.
         if (record.Node.JointIndex == -1) continue;
         const TXYF &h = (*row)[static_cast<size_t>(e)];
@@ -267,9 +268,9 @@ void ResultPainter::DrawResultDiagram(int Mode, int q, uint32_t colour, bool Sta
 
 } // namespace
 
-void DrawResults(Canvas &scheme, Canvas *phaseImage, const Model &model, const ViewState &view,
-                 SchemeView &schemeView, bool Animate, double Phase)
+void DrawResults(Canvas &scheme, Canvas *phaseImage, const Model &model, const BuiltBeam &beam,
+                 const ViewState &view, SchemeView &schemeView, bool Animate, double Phase)
 {
     if (model.State.RunMode > 1) return;
-    ResultPainter(scheme, phaseImage, model, view, schemeView, Animate, Phase).Draw();
+    ResultPainter(scheme, phaseImage, model, beam, view, schemeView, Animate, Phase).Draw();
 }

@@ -2,6 +2,8 @@
 // current member, and their maxima for the captions of the result boxes.
 #pragma once
 
+#include "BuiltBeam.h"
+
 class Canvas;
 class Model;
 class SchemeView;
@@ -20,5 +22,5 @@ struct ViewState;
 // the run mode is above 1. A kind of quantity whose maximum is 0 draws no
 // diagram. A diagram scale q or a frequency that is not a number raises
 // NumberFormatError.
-void DrawResults(Canvas &scheme, Canvas *phaseImage, const Model &model, const ViewState &view,
-                 SchemeView &schemeView, bool Animate, double Phase);
+void DrawResults(Canvas &scheme, Canvas *phaseImage, const Model &model, const BuiltBeam &beam,
+                 const ViewState &view, SchemeView &schemeView, bool Animate, double Phase);

@@ -36,8 +36,9 @@ void TF_1::DrawBeamScheme(double Factor)
     // A single member is drawn on a fresh picture; the members of a frame
     // overview are drawn over each other.
     if (!model_.State.RedrawingAllMembers) ResetSchemeImage();
-    const SchemeJointUpdates updates = ::DrawBeamScheme(
-        schemeCanvas_, model_, model_.View, schemeView_, Factor, model_.Store.JointCandidates);
+    const SchemeJointUpdates updates =
+        ::DrawBeamScheme(schemeCanvas_, model_, model_.Beam.Built(), model_.View, schemeView_,
+                         Factor, model_.Store.JointCandidates);
     ApplyJointUpdates(updates, model_.Store.JointCandidates, schemeView_);
     Im->update();
 }
@@ -97,7 +98,8 @@ void TF_1::DrawResults(bool Animate, double Phase)
         im_R->hide();
     }
 
-    ::DrawResults(schemeCanvas_, phaseCanvas, model_, model_.View, schemeView_, Animate, Phase);
+    ::DrawResults(schemeCanvas_, phaseCanvas, model_, model_.Beam.Built(), model_.View, schemeView_,
+                  Animate, Phase);
     if (HoldsResults()) {
         diagramsOnScheme_ = true;
         ApplyResultCaptions();

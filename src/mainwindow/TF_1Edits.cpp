@@ -282,7 +282,7 @@ void TF_1::cb_WnClick()
     const QString hint = cb_KN->isChecked() ? QStringLiteral("Wn =") : QStringLiteral("Wn'=");
     cb_Wn->setToolTip(hint);
     cb_Wn->setText(hint);
-    if (model_.LastElement <= 0) return;
+    if (model_.Beam.Built().LastElement <= 0) return;
     model_.MarkModified();
     FillViewState();
     const int member = store.CurrentMember;
@@ -335,7 +335,7 @@ void TF_1::cb_CKClick()
     if (model_.Store.FrameMode) {
         RefreshFrameView(true, 0);
     } else {
-        model_.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+        model_.Beam.BuildMember(model_.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
         model_.Beam.Recalculate();
     }
     model_.MarkModified();

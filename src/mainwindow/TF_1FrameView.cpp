@@ -185,7 +185,7 @@ void TF_1::RedrawAllMembers()
         SetMemberColours(selected == 0 || selected == k + 1);
         // The build draws the member over the ones before it.
         schemeView_.DrawingFrameMember = true;
-        model_.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+        model_.Beam.BuildMember(model_.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
         if (ItemTicked(0) || ItemTicked(k + 1)) DrawResults(false, 0.0);
     }
     RecordListChecks();

@@ -216,7 +216,7 @@ void TF_1::ShowResultsList()
     if (list->isVisible()) list->hide();
     FillViewState();
     // Without results of the model the list is empty.
-    list->FillResultList(HoldsResults() ? model_.LastElement : -1, false);
+    list->FillResultList(HoldsResults() ? model_.Beam.Built().LastElement : -1, false);
     list->show();
 }
 

@@ -119,7 +119,7 @@ void TF_1::BT_ListDblClick()
             FillViewState();
             for (int k = 0; k < store.MemberCount(); ++k) {
                 store.CurrentMember = k;
-                model_.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+                model_.Beam.BuildMember(model_.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
             }
         }
         state.RedrawingAllMembers = false;
@@ -136,7 +136,7 @@ void TF_1::BT_ListDblClick()
         // The member is drawn with the results it has.
         const ScopedValue calculated(state.Calculated, true);
         FillViewState();
-        model_.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+        model_.Beam.BuildMember(model_.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
         p_Edit->setEnabled(true);
         sb_B->hide();
         SetMemberColours(true);
@@ -242,7 +242,7 @@ void TF_1::AppendSection()
     state.StaticLoadsPresent = false;
     state.KinematicLoads = false;
     FillViewState();
-    model_.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+    model_.Beam.BuildMember(model_.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
     state.Calculated = false;
     if (store.FrameMode) {
         ResetResultCaptions();
@@ -282,7 +282,7 @@ void TF_1::sb_ZClick()
 
     store.RemoveLastSection(member);
     if (!store.SectionRecords(member).empty()) {
-        model_.Builder.RemoveLastSectionHistory();
+        model_.Beam.RemoveLastSection();
         FillViewState();
         if (store.FrameMode) {
             store.CommitModel(ModelPart::SectionRecords);

@@ -110,7 +110,7 @@ void TF_1::ShowReadProject(const ViewState &view, bool wholeProject)
     p_XYZ->hide();
     p_Edit->setEnabled(true);
     FillViewState();
-    model_.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+    model_.Beam.BuildMember(model_.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
 }
 
 bool TF_1::CalculateOpenedProject()
@@ -145,7 +145,7 @@ ProjectRunResult TF_1::RunOutcome(bool calculated, const QString &failure) const
     } else if (!lastAskedText_.isEmpty()) {
         result.Message = lastAskedText_;
         result.Shown = true;
-    } else if (!calculated && !model_.Store.FrameMode && model_.LastElement <= 0) {
+    } else if (!calculated && !model_.Store.FrameMode && model_.Beam.Built().LastElement <= 0) {
         // The one run that ends without a word: a beam without elements.
         result.Message = NoElementText(model_.State.LanguageIndex, model_.Store.CurrentMember);
     } else {

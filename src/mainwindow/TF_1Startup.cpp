@@ -282,7 +282,7 @@ bool TF_1::HasModel() const
 {
     // A frame saved last holds no element records, and a member whose build
     // failed none either: its text is the model all the same.
-    return model_.LastElement > 0 || model_.Store.MemberCount() > 0;
+    return model_.Beam.Built().LastElement > 0 || model_.Store.MemberCount() > 0;
 }
 
 bool TF_1::Unattended() const

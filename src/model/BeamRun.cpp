@@ -101,7 +101,7 @@ bool BeamRun::CalculateBeam(bool Reuse, bool Show, bool Built)
     const int mode = m.State.RunMode;
     // A run that writes the result file must say why it writes none.
     const bool writesFile = mode == RunFrameFile || mode == RunBatch || mode == RunBeamFile;
-    if (m.LastElement <= 0) {
+    if (built_.LastElement <= 0) {
         if (writesFile && !m.Store.FrameMode)
             return RefuseRun(NoElementText(m.State.LanguageIndex, m.Store.CurrentMember));
         return false;
@@ -136,7 +136,7 @@ bool BeamRun::CalculateBeam(bool Reuse, bool Show, bool Built)
         // results are still valid and are not solved for again.
         if (!m.State.StaticLoadsPresent) {
             calculated = full || SolveChecked(omega);
-            if (calculated) m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
+            if (calculated) m.Results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToMemberRow);
         } else if (m.View.rG_R != 1) {
             // "A und S" and "nur A": the response about the static position
             // (which a full calculation has just solved, its geometry and
@@ -145,14 +145,16 @@ bool BeamRun::CalculateBeam(bool Reuse, bool Show, bool Built)
             if (full) {
                 calculated = true;
             } else {
-                m.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromResultSnapshot);
+                m.Results.CopyResultSnapshot(built_, SnapshotCopy::GeometryFromResultSnapshot);
                 calculated = SolveChecked(omega);
-                if (calculated) m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToResultSnapshot);
+                if (calculated)
+                    m.Results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToResultSnapshot);
             }
             if (calculated) {
-                m.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromMemberRow);
+                m.Results.CopyResultSnapshot(built_, SnapshotCopy::GeometryFromMemberRow);
                 calculated = SolveChecked(omega);
-                if (calculated) m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
+                if (calculated)
+                    m.Results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToMemberRow);
             }
         } else {
             calculated = true; // "nur S" shows the static pass, which stays
@@ -203,7 +205,7 @@ bool BeamRun::CalculateFull(double omega, bool built)
     if (m.State.StaticLoadsPresent) return CalculateStaticThenDynamic(omega);
 
     // The build reads nothing of what the runs change; a fresh one stays.
-    if (!built) m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    if (!built) BuildMember(m.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
     if (!SolveChecked(omega)) return RefuseNegativeMass();
     ResultSnapshots &results = m.Results;
@@ -214,11 +216,11 @@ bool BeamRun::CalculateFull(double omega, bool built)
              {&results.StaticForceRotationResults, &results.StaticMomentDisplacementResults,
               &results.StaticNodeLoads, &results.StaticSpanLoads})
             std::fill(rows->begin(), rows->end(), TQTR{});
-        results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
+        results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToMemberRow);
     }
     const int mode = m.State.RunMode;
     if (mode == RunFrameFile || mode == RunBatch || mode == RunBeamFile)
-        m.ResultFile.WriteResultTextFile(m.State.ResultFileState);
+        m.ResultFile.WriteResultTextFile(built_, m.State.ResultFileState);
     m.State.Calculated = true;
     return true;
 }
@@ -229,20 +231,20 @@ bool BeamRun::CalculateStaticThenDynamic(double omega)
     const int mode = m.State.RunMode;
     const bool writesFile = mode == RunBatch || mode == RunBeamFile;
 
-    m.Builder.BuildBeamModel(LoadPass::Static, AfterBuild::KeepScheme);
+    BuildMember(m.View, LoadPass::Static, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
     if (!SolveChecked(0.0)) return RefuseNegativeMass();
-    if (writesFile) m.ResultFile.WriteResultTextFile(m.State.ResultFileState);
+    if (writesFile) m.ResultFile.WriteResultTextFile(built_, m.State.ResultFileState);
     KeepStaticPass();
 
-    m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    BuildMember(m.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
     if (!SolveChecked(omega)) return RefuseNegativeMass();
-    m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
-    m.Results.ShiftGeometryByStaticDeformation();
+    m.Results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToMemberRow);
+    m.Results.ShiftGeometryByStaticDeformation(built_);
     SolveChecked(omega);
-    if (writesFile) m.ResultFile.WriteResultTextFile(m.State.ResultFileState);
-    m.Results.CopyResultSnapshot(SnapshotCopy::RecordsToResultSnapshot);
+    if (writesFile) m.ResultFile.WriteResultTextFile(built_, m.State.ResultFileState);
+    m.Results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToResultSnapshot);
     m.State.Calculated = true;
     return true;
 }
@@ -251,11 +253,11 @@ void BeamRun::KeepStaticPass()
 {
     Model &m = m_;
     ResultSnapshots &results = m.Results;
-    const size_t count = static_cast<size_t>(m.LastElement) + 1;
+    const size_t count = static_cast<size_t>(built_.LastElement) + 1;
     if (results.StaticForceRotationResults.size() < count)
         results.AllocateResultArrays(static_cast<int>(count));
-    for (size_t e = 0; e < count && e < m.Records.size(); ++e) {
-        const TLR &r = m.Records[e];
+    for (size_t e = 0; e < count && e < built_.Records.size(); ++e) {
+        const TLR &r = built_.Records[e];
         TQTR &forceRotation = results.StaticForceRotationResults[e];
         TQTR &momentDisplacement = results.StaticMomentDisplacementResults[e];
         for (size_t j = 0; j < 3; ++j) {

@@ -15,6 +15,8 @@
 //   the calculated flag clear and, in a single beam, the main window enabled.
 #pragma once
 
+#include "BuiltBeam.h"
+#include "ModelBuilder.h"
 #include "NumberLocale.h"
 #include "StaticHold.h"
 
@@ -24,6 +26,7 @@
 #include <vector>
 
 class Model;
+struct ViewState;
 
 // The motions of a solve with loose free ends and the rounding floor of
 // its forces.
@@ -39,6 +42,28 @@ public:
     explicit BeamRun(Model &model) : m_(model) {}
     BeamRun(const BeamRun &) = delete;
     BeamRun &operator=(const BeamRun &) = delete;
+
+    // The member built last, with what the runs left in it: the one the
+    // scheme, the diagrams and the results list show, and the one a run that
+    // reuses its build solves again.
+    const BuiltBeam &Built() const { return built_; }
+    // Builds the current member with the loads of the pass and keeps it as
+    // the member built last (none when the build fails), then has the
+    // results box laid out and, as `after` says, the scheme drawn; a member
+    // without elements is drawn as it is (cleared first while all members are
+    // redrawn), except a frame's outside member edit mode.
+    void BuildMember(const ViewState &view, LoadPass pass, AfterBuild after);
+    // The member built last for the frame run, which solves it, closes its
+    // ring and drops its ring joint nodes in place.
+    BuiltBeam &Working() { return built_; }
+    // For a run that works on the member built last elsewhere (a frame's
+    // sweeps on the pool): takes it, leaving none, and keeps the one the run
+    // hands back (a sweep's member, a joint sub-model).
+    BuiltBeam TakeBuilt();
+    void KeepBuilt(BuiltBeam beam);
+    // The member built last as it was before its last section was built
+    // (ModelBuilder::RemoveLastSectionHistory); false without a history.
+    bool RemoveLastSection();
 
     // The main window's entry: disables the main window, calculates (a frame
     // through the frame calculation) and enables it again, whatever happened.
@@ -109,4 +134,5 @@ private:
     void AppendRecord();
 
     Model &m_;
+    BuiltBeam built_;
 };

@@ -51,14 +51,14 @@ bool BeamRun::IsValidNumberText(const QString &text, const NumberLocale &locale)
 bool BeamRun::CheckBeamBeforeCalculation(double omega)
 {
     Model &m = m_;
-    ElementRecords &records = m.Records;
+    ElementRecords &records = built_.Records;
     if (records.size() <= 1) return false;
     if (m.State.Calculated) {
-        m.Results.AllocateResultArrays(m.LastElement + 1, m.State.StaticLoadsPresent);
+        m.Results.AllocateResultArrays(built_.LastElement + 1, m.State.StaticLoadsPresent);
         return false;
     }
 
-    const int n = m.LastElement;
+    const int n = built_.LastElement;
     bool elastic = true;
     bool supported = false;
     bool loaded = false;
@@ -152,13 +152,13 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
         AppendEndSpringElement();
     }
 
-    m.Results.AllocateResultArrays(m.LastElement + 1, m.State.StaticLoadsPresent);
+    m.Results.AllocateResultArrays(built_.LastElement + 1, m.State.StaticLoadsPresent);
     return loaded || kinematic;
 }
 
 bool BeamRun::IsRingClosed() const
 {
-    const ElementRecords &records = m_.Records;
+    const ElementRecords &records = built_.Records;
     if (records.empty()) return false;
     const TLR &last = records.back();
     const double tolerance = std::fabs(last.Length) / 2;
@@ -172,26 +172,26 @@ bool BeamRun::IsRingClosed() const
 void BeamRun::AppendRecord()
 {
     Model &m = m_;
-    m.Records.emplace_back();
-    m.Records.back().ElementIndex = static_cast<int32_t>(m.Records.size() - 1);
-    m.LastElement = static_cast<int>(m.Records.size()) - 1;
-    m.Builder.NodeLoadRows.resize(m.Records.size());
-    m.Builder.SpanLoadRows.resize(m.Records.size());
+    built_.Records.emplace_back();
+    built_.Records.back().ElementIndex = static_cast<int32_t>(built_.Records.size() - 1);
+    built_.LastElement = static_cast<int>(built_.Records.size()) - 1;
+    m.Builder.NodeLoadRows.resize(built_.Records.size());
+    m.Builder.SpanLoadRows.resize(built_.Records.size());
 }
 
 bool BeamRun::AppendRingClosingElement()
 {
     Model &m = m_;
     if (!IsRingClosed()) return false;
-    if (m.Records.back().Length <= 0) return true;
+    if (built_.Records.back().Length <= 0) return true;
 
     TA_3 sum{};
-    for (const TLR &r : m.Records) {
+    for (const TLR &r : built_.Records) {
         for (size_t j = 0; j < 3; ++j)
             sum[j] += r.Rotation.Values[j];
     }
     AppendRecord();
-    ElementRecords &records = m.Records;
+    ElementRecords &records = built_.Records;
     TLR &closing = records.back();
     TLR &start = records.front();
     // The turns of the whole ring add up to those of its first record again.
@@ -229,12 +229,12 @@ bool BeamRun::AppendRingClosingElement()
 void BeamRun::AppendEndSpringElement()
 {
     Model &m = m_;
-    if (m.State.KinematicLoads || m.Records.empty()) return;
-    const TLR &lastRecord = m.Records.back();
+    if (m.State.KinematicLoads || built_.Records.empty()) return;
+    const TLR &lastRecord = built_.Records.back();
     if (!lastRecord.Support.Present && !lastRecord.Foundation.Present) return;
 
     AppendRecord();
-    ElementRecords &records = m.Records;
+    ElementRecords &records = built_.Records;
     TLR &spring = records.back();
     TLR &last = records[records.size() - 2];
     spring.Coordinates = last.Coordinates;

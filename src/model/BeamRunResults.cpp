@@ -26,8 +26,8 @@ bool BeamRun::SolveChecked(double omega)
     std::optional<LooseSolve> loose;
     if (checkHold && !(loose = SolveLoose(omega))) return false;
     if (!RunBeamSolver(omega)) return false;
-    if (const auto problem =
-            NonFiniteResult(m.State.LanguageIndex, m.Records, m.LastElement, m.Store.CurrentMember))
+    if (const auto problem = NonFiniteResult(m.State.LanguageIndex, built_.Records,
+                                             built_.LastElement, m.Store.CurrentMember))
         throw CalculationRefused(*problem);
     if (checkHold) RefuseMechanism(omega, *loose);
     return true;
@@ -46,20 +46,20 @@ std::optional<LooseSolve> BeamRun::SolveLoose(double omega)
     Model &m = m_;
     // Only the records the solve writes get the normal solve's results
     // again; the turn back would turn any record past them twice.
-    const size_t solved = static_cast<size_t>(std::max(0, m.LastElement)) + 1;
+    const size_t solved = static_cast<size_t>(std::max(0, built_.LastElement)) + 1;
     std::vector<std::array<TCan, 4>> beyond;
-    for (size_t e = solved; e < m.Records.size(); ++e) {
-        const TLR &r = m.Records[e];
+    for (size_t e = solved; e < built_.Records.size(); ++e) {
+        const TLR &r = built_.Records[e];
         beyond.push_back({r.NodeForces, r.NodeMoments, r.NodeDisplacements, r.NodeRotations});
     }
     {
         const LooseFreeEnds looseEnds(m.Solver);
         if (!RunBeamSolver(omega)) return std::nullopt;
     }
-    LooseSolve solve{RecordMotions(m.Records, m.LastElement, omega != 0.0),
-                     RecordMotionFloor(m.Records, m.LastElement)};
-    for (size_t i = 0; i < beyond.size() && solved + i < m.Records.size(); ++i) {
-        TLR &r = m.Records[solved + i];
+    LooseSolve solve{RecordMotions(built_.Records, built_.LastElement, omega != 0.0),
+                     RecordMotionFloor(built_.Records, built_.LastElement)};
+    for (size_t i = 0; i < beyond.size() && solved + i < built_.Records.size(); ++i) {
+        TLR &r = built_.Records[solved + i];
         r.NodeForces = beyond[i][0];
         r.NodeMoments = beyond[i][1];
         r.NodeDisplacements = beyond[i][2];
@@ -71,8 +71,9 @@ std::optional<LooseSolve> BeamRun::SolveLoose(double omega)
 void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose)
 {
     Model &m = m_;
-    const NodeMotions normal = RecordMotions(m.Records, m.LastElement, omega != 0.0);
-    const MotionFloor floor = LargerFloor(loose.Floor, RecordMotionFloor(m.Records, m.LastElement));
+    const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, omega != 0.0);
+    const MotionFloor floor =
+        LargerFloor(loose.Floor, RecordMotionFloor(built_.Records, built_.LastElement));
     if (const auto mechanism = FindMechanism({normal}, {loose.Motions}, floor))
         throw CalculationRefused(
             MechanismText(m.State.LanguageIndex, m.Store.CurrentMember, mechanism->Component));
@@ -80,7 +81,7 @@ void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose)
 
 void BeamRun::ClearRecordResults()
 {
-    for (TLR &record : m_.Records) {
+    for (TLR &record : built_.Records) {
         record.NodeForces = {};
         record.NodeMoments = {};
         record.NodeDisplacements = {};

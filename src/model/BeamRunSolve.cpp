@@ -64,7 +64,7 @@ bool BeamRun::RunBeamSolver(double omega)
 {
     Model &m = m_;
     double mass = 0.0;
-    for (const TLR &r : m.Records)
+    for (const TLR &r : built_.Records)
         mass += r.LumpedMass;
     if (mass < 0) return false;
     if (m.State.TurnPending) {
@@ -72,14 +72,14 @@ bool BeamRun::RunBeamSolver(double omega)
         m.State.TurnPending = false;
     }
     const bool ring = m.Store.RingFlags(m.Store.CurrentMember) == 1;
-    m.Solver.ComputeBeamResponse(m.Records, m.LastElement, 0, ring, omega);
+    m.Solver.ComputeBeamResponse(built_.Records, built_.LastElement, 0, ring, omega);
     RotateElementVectors(true);
     return true;
 }
 
 void BeamRun::RotateElementVectors(bool Back)
 {
-    ElementRecords &records = m_.Records;
+    ElementRecords &records = built_.Records;
     double elementPsi = 0.0; // of the last record that is no joint node
     for (size_t i = 0; i < records.size(); ++i) {
         TLR &r = records[i];

@@ -131,5 +131,5 @@ void ApplyEditedSections(Model &model, const EditedSections &edited,
         state.GeometryChangeCode = static_cast<int>(EditedGeometryChange(model, before));
     }
 
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
 }

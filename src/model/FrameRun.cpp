@@ -203,7 +203,7 @@ void FrameRun::SolveMembersWithJoints(int nAll, double omega)
             if (columns == 0) continue;
             m.Solver.JointFlexibilityMatrices[static_cast<size_t>(member)].assign(
                 columns, std::vector<TComplex>(columns + 1, TComplex{}));
-            m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+            m.Beam.BuildMember(m.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
             CheckJointsPlaced(member);
             RecordJointPoints(member);
             // The same axes as the member's own solve in the last pass.
@@ -211,14 +211,15 @@ void FrameRun::SolveMembersWithJoints(int nAll, double omega)
                 m.Beam.RotateElementVectors(false);
                 m.State.TurnPending = false;
             }
-            m.Solver.CollectJointUnknowns(m.Records, k, k);
+            m.Solver.CollectJointUnknowns(m.Beam.Built().Records, k, k);
         } catch (...) {
             // The members before this one fail first.
             SweepMembers(batch, omega, pool ? &*pool : nullptr);
             throw;
         }
         // The next build makes the working records anew.
-        batch.push_back({member, std::move(m.Records), m.LastElement});
+        BuiltBeam built = m.Beam.TakeBuilt();
+        batch.push_back({member, std::move(built.Records), built.LastElement});
         if (batch.size() < batchSize) continue;
         SweepMembers(batch, omega, pool ? &*pool : nullptr);
     }
@@ -266,7 +267,7 @@ void FrameRun::SweepMembers(std::vector<MemberSweep> &batch, double omega, Worke
         m.Host().stepProgress();
     // The records of the last member swept stay as its sweep left them, until
     // the next build.
-    m.Records = std::move(batch.back().Records);
+    m.Beam.KeepBuilt({std::move(batch.back().Records), batch.back().LastElement});
     batch.clear();
 }
 
@@ -279,13 +280,15 @@ void FrameRun::SolveJointSubModels(int nAll, double omega)
         CopyJointNodeAngles(j);
         m.Solver.JointFlexibilityMatrices[static_cast<size_t>(nAll + j)].assign(
             12, std::vector<TComplex>(13, TComplex{}));
-        BuildJointSubModel(j);
+        m.Beam.KeepBuilt(BuildJointSubModel(j));
+        BuiltBeam &subModel = m.Beam.Working();
         const int slot = nAll + j + 1;
-        m.Solver.CollectJointUnknowns(m.Records, slot, slot);
+        m.Solver.CollectJointUnknowns(subModel.Records, slot, slot);
         {
             const ScopedValue loads(m.Solver.FreeEndLoads,
                                     FreeEndLoadsOf(static_cast<size_t>(nAll + j)));
-            m.Solver.ComputeBeamResponse(m.Records, 3, slot, false, omega);
+            m.Solver.ComputeBeamResponse(subModel.Records, subModel.LastElement, slot, false,
+                                         omega);
         }
         jointFreeEnds_.push_back(m.Solver.FreeEnds);
         m.Host().stepProgress();
@@ -300,7 +303,7 @@ int FrameRun::CalculateListedMembers()
         if (!IsListedMember(m.Store.MemberViewRecords(member))) continue;
         m.Store.CurrentMember = member;
         m.Host().setMemberColours(true);
-        m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+        m.Beam.BuildMember(m.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
         bool solved = false;
         {
             const ScopedValue loads(m.Solver.FreeEndLoads,
@@ -310,7 +313,7 @@ int FrameRun::CalculateListedMembers()
         if (solved) {
             ++calculated;
             MeasureMemberEnds(member, m.Solver);
-            passShare_.AddApplied(m.Records, m.LastElement);
+            passShare_.AddApplied(m.Beam.Built().Records, m.Beam.Built().LastElement);
         }
         DropRingJointNodes(member);
         m.Host().stepProgress();

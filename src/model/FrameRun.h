@@ -26,6 +26,7 @@
 #pragma once
 
 #include "BeamSolver.h"
+#include "BuiltBeam.h"
 #include "ElementRecord.h"
 #include "FreeEndShare.h"
 
@@ -76,7 +77,7 @@ public:
     // The element records of collected joint j's sub-model: its two joint
     // nodes and between them its two compliance columns, with the turn from
     // member A's node axes to member B's.
-    void BuildJointSubModel(int j);
+    BuiltBeam BuildJointSubModel(int j);
 
 private:
     // Where a joint node of a member lies in the frame's plane, and the

@@ -109,7 +109,7 @@ void FrameRun::MeasureUnlistedMembers(int nAll, double omega)
         if (IsListedMember(m.Store.MemberViewRecords(member))) continue;
         if (m.Store.MemberJoints(member).empty()) continue;
         m.Store.CurrentMember = member;
-        m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        m.Beam.BuildMember(m.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         built = true;
         if (m.State.TurnPending) {
             m.Beam.RotateElementVectors(false);
@@ -119,7 +119,8 @@ void FrameRun::MeasureUnlistedMembers(int nAll, double omega)
         solver.FreeEndCompliance = m.Solver.FreeEndCompliance;
         solver.FreeEndTurnCompliance = m.Solver.FreeEndTurnCompliance;
         solver.FreeEndLoads = FreeEndLoadsOf(static_cast<size_t>(member));
-        solver.ComputeBeamResponse(m.Records, m.LastElement, 0, false, omega);
+        BuiltBeam &beam = m.Beam.Working();
+        solver.ComputeBeamResponse(beam.Records, beam.LastElement, 0, false, omega);
         MeasureMemberEnds(member, solver);
     }
     // The builds collected their members' joints again; the last pass

@@ -69,7 +69,7 @@ void FrameRun::CheckJointValues() const
 void FrameRun::RecordJointPoints(int member)
 {
     const Model &m = m_;
-    const ElementRecords &records = m.Records;
+    const ElementRecords &records = m.Beam.Built().Records;
     const std::array<double, 2> start = MemberStart(m.Store.MemberViewRecords(member), m.Locale);
     for (size_t e = 0; e < records.size(); ++e) {
         const TLR &record = records[e];

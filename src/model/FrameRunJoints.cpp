@@ -52,7 +52,7 @@ void FrameRun::CopyJointNodeAngles(int j)
     }
 }
 
-void FrameRun::BuildJointSubModel(int j)
+BuiltBeam FrameRun::BuildJointSubModel(int j)
 {
     Model &m = m_;
     const TGL &joint = m.Joints.CollectedJoints.at(static_cast<size_t>(j));
@@ -70,8 +70,7 @@ void FrameRun::BuildJointSubModel(int j)
     for (size_t k = 0; k < 3; ++k)
         turn.Values[k] = joint.NodeAnglesB[k] - joint.NodeAnglesA[k];
     records[3] = SubModelJointNode(1, joint.PointB);
-    m.Records = std::move(records);
-    m.LastElement = 3;
+    return {std::move(records), 3};
 }
 
 void FrameRun::CheckJointsPlaced(int member) const
@@ -81,7 +80,7 @@ void FrameRun::CheckJointsPlaced(int member) const
     for (const TGL &joint : joints) {
         if (!joint.Active) continue;
         bool placed = false;
-        for (const TLR &record : m.Records)
+        for (const TLR &record : m.Beam.Built().Records)
             placed = placed ||
                      (record.Node.IsJoint && record.Node.JointIndex == joint.PointA.Partner - 1);
         // Without its node the joint would take the actions of another one.

@@ -39,8 +39,9 @@ void FrameRun::SplitRingMember(int i)
     Model &m = m_;
     ModelStore &store = m.Store;
     store.CurrentMember = i;
-    m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
-    const double length = m.Records.empty() ? 0.0 : m.Records.back().Station;
+    m.Beam.BuildMember(m.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
+    const ElementRecords &built = m.Beam.Built().Records;
+    const double length = built.empty() ? 0.0 : built.back().Station;
     const std::vector<std::vector<XuY>> &nodes = m.Builder.NodeRecords;
     const auto own = static_cast<size_t>(i);
     const double firstStation =
@@ -91,7 +92,8 @@ void FrameRun::DropRingJointNodes(int member)
 {
     Model &m = m_;
     const std::vector<TGL> &joints = m.Store.MemberJoints(member);
-    ElementRecords &records = m.Records;
+    BuiltBeam &beam = m.Beam.Working();
+    ElementRecords &records = beam.Records;
     std::vector<size_t> rows;
     for (size_t e = 0; e < records.size(); ++e) {
         const TKno &node = records[e].Node;
@@ -114,7 +116,7 @@ void FrameRun::DropRingJointNodes(int member)
     EraseRows(records, rows);
     for (size_t e = 0; e < records.size(); ++e)
         records[e].ElementIndex = static_cast<int32_t>(e);
-    m.LastElement = std::max(0, static_cast<int>(records.size()) - 1);
+    beam.LastElement = std::max(0, static_cast<int>(records.size()) - 1);
     EraseRows(m.Builder.NodeLoadRows, rows);
     EraseRows(m.Builder.SpanLoadRows, rows);
     ResultSnapshots &results = m.Results;
@@ -123,7 +125,7 @@ void FrameRun::DropRingJointNodes(int member)
     EraseRows(results.StaticMomentDisplacementResults, rows);
     EraseRows(results.StaticNodeLoads, rows);
     EraseRows(results.StaticSpanLoads, rows);
-    results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
+    results.CopyResultSnapshot(beam, SnapshotCopy::RecordsToMemberRow);
     const auto own = static_cast<size_t>(member);
     if (own < m.Builder.NodeRecords.size()) {
         std::vector<XuY> &nodes = m.Builder.NodeRecords[own];
@@ -135,7 +137,7 @@ void FrameRun::DropRingJointNodes(int member)
 
 void FrameRun::AddClosingForce(size_t node)
 {
-    ElementRecords &records = m_.Records;
+    ElementRecords &records = m_.Beam.Working().Records;
     const TLR &after = records[node];
     const TLR &before = records[node - 1];
     TCan forces{};

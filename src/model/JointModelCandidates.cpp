@@ -98,7 +98,7 @@ void JointModel::BuildMissingNodeRecords()
         if (!FrameRun::IsListedMember(store.MemberViewRecords(m))) continue;
         store.CurrentMember = m;
         try {
-            model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+            model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         } catch (const std::exception &) {
             // A member that cannot be built meets nothing; drawing it says why.
         }

@@ -3,8 +3,7 @@
 void Model::ResetDerivedData(bool all)
 {
     (void)all;
-    Records.clear();
-    LastElement = 0;
+    Beam.KeepBuilt(BuiltBeam{});
     Builder.ResetDerivedData();
     Results.Clear();
 }

@@ -1,7 +1,7 @@
 // The open project with everything that works on it: the text model, the
-// shared flags, the controls' values, the screen the runs talk to, the element
-// records of the member built last with the solver, and the concerns that
-// build, calculate and keep results. The application creates one; every test
+// shared flags, the controls' values, the screen the runs talk to, the solver,
+// and the concerns that build, calculate and keep results (the member built
+// last is the beam run's). The application creates one; every test
 // creates its own.
 #pragma once
 
@@ -48,10 +48,6 @@ public:
     NumberLocale Locale;
 
     BeamSolver Solver;
-    // The member (or joint sub-model) built last; LastElement is the index of
-    // its last record, 0 when nothing is built.
-    ElementRecords Records;
-    int LastElement = 0;
 
     // The standard-shape formulas of the "z" sections; the window, the batch
     // mode and every test calculate with the same ones.

@@ -12,10 +12,12 @@
 #include "StoredPositions.h"
 #include "TextRecords.h"
 #include "TurnAngle.h"
+#include "ViewState.h"
 
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -27,18 +29,21 @@ std::vector<double> PaddedTo18(std::vector<double> values)
 
 } // namespace
 
-void ModelBuilder::BuildBeamModel(LoadPass pass, AfterBuild after)
+BuiltBeam ModelBuilder::BuildBeamModel(int member, const ViewState &view, LoadPass pass,
+                                       ElementRecords room)
 {
     Model &m = m_;
-    m.LastElement = 0;
+    room.clear();
+    built_ = BuiltBeam{std::move(room), 0};
+    member_ = member;
+    shearCentres_ = view.cb_CK;
     LastPrincipalAngle = 0.0;
     m.State.SnapshotGeometry = false;
     m.State.KinematicLoads = false;
-    m.Records.clear();
     NodeLoadRows.clear();
     SpanLoadRows.clear();
     Ez.clear();
-    if (m.Store.MemberCount() == 0) return;
+    if (m.Store.MemberCount() == 0) return {};
 
     m.Joints.SortAndNumberJoints();
     WorkSectionRecords.clear();
@@ -70,27 +75,19 @@ void ModelBuilder::BuildBeamModel(LoadPass pass, AfterBuild after)
         LumpElementMasses();
     } catch (...) {
         // A member that is only partly cut must not be drawn or solved.
-        m.Records.clear();
-        m.LastElement = 0;
+        built_ = BuiltBeam{};
         throw;
     }
 
     if (m.Store.FrameMode) StoreBeamNodes();
-    m.Host().layoutResultsBox();
-
-    if (m.Records.size() > 1) {
-        FillLoadRows();
-        if (after == AfterBuild::DrawScheme) m.Host().drawBeamScheme(1.0);
-    } else if (!m.Store.FrameMode || m.State.MemberEditMode) {
-        if (m.State.RedrawingAllMembers) m.Host().clearScheme();
-        m.Host().drawBeamScheme(1.0);
-    }
+    if (built_.Records.size() > 1) FillLoadRows();
+    return std::exchange(built_, BuiltBeam{});
 }
 
 int ModelBuilder::CollectBeamSections()
 {
     Model &m = m_;
-    std::vector<QStringList> &sections = m.Store.SectionRecords(m.Store.CurrentMember);
+    std::vector<QStringList> &sections = m.Store.SectionRecords(member_);
     for (QStringList &section : sections) {
         for (QString &record : section) {
             // Values records of old projects end before the torsion factor.
@@ -171,16 +168,13 @@ void ModelBuilder::ParseSectionBuffer()
 
 void ModelBuilder::RefuseRecord(const QString &record, const QString &problem) const
 {
-    throw ModelBuildError(RecordRefusalText(m_.State.LanguageIndex, m_.Store.CurrentMember,
-                                            section_.Index, AddSectionIndex(section_.Index, record),
-                                            problem));
+    throw ModelBuildError(RecordRefusalText(m_.State.LanguageIndex, member_, section_.Index,
+                                            AddSectionIndex(section_.Index, record), problem));
 }
 
 void ModelBuilder::Refuse(TextId message, const QString &reason) const
 {
-    QString text = LanguageText(m_.State.LanguageIndex, message)
-                       .arg(section_.Index)
-                       .arg(m_.Store.CurrentMember);
+    QString text = LanguageText(m_.State.LanguageIndex, message).arg(section_.Index).arg(member_);
     if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
     throw ModelBuildError(text);
 }
@@ -193,9 +187,9 @@ double ModelBuilder::CheckedElementCount() const
     // Refused before a record is allocated: the member's records so far, the
     // section's, its two start records and three per joint of the member.
     const Model &m = m_;
-    const int member = m.Store.CurrentMember;
+    const int member = member_;
     const size_t joints = m.Store.MemberJoints(member).size();
-    const double records = static_cast<double>(m.Records.size()) + count + 2 + 3.0 * joints;
+    const double records = static_cast<double>(built_.Records.size()) + count + 2 + 3.0 * joints;
     const int64_t largest = LargestElementCount(static_cast<int>(joints));
     if (records > static_cast<double>(largest))
         throw ModelBuildError(ElementBudgetText(m.State.LanguageIndex, member, records, largest));
@@ -207,8 +201,8 @@ void ModelBuilder::DiscretizeSection(LoadPass pass)
     Model &m = m_;
     buildMode_ = static_cast<int>(pass);
     ParseSectionBuffer();
-    Ez.push_back(
-        {m.LastElement, static_cast<int32_t>(WorkSectionRecords.size()), RunningDirection, 0.0});
+    Ez.push_back({built_.LastElement, static_cast<int32_t>(WorkSectionRecords.size()),
+                  RunningDirection, 0.0});
 
     const std::vector<double> &g = section_.Geometry;
     if (g.empty()) Refuse(TextId::MissingGeometry);
@@ -242,10 +236,10 @@ void ModelBuilder::DiscretizeSection(LoadPass pass)
     PendingIncrement = W;
     RunningDirection += W;
 
-    if (!m.Records.empty()) StartElement();
+    if (!built_.Records.empty()) StartElement();
     if (m.Store.FrameMode) CollectSectionJoints(L, h);
 
-    const int first = static_cast<int>(m.Records.size());
+    const int first = static_cast<int>(built_.Records.size());
     int i = first;
     SectionPosition = 0.0;
     sectionNodes_.clear();
@@ -294,7 +288,7 @@ void ModelBuilder::DiscretizeSection(LoadPass pass)
     PlaceSectionRecords();
 
     MemberStation += SectionPosition;
-    m.LastElement = std::max(0, static_cast<int>(m.Records.size()) - 1);
+    built_.LastElement = std::max(0, static_cast<int>(built_.Records.size()) - 1);
 }
 
 int ModelBuilder::SplitElementAtJoint(int i, int first, bool straight, double t, double h,
@@ -340,7 +334,7 @@ void ModelBuilder::CollectSectionJoints(double sectionLength, double h)
 {
     Model &m = m_;
     section_.Joints.clear();
-    const std::vector<TGL> &joints = m.Store.MemberJoints(m.Store.CurrentMember);
+    const std::vector<TGL> &joints = m.Store.MemberJoints(member_);
     const double from = MemberStation - 1e-4 * h;
     const double to = MemberStation + sectionLength + 1e-4 * h;
     for (size_t index = 0; index < joints.size(); ++index) {
@@ -360,7 +354,7 @@ void ModelBuilder::CollectSectionJoints(double sectionLength, double h)
 
 void ModelBuilder::FillLoadRows()
 {
-    const ElementRecords &records = m_.Records;
+    const ElementRecords &records = built_.Records;
     NodeLoadRows.assign(records.size(), TQTR{});
     SpanLoadRows.assign(records.size(), TQTR{});
     for (size_t e = 0; e < records.size(); ++e) {

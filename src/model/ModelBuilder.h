@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BuilderRecords.h"
+#include "BuiltBeam.h"
 #include "ElementRecord.h"
 #include "ResultRecords.h"
 #include "TJI.h"
@@ -16,11 +17,12 @@
 #include <vector>
 
 class Model;
+struct ViewState;
 
 // Which loads a build takes: those of the static pass ("S", "/") or of the
 // harmonic pass ("A").
 enum class LoadPass : int { Static = 0, Harmonic = 1 };
-// Whether the build draws the scheme of the member when it has elements.
+// Whether the scheme of a built member with elements is drawn after its build.
 enum class AfterBuild : int { KeepScheme = 0, DrawScheme = 1 };
 
 // The length of the auxiliary closing member of a ring: a section this long
@@ -34,12 +36,15 @@ public:
     ModelBuilder(const ModelBuilder &) = delete;
     ModelBuilder &operator=(const ModelBuilder &) = delete;
 
-    // Builds the element records of Store.CurrentMember with the loads of
-    // the pass. A field that is not a number raises
-    // NumberFormatError, a record of no known shape RecordFormatError and a
-    // section that cannot be cut ModelBuildError; the element records are then
-    // left empty.
-    void BuildBeamModel(LoadPass pass, AfterBuild after);
+    // Builds the element records of the member with the loads of the pass;
+    // of the view it reads whether shear centres count (cb_CK). Draws
+    // nothing: the caller keeps and shows what it built. A field that is not
+    // a number raises NumberFormatError, a record of no known shape
+    // RecordFormatError and a section that cannot be cut ModelBuildError.
+    // Room: the records of an earlier build, whose memory the new records
+    // take, so that building a member again allocates nothing.
+    BuiltBeam BuildBeamModel(int member, const ViewState &view, LoadPass pass,
+                             ElementRecords room = {});
 
     // Copies the current member's sections into WorkSectionRecords; returns the
     // index of the last section (-1 when there is none).
@@ -87,11 +92,11 @@ public:
     // records, load rows), as a reset of the model does.
     void ResetDerivedData();
 
-    // After the member's last section was removed: LastElement, the running
-    // direction and the element records as they were before the build cut
-    // that section, and its entry of the section history dropped. False when
-    // the history is empty.
-    bool RemoveLastSectionHistory();
+    // After the member's last section was removed: the built member's
+    // LastElement and records, and the running direction, as they were before
+    // the build cut that section, and its entry of the section history
+    // dropped. False when the history is empty.
+    bool RemoveLastSectionHistory(BuiltBeam &beam);
 
     // The sections collected for the build, records without section index.
     std::vector<QStringList> WorkSectionRecords;
@@ -190,6 +195,10 @@ private:
     double RecordTolerance() const;
 
     Model &m_;
+    // The member being built, what it is built of, and what it has so far.
+    int member_ = 0;
+    bool shearCentres_ = false;
+    BuiltBeam built_;
     int buildMode_ = 1;
     SectionValues section_;
     std::optional<TJI> startSection_; // cached "z" cross-section at the section start

@@ -79,7 +79,7 @@ void ModelBuilder::PlaceSectionRecords()
     }
     FindRecordNodes();
     for (const NodeSlot &node : sectionNodes_) {
-        TLR &record = m_.Records[static_cast<size_t>(node.Index)];
+        TLR &record = built_.Records[static_cast<size_t>(node.Index)];
         ApplySupportRecords(record, node.Index, node.Position, node.Length, false);
         ApplyLoadRecords(record, node.Index, node.Position, node.Length, buildMode_, false);
         ApplyMassRecords(record, node.Index, 0);
@@ -131,7 +131,7 @@ void ModelBuilder::HangOnEarlierNode()
         for (PointRecord &record : *list)
             record.Node = lastNode_;
     }
-    TLR &record = m_.Records[static_cast<size_t>(lastNode_)];
+    TLR &record = built_.Records[static_cast<size_t>(lastNode_)];
     ApplySupportRecords(record, lastNode_, 0.0, 0.0, true);
     ApplyLoadRecords(record, lastNode_, 0.0, 0.0, buildMode_, true);
     ApplyMassRecords(record, lastNode_, 0);

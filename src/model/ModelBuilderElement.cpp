@@ -10,7 +10,7 @@
 
 int ModelBuilder::AddElement(int i, int first, bool straight, double h, double delta)
 {
-    ElementRecords &records = m_.Records;
+    ElementRecords &records = built_.Records;
     records.resize(static_cast<size_t>(i) + 1);
     ResetElementRecord(i);
     TLR &r = records[static_cast<size_t>(i)];
@@ -90,7 +90,7 @@ int ModelBuilder::AddElement(int i, int first, bool straight, double h, double d
     const double length = std::fabs(h);
     ComputeElementAngles(i, length);
     r.SectionInertia = {section.Torsion, section.Iu, section.Iv};
-    if (m_.View.cb_CK && (section.ShearN != 0.0 || section.ShearB != 0.0)) {
+    if (shearCentres_ && (section.ShearN != 0.0 || section.ShearB != 0.0)) {
         r.ShearCentre.Present = true;
         r.ShearCentre.Values = {section.ShearN, section.ShearB};
     }
@@ -115,14 +115,13 @@ int ModelBuilder::AddElement(int i, int first, bool straight, double h, double d
 
 void ModelBuilder::StartElement()
 {
-    Model &m = m_;
-    const size_t i = m.Records.size();
-    m.Records.resize(i + 1);
+    const size_t i = built_.Records.size();
+    built_.Records.resize(i + 1);
     ResetElementRecord(static_cast<int>(i));
-    TLR &r = m.Records[i];
-    const TLR &previous = m.Records[i - 1];
+    TLR &r = built_.Records[i];
+    const TLR &previous = built_.Records[i - 1];
     r.ElementIndex = static_cast<int32_t>(i);
-    r.Node.Member = static_cast<uint16_t>(m.Store.CurrentMember);
+    r.Node.Member = static_cast<uint16_t>(member_);
     r.Node.JointIndex = -1;
     r.Coordinates = previous.Coordinates;
     r.Station = previous.Station;
@@ -130,31 +129,30 @@ void ModelBuilder::StartElement()
     r.Rotation.Values[2] = -LastPrincipalAngle;
     r.Rotation.Present = true;
     LastPrincipalAngle = 0.0;
-    m.LastElement = static_cast<int>(i);
+    built_.LastElement = static_cast<int>(i);
 }
 
 int ModelBuilder::AddJointNode(int i, const SectionJoint &joint)
 {
     Model &m = m_;
-    m.Records.resize(static_cast<size_t>(i) + 1);
+    built_.Records.resize(static_cast<size_t>(i) + 1);
     ResetElementRecord(i);
-    TLR &r = m.Records[static_cast<size_t>(i)];
-    const TLR *previous = i > 0 ? &m.Records[static_cast<size_t>(i) - 1] : nullptr;
+    TLR &r = built_.Records[static_cast<size_t>(i)];
+    const TLR *previous = i > 0 ? &built_.Records[static_cast<size_t>(i) - 1] : nullptr;
     r.ElementIndex = i;
     r.Length = joint.OwnJoint ? -3.0 : -1.0;
     r.Radius = 0.0;
     r.Station = previous ? previous->Station : 0.0;
     r.Node.IsJoint = true;
-    r.Node.Member = static_cast<uint16_t>(m.Store.CurrentMember);
+    r.Node.Member = static_cast<uint16_t>(member_);
     r.Node.JointIndex = static_cast<int16_t>(joint.PointA.Partner - 1);
-    const JointEquation equation = m.Joints.LookupJointEquation(m.Store.CurrentMember, joint.Index);
+    const JointEquation equation = m.Joints.LookupJointEquation(member_, joint.Index);
     r.Node.PartnerMember = static_cast<uint16_t>(equation.Equation);
     r.Node.PartnerJoint = static_cast<uint16_t>(equation.Side);
     r.Node.Point = joint.PointA;
     r.NodeLoads.Values.assign(6, TComplex{});
     if (m.State.FrameResultsValid) {
-        const TGL &entry =
-            m.Store.MemberJoints(m.Store.CurrentMember)[static_cast<size_t>(joint.Index)];
+        const TGL &entry = m.Store.MemberJoints(member_)[static_cast<size_t>(joint.Index)];
         r.NodeLoads.Present = true;
         std::copy(entry.JointActions.begin(), entry.JointActions.end(), r.NodeLoads.Values.begin());
     }
@@ -165,7 +163,7 @@ int ModelBuilder::AddJointNode(int i, const SectionJoint &joint)
 
 void ModelBuilder::ResetElementRecord(int i)
 {
-    m_.Records[static_cast<size_t>(i)] = TLR{};
+    built_.Records[static_cast<size_t>(i)] = TLR{};
 }
 
 ModelBuilder::ElementSection ModelBuilder::ComputeElementSection(int i, int first, double h)
@@ -226,7 +224,7 @@ ModelBuilder::ElementSection ModelBuilder::ComputeElementSection(int i, int firs
 
 void ModelBuilder::ComputeElementAngles(int i, double h)
 {
-    ElementRecords &records = m_.Records;
+    ElementRecords &records = built_.Records;
     TLR &r = records[static_cast<size_t>(i)];
     const double theta = r.Rotation.Values[0];
     const double phi =

@@ -2,19 +2,16 @@
 // removing the last section needs no new build to show what is left.
 #include "ModelBuilder.h"
 
-#include "Model.h"
-
-bool ModelBuilder::RemoveLastSectionHistory()
+bool ModelBuilder::RemoveLastSectionHistory(BuiltBeam &beam)
 {
     if (Ez.empty()) return false;
     const SectionHistoryEntry last = Ez.back();
     Ez.pop_back();
-    Model &m = m_;
-    m.LastElement = last.LastRecord;
+    beam.LastElement = last.LastRecord;
     RunningDirection = last.Direction;
     // The records of the sections before it, or none before the first.
-    const size_t kept = m.LastElement > 0 ? static_cast<size_t>(m.LastElement) + 1 : 0;
-    if (m.Records.size() > kept) m.Records.resize(kept);
+    const size_t kept = beam.LastElement > 0 ? static_cast<size_t>(beam.LastElement) + 1 : 0;
+    if (beam.Records.size() > kept) beam.Records.resize(kept);
     if (NodeLoadRows.size() > kept) NodeLoadRows.resize(kept);
     if (SpanLoadRows.size() > kept) SpanLoadRows.resize(kept);
     return true;

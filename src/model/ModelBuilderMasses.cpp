@@ -21,7 +21,7 @@ void ModelBuilder::LumpElementMasses()
     // before a joint node. So every node carries half of each element beside
     // it, whatever sections, joints and zero-length records lie between, and
     // the member weighs density times area times length.
-    ElementRecords &records = m_.Records;
+    ElementRecords &records = built_.Records;
     TLR *start = nullptr;
     for (TLR &record : records) {
         if (!CarriesMass(record)) continue;

@@ -10,12 +10,12 @@
 void ModelBuilder::StoreBeamNodes()
 {
     Model &m = m_;
-    const auto member = static_cast<size_t>(m.Store.CurrentMember);
+    const auto member = static_cast<size_t>(member_);
     if (NodeRecords.size() < member + 1) NodeRecords.resize(member + 1);
     std::vector<XuY> &nodes = NodeRecords[member];
-    nodes.assign(m.Records.size(), XuY{});
-    for (size_t k = 0; k < m.Records.size(); ++k) {
-        const TLR &r = m.Records[k];
+    nodes.assign(built_.Records.size(), XuY{});
+    for (size_t k = 0; k < built_.Records.size(); ++k) {
+        const TLR &r = built_.Records[k];
         XuY &node = nodes[k];
         node.ElementIndex = r.ElementIndex;
         node.SectionStart = r.Node.JointIndex == -1;
@@ -28,9 +28,9 @@ void ModelBuilder::StoreBeamNodes()
                 node.Angles[j] += nodes[k - 1].Angles[j];
         }
     }
-    const size_t joints = m.Store.MemberJoints(m.Store.CurrentMember).size();
+    const size_t joints = m.Store.MemberJoints(member_).size();
     for (size_t j = 0; j < joints; ++j)
-        LinkJointNodes(m.Store.CurrentMember, static_cast<int>(j));
+        LinkJointNodes(member_, static_cast<int>(j));
 }
 
 void ModelBuilder::LinkJointNodes(int member, int jointIndex)

@@ -56,11 +56,11 @@ bool ResultSnapshots::MemberRowHasElements() const
     return member < MemberResultSnapshots.size() && MemberResultSnapshots[member].size() > 1;
 }
 
-void ResultSnapshots::CopyResultSnapshot(SnapshotCopy Mode)
+void ResultSnapshots::CopyResultSnapshot(BuiltBeam &beam, SnapshotCopy Mode)
 {
-    ElementRecords &records = m_.Records;
+    ElementRecords &records = beam.Records;
     const size_t count =
-        std::min(static_cast<size_t>(std::max(0, m_.LastElement)) + 1, records.size());
+        std::min(static_cast<size_t>(std::max(0, beam.LastElement)) + 1, records.size());
     const auto member = static_cast<size_t>(m_.Store.CurrentMember);
     switch (Mode) {
     case SnapshotCopy::RecordsToResultSnapshot:
@@ -114,10 +114,10 @@ TXYF ResultSnapshots::Snapshot(const TLR &record)
     return snapshot;
 }
 
-void ResultSnapshots::ShiftGeometryByStaticDeformation()
+void ResultSnapshots::ShiftGeometryByStaticDeformation(BuiltBeam &beam)
 {
-    ElementRecords &records = m_.Records;
-    const size_t last = static_cast<size_t>(std::max(0, m_.LastElement));
+    ElementRecords &records = beam.Records;
+    const size_t last = static_cast<size_t>(std::max(0, beam.LastElement));
     const size_t count = std::min({last + 1, records.size(), StaticForceRotationResults.size(),
                                    StaticMomentDisplacementResults.size()});
     for (size_t e = 0; e < count; ++e) {

@@ -3,6 +3,7 @@
 // static-then-dynamic sequence.
 #pragma once
 
+#include "BuiltBeam.h"
 #include "ElementRecord.h"
 #include "ResultRecords.h"
 
@@ -38,19 +39,19 @@ public:
     // Whether the current member's row holds more than one element's results.
     bool MemberRowHasElements() const;
 
-    // Between the element records and ResultSnapshot or the current
-    // member's row of MemberResultSnapshots.
-    void CopyResultSnapshot(SnapshotCopy Mode);
+    // Between the records of the built member and ResultSnapshot or the
+    // current member's row of MemberResultSnapshots.
+    void CopyResultSnapshot(BuiltBeam &beam, SnapshotCopy Mode);
 
     // (phase in [0, 2*pi), magnitude).
     static std::pair<long double, long double> ComplexToPolar(TComplex z);
 
     static TXYF Snapshot(const TLR &record);
 
-    // Moves the element records to the static equilibrium: coordinates by the
+    // Moves the records of the built member to the static equilibrium: coordinates by the
     // static displacements, turns by the static rotations, and every element's
     // Preload to the static axial force inside it.
-    void ShiftGeometryByStaticDeformation();
+    void ShiftGeometryByStaticDeformation(BuiltBeam &beam);
 
     // Drops the snapshots, as a reset of the model does.
     void Clear();

@@ -89,6 +89,8 @@ template <class Rows> const typename Rows::value_type *Entry(const Rows &rows, i
 
 } // namespace
 
+ResultTable::ResultTable(const Model &model) : ResultTable(model, model.Beam.Built().Records) {}
+
 QString ResultQuantityName(int quantity)
 {
     if (quantity < 1 || quantity > ResultQuantityCount) return {};
@@ -138,7 +140,7 @@ ResultSource ResultTable::SourceFor(int Mode) const
 int ResultTable::LastRow(int Count, int Mode) const
 {
     const ResultSnapshots &results = m_.Results;
-    size_t rows = m_.Records.size();
+    size_t rows = records_.size();
     switch (SourceFor(Mode)) {
     case ResultSource::ElementRecords:
         break;
@@ -166,7 +168,7 @@ std::pair<long double, long double> ResultTable::ValuePair(int Point, ResultSour
     const TXYF *snapshot = nullptr;
     switch (source) {
     case ResultSource::ElementRecords: {
-        const TLR *record = Entry(m_.Records, Point);
+        const TLR *record = Entry(records_, Point);
         if (!record) return {};
         const TComplex &z = RecordResult(*record, q.Result)[q.Component];
         return {z.Re, z.Im};
@@ -198,7 +200,7 @@ std::pair<long double, long double> ResultTable::ValuePair(int Point, ResultSour
 
 QString ResultTable::BuildResultRowLine(int Point, int Mode, bool AllColumns) const
 {
-    const TLR *record = Entry(m_.Records, Point);
+    const TLR *record = Entry(records_, Point);
     const ResultSource source = SourceFor(Mode);
     if (record && source == ResultSource::ElementRecords)
         return RecordRowLine(Point, *record, AllColumns);
@@ -224,7 +226,7 @@ void ResultTable::AppendFileRows(QByteArray &out, int FirstRow, int LastRow) con
     const NumberFieldWriter imaginary(ValuePattern, 7, 10, locale);
     const bool fromRecords = SourceFor(0) == ResultSource::ElementRecords;
     for (int point = std::max(0, FirstRow); point <= LastRow; ++point) {
-        const TLR *record = Entry(m_.Records, point);
+        const TLR *record = Entry(records_, point);
         if (!record || !fromRecords) {
             out += BuildResultRowLine(point, 0, true).toUtf8();
             out += '\n';

@@ -40,7 +40,10 @@ enum class ResultSource {
 class ResultTable
 {
 public:
-    explicit ResultTable(const Model &model) : m_(model) {}
+    // The table of the member built last (BeamRun::Built), or of the
+    // records given.
+    explicit ResultTable(const Model &model);
+    ResultTable(const Model &model, const ElementRecords &records) : m_(model), records_(records) {}
 
     // The item of rG_R when the list was filled: 0 "A und S", 1 "nur S",
     // 2 "nur A". It chooses the source of a single beam with static-only
@@ -80,4 +83,5 @@ private:
                                                   int quantity) const;
 
     const Model &m_;
+    const ElementRecords &records_;
 };

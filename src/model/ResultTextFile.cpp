@@ -93,7 +93,7 @@ bool ResultTextFile::OverwritesProject(const QString &projectFileName)
     return IsSameFile(ResultFileName(projectFileName), projectFileName);
 }
 
-void ResultTextFile::WriteResultTextFile(int State)
+void ResultTextFile::WriteResultTextFile(const BuiltBeam &beam, int State)
 {
     const QString fileName = ResultFileName(m_.State.CurrentFileName);
     if (fileName.isEmpty()) {
@@ -112,7 +112,7 @@ void ResultTextFile::WriteResultTextFile(int State)
 
     WriteMemberRecords(State);
     WriteJointLines();
-    WriteResultTable(m_.LastElement);
+    WriteResultTable(beam);
     AppendLine(QString());
     m_.State.ResultFileState = 1;
 
@@ -199,9 +199,10 @@ void ResultTextFile::WriteJointLines()
     }
 }
 
-void ResultTextFile::WriteResultTable(int last)
+void ResultTextFile::WriteResultTable(const BuiltBeam &beam)
 {
-    const ResultTable table(m_);
+    const ResultTable table(m_, beam.Records);
+    const int last = beam.LastElement;
     AppendLine(QString());
     AppendLine(table.BuildResultHeaderLine(true).Text);
     AppendLine(QString());

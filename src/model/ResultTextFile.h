@@ -12,6 +12,8 @@
 // is a symbolic link, which is never written through.
 #pragma once
 
+#include "BuiltBeam.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,8 @@ public:
     ResultTextFile(const ResultTextFile &) = delete;
     ResultTextFile &operator=(const ResultTextFile &) = delete;
 
-    // Adds the current member's block to the file: State 0 starts the file
+    // Adds the current member's block to the file, its table from the built
+    // member's records: State 0 starts the file
     // with its head (the run's first call: the first member written, or the
     // static pass), 1 appends (later members, the dynamic pass). Afterwards the model's result-file
     // state is
@@ -38,7 +41,7 @@ public:
     // written. Throws ResultFileError when the file cannot be written, its
     // path is a symbolic link, or an existing file to append to cannot be
     // read.
-    void WriteResultTextFile(int State);
+    void WriteResultTextFile(const BuiltBeam &beam, int State);
 
     // Writes a file whose last member never came (its run was refused); the
     // frame calculation calls it at its end. Nothing happens when no file is
@@ -74,7 +77,7 @@ private:
     void AppendToFile(const QString &fileName);
     void WriteMemberRecords(int State);
     void WriteJointLines();
-    void WriteResultTable(int last);
+    void WriteResultTable(const BuiltBeam &beam);
     bool IsLastListedMember() const;
     void Close();
     void Commit();

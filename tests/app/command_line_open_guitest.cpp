@@ -136,8 +136,8 @@ TEST(CommandLineOpen, ASingleBeamIsCalculatedAndListed)
     EXPECT_FALSE(QFile::exists(folder.Path() + QStringLiteral("/data/SimpleBeamHarmonic.txt")))
         << "only the batch mode writes the result file";
 
-    forms.SSS.FillResultList(model.LastElement, false);
-    ASSERT_EQ(forms.SSS.LB->count(), model.LastElement + 3);
+    forms.SSS.FillResultList(model.Beam.Built().LastElement, false);
+    ASSERT_EQ(forms.SSS.LB->count(), model.Beam.Built().LastElement + 3);
     EXPECT_TRUE(forms.SSS.LB->item(2)->text().startsWith(QStringLiteral("     0")));
 }
 

@@ -59,8 +59,8 @@ protected:
     // Wn at the node of a record.
     double Wn(size_t record)
     {
-        return std::fabs(
-            static_cast<double>(forms->TheModel().Records.at(record).NodeDisplacements[1].Re));
+        return std::fabs(static_cast<double>(
+            forms->TheModel().Beam.Built().Records.at(record).NodeDisplacements[1].Re));
     }
 
     TempSettings settings;

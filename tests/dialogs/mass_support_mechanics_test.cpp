@@ -75,14 +75,14 @@ protected:
         model.Store.SectionRecords(member) = {section};
         model.Store.CurrentMember = member;
         model.View.eW = omega;
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         ASSERT_TRUE(model.Beam.Recalculate());
         EXPECT_TRUE(host.Messages.empty()) << host.Messages.join(" | ").toStdString();
     }
 
     double DisplacementN(size_t node) const
     {
-        return static_cast<double>(model.Records.at(node).NodeDisplacements[1].Re);
+        return static_cast<double>(model.Beam.Built().Records.at(node).NodeDisplacements[1].Re);
     }
 
     AnsweringHost host;

@@ -56,10 +56,10 @@ protected:
     void Calculate()
     {
         model.Store.AppendMember();
-        model.Records.resize(3);
-        model.LastElement = 2;
+        model.Beam.Working().Records.resize(3);
+        model.Beam.Working().LastElement = 2;
         for (size_t e = 0; e < 3; ++e) {
-            TLR &r = model.Records[e];
+            TLR &r = model.Beam.Working().Records[e];
             r.Coordinates = {0.75 * static_cast<double>(e), -0.5, 0};
             r.NodeDisplacements[1] = {-2.5e-3L * static_cast<long double>(e), 1e-5L};
             r.NodeForces[0] = {1234.5L, 0};
@@ -99,7 +99,7 @@ TEST_F(ResultsWindow, ListsTheTickedQuantitiesOfEveryRecord)
 {
     Calculate();
     window.show();
-    window.FillResultList(model.LastElement, false);
+    window.FillResultList(model.Beam.Built().LastElement, false);
 
     const QStringList expected = {
         "     n     x        y                  Wn                       Nk", "",
@@ -116,7 +116,7 @@ TEST_F(ResultsWindow, ListsTheTickedQuantitiesOfEveryRecord)
 
     // All twelve columns are wider than the screen: the window takes the
     // screen's width less 10 and scrolls.
-    window.FillResultList(model.LastElement, true);
+    window.FillResultList(model.Beam.Built().LastElement, true);
     EXPECT_EQ(window.LB->width(), 2325);
     EXPECT_EQ(window.width(), ScreenWidth() - 10);
     EXPECT_EQ(window.sB->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -133,7 +133,7 @@ TEST_F(ResultsWindow, FollowsTheResultChoiceOfTheMainWindow)
     model.Results.AllocateResultArrays(3);
     model.Results.StaticMomentDisplacementResults[2][3 + 1] = -7.5e-4L; // Wn
     model.Results.StaticForceRotationResults[2][0] = -800;              // Nk
-    window.FillResultList(model.LastElement, false);
+    window.FillResultList(model.Beam.Built().LastElement, false);
     EXPECT_EQ(window.ResultViewIndex, 1);
     EXPECT_EQ(window.LB->item(4)->text(),
               "     2    1.500   -0.500      -7.50e-04  0.00e+00      -8.00e+02  0.00e+00");
@@ -142,7 +142,7 @@ TEST_F(ResultsWindow, FollowsTheResultChoiceOfTheMainWindow)
 // F4 before any calculation: nothing to list and nothing to save.
 TEST_F(ResultsWindow, EmptyBeforeAnyCalculation)
 {
-    window.FillResultList(model.LastElement, false);
+    window.FillResultList(model.Beam.Built().LastElement, false);
     EXPECT_EQ(window.LB->count(), 0);
     chosenFile = dir.filePath("empty.txt");
     window.sb_S->click();
@@ -154,7 +154,7 @@ TEST_F(ResultsWindow, EmptyBeforeAnyCalculation)
 TEST_F(ResultsWindow, SavesEveryLineAndReportsAFileItCannotWrite)
 {
     Calculate();
-    window.FillResultList(model.LastElement, false);
+    window.FillResultList(model.Beam.Built().LastElement, false);
     chosenFile = dir.filePath("list.txt");
     {
         QFile old(chosenFile);

@@ -130,7 +130,7 @@ TEST_F(BeamSchemeDrawing, ExcitedSupportShowsItsMark)
          Record(0, {"6", "2", "0", Rigid, Rigid, "0", "0", "0"}),
          Record(0, {"w", "2", "0", "0.01", "0"}),
          Record(0, {"o", "0", "0", "500", "0", "0", "0", "0", "0", "500", "0", "0", "0", "0"})});
-    ASSERT_TRUE(bench.model.Records[4].SupportMotions.Present);
+    ASSERT_TRUE(bench.model.Beam.Built().Records[4].SupportMotions.Present);
     EXPECT_FALSE(ColoursIn(bench.image, QRect(190, 330, 21, 30)).count(ExcitationColour));
     EXPECT_TRUE(ColoursIn(bench.image, QRect(290, 330, 21, 30)).count(ExcitationColour));
 }
@@ -209,7 +209,7 @@ TEST_F(BeamSchemeDrawing, NoMemberToDrawAndShortArrays)
               (std::set<uint32_t>{Black, LegendColour}));
 
     bench.model.View.e_03 = QStringLiteral("100");
-    bench.model.LastElement = 50;
+    bench.model.Beam.Working().LastElement = 50;
     bench.model.State.SnapshotGeometry = true;
     bench.model.Results.MemberResultSnapshots = {std::vector<TXYF>(3)};
     bench.model.Builder.SpanLoadRows.resize(2);
@@ -222,9 +222,9 @@ TEST_F(BeamSchemeDrawing, SnapshotGeometryPlacesTheNodes)
 {
     bench.MakeSingleBeam(Member({}));
     bench.Build();
-    std::vector<TXYF> row(bench.model.Records.size());
+    std::vector<TXYF> row(bench.model.Beam.Built().Records.size());
     for (size_t e = 0; e < row.size(); ++e) {
-        row[e].Node = bench.model.Records[e].Coordinates;
+        row[e].Node = bench.model.Beam.Built().Records[e].Coordinates;
         row[e].Node[1] = 0.5;
     }
     bench.model.Results.MemberResultSnapshots = {row};

@@ -77,9 +77,9 @@ TEST(ReservedColours, JointMarksCirclesAndCandidatesOnlyWhereTheyAre)
         store.CurrentMember = k;
         bench.Build();
         std::vector<TXYF> &row = rows[static_cast<size_t>(k)];
-        row.resize(bench.model.Records.size());
+        row.resize(bench.model.Beam.Built().Records.size());
         for (size_t e = 0; e < row.size(); ++e) {
-            row[e].Node = bench.model.Records[e].Coordinates;
+            row[e].Node = bench.model.Beam.Built().Records[e].Coordinates;
             row[e].Moments[2] = row[e].Moments[8] = static_cast<double>(e % 4);
             row[e].Displacements[1] = row[e].Displacements[7] = static_cast<double>(e % 3);
             row[e].Displacements[2] = row[e].Displacements[8] = 1.0;
@@ -131,8 +131,9 @@ TEST(ReservedColours, TheJointPassReturnsItsUpdates)
     bench.scheme.DrawingFrameMember = true;
     bench.Build();
 
-    const SchemeJointUpdates updates = DrawBeamScheme(bench.canvas, bench.model, bench.model.View,
-                                                      bench.scheme, 1.0, store.JointCandidates);
+    const SchemeJointUpdates updates =
+        DrawBeamScheme(bench.canvas, bench.model, bench.model.Beam.Built(), bench.model.View,
+                       bench.scheme, 1.0, store.JointCandidates);
     ASSERT_EQ(updates.Candidates.size(), 1u);
     EXPECT_EQ(updates.Candidates[0].Index, 1u);
     EXPECT_TRUE(updates.Candidates[0].Active);
@@ -147,8 +148,9 @@ TEST(ReservedColours, TheJointPassReturnsItsUpdates)
     EXPECT_EQ(store.JointCandidates[1].CompliancesE[1], 2e-9);
     EXPECT_FALSE(store.JointCandidates[0].Active);
     EXPECT_EQ(bench.scheme.JointDisplayPoints.size(), 2u);
-    const SchemeJointUpdates again = DrawBeamScheme(bench.canvas, bench.model, bench.model.View,
-                                                    bench.scheme, 1.0, store.JointCandidates);
+    const SchemeJointUpdates again =
+        DrawBeamScheme(bench.canvas, bench.model, bench.model.Beam.Built(), bench.model.View,
+                       bench.scheme, 1.0, store.JointCandidates);
     EXPECT_TRUE(again.DisplayPoints.empty());
 }
 

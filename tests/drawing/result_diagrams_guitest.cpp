@@ -153,9 +153,9 @@ TEST(ResultDiagramFrames, CommonScaleOfAKindAcrossMembers)
     for (int k = 0; k < 2; ++k) {
         bench.model.Store.CurrentMember = k;
         bench.Build();
-        rows[static_cast<size_t>(k)].resize(bench.model.Records.size());
-        for (size_t e = 0; e < bench.model.Records.size(); ++e)
-            rows[static_cast<size_t>(k)][e].Node = bench.model.Records[e].Coordinates;
+        rows[static_cast<size_t>(k)].resize(bench.model.Beam.Built().Records.size());
+        for (size_t e = 0; e < bench.model.Beam.Built().Records.size(); ++e)
+            rows[static_cast<size_t>(k)][e].Node = bench.model.Beam.Built().Records[e].Coordinates;
         TXYF &middle = rows[static_cast<size_t>(k)][4];
         middle.Moments[2] = middle.Moments[8] = 2.0 / (k + 1);
     }
@@ -236,7 +236,7 @@ TEST(ResultDiagramFrames, StaticOnlyLoadsShowThreeMaxima)
     bench.Build();
     bench.Tick({QuantityMb});
     bench.model.State.StaticLoadsPresent = true;
-    std::vector<TXYF> row(bench.model.Records.size());
+    std::vector<TXYF> row(bench.model.Beam.Built().Records.size());
     row[4].Moments[2] = row[4].Moments[8] = 3.0;
     bench.model.Results.MemberResultSnapshots = {row};
     bench.model.Results.ResultSnapshot = row;
@@ -276,9 +276,9 @@ TEST(ResultDiagramFrames, OutOfPlaneDisplacementHatchedAtLeastNinePixelsApart)
     bench.MakeSingleBeam({Straight(0, 2.0, 40), Values(0, 1e-2, 1e-5, 1e-5)});
     bench.Build();
     bench.Tick({QuantityWb});
-    std::vector<TXYF> row(bench.model.Records.size());
+    std::vector<TXYF> row(bench.model.Beam.Built().Records.size());
     for (size_t e = 0; e < row.size(); ++e) {
-        row[e].Node = bench.model.Records[e].Coordinates;
+        row[e].Node = bench.model.Beam.Built().Records[e].Coordinates;
         row[e].Displacements[2] = row[e].Displacements[8] = 0.01;
     }
     bench.model.Results.MemberResultSnapshots = {row};

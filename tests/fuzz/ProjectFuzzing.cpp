@@ -33,7 +33,7 @@ void Calculate(Model &model)
             model.Frame.CalculateFrame();
         } else {
             model.State.Calculated = false;
-            model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+            model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
             model.Beam.Recalculate();
         }
     } catch (const std::exception &) {

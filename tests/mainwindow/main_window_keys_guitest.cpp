@@ -137,14 +137,14 @@ TEST_F(MainWindowKeys, F4ListsTheResultsOfASingleBeam)
     Press(Qt::Key_F4);
     ASSERT_TRUE(results->isVisible());
     // Header, empty line, one row per element record.
-    ASSERT_EQ(results->LB->count(), 2 + model.LastElement + 1);
+    ASSERT_EQ(results->LB->count(), 2 + model.Beam.Built().LastElement + 1);
     EXPECT_TRUE(results->LB->item(0)->text().startsWith(QStringLiteral("     n     x        y")));
     EXPECT_TRUE(results->LB->item(2)->text().startsWith(QStringLiteral("     0")));
     // Pressed again, it is filled and shown again.
     Focus(*form->e_04);
     Press(Qt::Key_F4);
     EXPECT_TRUE(results->isVisible());
-    EXPECT_EQ(results->LB->count(), 2 + model.LastElement + 1);
+    EXPECT_EQ(results->LB->count(), 2 + model.Beam.Built().LastElement + 1);
     results->hide();
 }
 
@@ -241,14 +241,16 @@ TEST_F(MainWindowKeys, TheTableEditorsSectionsAreCalculated)
     form->SetTableEditor([&]() -> std::optional<EditedSections> {
         return EditedSections{records, {}};
     });
-    const double before = std::fabs(static_cast<double>(model.Records[12].NodeDisplacements[1].Re));
+    const double before =
+        std::fabs(static_cast<double>(model.Beam.Built().Records[12].NodeDisplacements[1].Re));
     CalculationCounter calculations(*form);
     form->sB_3->click();
     EXPECT_EQ(model.Store.SectionRecords(0), records);
     EXPECT_EQ(calculations.Count, 1);
     EXPECT_TRUE(model.State.Calculated);
     EXPECT_TRUE(model.State.Modified);
-    const double after = std::fabs(static_cast<double>(model.Records[12].NodeDisplacements[1].Re));
+    const double after =
+        std::fabs(static_cast<double>(model.Beam.Built().Records[12].NodeDisplacements[1].Re));
     EXPECT_NEAR(after, 2 * before, 1e-9 * before);
 }
 
@@ -327,9 +329,10 @@ TEST_F(MainWindowKeys, AFrequencyStepCalculatesAsAFreshCalculationWould)
     ASSERT_EQ(form->eW->text(), QStringLiteral("150"));
     EXPECT_EQ(calculations.Count, 1);
     const size_t midspan = 20;
-    ASSERT_GT(model.Records.size(), midspan);
-    ASSERT_DOUBLE_EQ(model.Records[midspan].Station, 2.0);
-    const double stepped = static_cast<double>(model.Records[midspan].NodeDisplacements[1].Re);
+    ASSERT_GT(model.Beam.Built().Records.size(), midspan);
+    ASSERT_DOUBLE_EQ(model.Beam.Built().Records[midspan].Station, 2.0);
+    const double stepped =
+        static_cast<double>(model.Beam.Built().Records[midspan].NodeDisplacements[1].Re);
 
     Model direct;
     sections::MakeSingleBeam(
@@ -337,9 +340,10 @@ TEST_F(MainWindowKeys, AFrequencyStepCalculatesAsAFreshCalculationWould)
         {{"0;0;4;0;0;0;0;40;7850;2.1e11;8.1e10;0;0;", "0;J;0.02;0;6.6667e-5;6.6667e-5;0;0;0;0;1;",
           "0;8;0;1e99;1e99;1e99;1e99;0;0;", "0;8;4;0;1e99;1e99;1e99;0;0;", "0;q;2;0;10000;0;"}});
     direct.View.eW = QStringLiteral("150");
-    direct.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    direct.Beam.BuildMember(direct.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(direct.Beam.Recalculate());
-    const double fresh = static_cast<double>(direct.Records[midspan].NodeDisplacements[1].Re);
+    const double fresh =
+        static_cast<double>(direct.Beam.Built().Records[midspan].NodeDisplacements[1].Re);
 
     EXPECT_NEAR(stepped, fresh, 1e-9 * std::fabs(fresh));
     EXPECT_NEAR(std::fabs(stepped), 2.800e-3, 0.03 * 2.800e-3);

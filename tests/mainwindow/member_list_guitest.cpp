@@ -23,7 +23,7 @@ namespace {
 double LargestDeflection(const Model &model)
 {
     double largest = 0.0;
-    for (const TLR &record : model.Records)
+    for (const TLR &record : model.Beam.Built().Records)
         largest = std::max(largest, std::fabs(static_cast<double>(record.NodeDisplacements[1].Re)));
     return largest;
 }

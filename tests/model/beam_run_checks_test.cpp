@@ -65,7 +65,7 @@ TEST_P(BeamRunChecks, TellsWhatIsMissingAndSolvesOnlyASoundBeam)
     model.Store.RingFlags(0) = c.ring;
     model.View.eW = c.eW;
     model.State.RunMode = RunBeamFile;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     host.Answers.assign(c.answers.begin(), c.answers.end());
 
     EXPECT_EQ(model.Beam.Recalculate(), c.solved);
@@ -216,7 +216,7 @@ protected:
     {
         model.SetHost(&host);
         MakeSingleBeam(model, {{Beam, Section, Pinned, Roller, Load}});
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     }
 
     ScriptedHost host;
@@ -235,11 +235,11 @@ TEST_F(BeamRunTest, ErrorsLeaveTheMainWindowEnabled)
     EXPECT_TRUE(host.FrequencyEditEnabled.back());
     EXPECT_TRUE(model.State.CalculationIdle);
     EXPECT_FALSE(model.State.Calculated);
-    EXPECT_TRUE(model.Records.empty());
+    EXPECT_TRUE(model.Beam.Built().Records.empty());
 
     model.Store.SectionRecords(0)[0] = {Straight(0, 2.0, 0), Section, Pinned, Load};
     host.MainWindowEnabled.clear();
-    model.LastElement = 1; // as if built before the edit
+    model.Beam.Working().LastElement = 1; // as if built before the edit
     EXPECT_THROW(model.Beam.CalculateBeam(false, true), ModelBuildError);
     EXPECT_TRUE(host.MainWindowIsEnabled());
     EXPECT_TRUE(model.State.CalculationIdle);
@@ -259,24 +259,26 @@ TEST_F(BeamRunTest, FrequencyStepsSolveAgain)
     };
     model.View.D_eW = "2,5";
     ASSERT_TRUE(model.Beam.Recalculate());
-    const size_t built = model.Records.size();
-    const double staticDeflection = static_cast<double>(model.Records[2].NodeDisplacements[1].Re);
+    const size_t built = model.Beam.Built().Records.size();
+    const double staticDeflection =
+        static_cast<double>(model.Beam.Built().Records[2].NodeDisplacements[1].Re);
     // An edit of the text without a rebuild does not reach the results.
     model.Store.SectionRecords(0)[0][4] = "0;q;1;0;2000;0;";
 
     EXPECT_TRUE(step(true));
     EXPECT_EQ(model.View.eW, "2.5");
     EXPECT_TRUE(model.State.Modified);
-    EXPECT_EQ(model.Records.size(), built);
-    const double harmonic = static_cast<double>(model.Records[2].NodeDisplacements[1].Re);
+    EXPECT_EQ(model.Beam.Built().Records.size(), built);
+    const double harmonic =
+        static_cast<double>(model.Beam.Built().Records[2].NodeDisplacements[1].Re);
     EXPECT_GT(harmonic, staticDeflection);
     EXPECT_LT(harmonic, 1.001 * staticDeflection);
 
     model.View.D_eW = "4";
     EXPECT_TRUE(step(false));
     EXPECT_EQ(model.View.eW, "0");
-    EXPECT_NEAR(static_cast<double>(model.Records[2].NodeDisplacements[1].Re), staticDeflection,
-                1e-12 * staticDeflection);
+    EXPECT_NEAR(static_cast<double>(model.Beam.Built().Records[2].NodeDisplacements[1].Re),
+                staticDeflection, 1e-12 * staticDeflection);
 
     model.View.D_eW = "x";
     EXPECT_FALSE(step(true));
@@ -290,7 +292,7 @@ TEST_F(BeamRunTest, StaticLoadsRunTheStaticThenDynamicSequence)
 {
     model.Store.SectionRecords(0)[0].append("0;q;2;-1000;0;0;S;");
     model.State.RunMode = RunBeamFile;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(model.State.StaticLoadsPresent);
     ASSERT_TRUE(model.Beam.Recalculate());
     EXPECT_EQ(model.State.ResultFileState, 1);
@@ -307,13 +309,13 @@ TEST_F(BeamRunTest, FramesIgnoreStaticLoadsAndStaySilent)
 {
     model.Store.FrameMode = true;
     model.Store.SectionRecords(0)[0].append("0;q;2;-1000;0;0;S;");
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(model.State.StaticLoadsPresent);
     EXPECT_TRUE(model.Beam.CalculateBeam(false, false));
     EXPECT_FALSE(model.State.StaticLoadsPresent);
     EXPECT_TRUE(host.Messages.empty());
     // Solved once, with the harmonic loads only: no axial force.
-    EXPECT_NEAR(static_cast<double>(model.Records[3].NodeForces[0].Re), 0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(model.Beam.Built().Records[3].NodeForces[0].Re), 0, 1e-9);
     EXPECT_NEAR(model.Results.MemberResultSnapshots[0][3].Forces[1], -500, 1e-6);
 }
 

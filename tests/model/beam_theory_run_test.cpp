@@ -38,7 +38,7 @@ protected:
     {
         MakeSingleBeam(model, sections);
         model.View.eW = Num(omega);
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         ASSERT_TRUE(model.Beam.Recalculate());
         EXPECT_TRUE(host.Messages.empty()) << host.MessageTexts().join(" | ").toStdString();
         EXPECT_TRUE(host.MainWindowIsEnabled());
@@ -46,7 +46,8 @@ protected:
 
     double Displacement(size_t record, size_t component) const
     {
-        return static_cast<double>(model.Records.at(record).NodeDisplacements[component].Re);
+        return static_cast<double>(
+            model.Beam.Built().Records.at(record).NodeDisplacements[component].Re);
     }
 
     // A simply supported member of length L along x: pinned at its start
@@ -81,10 +82,11 @@ TEST_F(BeamTheoryRun, CantileverTipLoad)
     EXPECT_NEAR(Displacement(Elements, 1), expected, 1e-4 * expected);
     // The clamp holds the moment PL about b; the tip turns by PL^2/2EI
     // (a linear moment, which the midpoint rule integrates exactly).
-    EXPECT_NEAR(static_cast<double>(model.Records[0].NodeMoments[2].Re), -P * L, 1e-6 * P * L);
+    EXPECT_NEAR(static_cast<double>(model.Beam.Built().Records[0].NodeMoments[2].Re), -P * L,
+                1e-6 * P * L);
     const double rotation = P * L * L / (2 * EI);
-    EXPECT_NEAR(static_cast<double>(model.Records[Elements].NodeRotations[2].Re), -rotation,
-                1e-6 * rotation);
+    EXPECT_NEAR(static_cast<double>(model.Beam.Built().Records[Elements].NodeRotations[2].Re),
+                -rotation, 1e-6 * rotation);
     // The snapshot of the member holds the same answer.
     ASSERT_EQ(model.Results.MemberResultSnapshots.size(), 1u);
     EXPECT_NEAR(model.Results.MemberResultSnapshots[0][Elements].Displacements[1], expected,
@@ -155,8 +157,9 @@ TEST_F(BeamTheoryRun, MasslessSimplySupportedBeamAtAFrequencyDeflectsAsAtRest)
 
     const double expected = P * L * L * L / (48 * EI);
     EXPECT_NEAR(Displacement(Elements / 2, 1), expected, 1e-3 * expected);
-    EXPECT_NEAR(static_cast<double>(model.Records.at(Elements / 2).NodeDisplacements[1].Im), 0,
-                1e-9 * expected);
+    EXPECT_NEAR(
+        static_cast<double>(model.Beam.Built().Records.at(Elements / 2).NodeDisplacements[1].Im), 0,
+        1e-9 * expected);
 }
 
 // Beam-column: a static-only axial load of half the Euler load at the roller
@@ -180,7 +183,7 @@ TEST_F(BeamTheoryRun, BeamColumnUnderHalfTheEulerLoad)
     const double u = L / 2 * std::sqrt(N / EI);
     const double expected = delta0 * 3 * (std::tan(u) - u) / (u * u * u);
     const ResultSnapshots &results = model.Results;
-    ASSERT_EQ(results.ResultSnapshot.size(), model.Records.size());
+    ASSERT_EQ(results.ResultSnapshot.size(), model.Beam.Built().Records.size());
     // About the static equilibrium position, with the preload.
     EXPECT_NEAR(results.ResultSnapshot[Elements / 2].Displacements[1], expected, 1e-3 * expected);
     // On the undeformed member without the preload: plain bending.
@@ -214,8 +217,8 @@ TEST_F(BeamTheoryRun, ShaftTwistUnderHarmonicTorque)
 
     const double k = omega * std::sqrt(Density / G);
     const double expected = T * std::tan(k * L) / (G * polar * k);
-    EXPECT_NEAR(static_cast<double>(model.Records[Elements].NodeRotations[0].Re), expected,
-                1e-3 * expected);
+    EXPECT_NEAR(static_cast<double>(model.Beam.Built().Records[Elements].NodeRotations[0].Re),
+                expected, 1e-3 * expected);
 }
 
 } // namespace

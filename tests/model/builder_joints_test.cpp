@@ -41,8 +41,8 @@ protected:
     const ElementRecords &Build(int member)
     {
         model.Store.CurrentMember = member;
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
-        return model.Records;
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
+        return model.Beam.Built().Records;
     }
 
     void SetUp() override { model.Store.FrameMode = true; }
@@ -181,7 +181,7 @@ TEST_F(BuilderJointsTest, RingClosingMemberIsTwoJointNodes)
 
     const ElementRecords &link = Build(aux);
     ASSERT_EQ(link.size(), 2u);
-    EXPECT_EQ(model.LastElement, 1);
+    EXPECT_EQ(model.Beam.Built().LastElement, 1);
     for (const TLR &r : link) {
         EXPECT_TRUE(r.Node.IsJoint);
         EXPECT_DOUBLE_EQ(r.Length, -1);

@@ -75,7 +75,7 @@ protected:
             model.Store.MemberJoints(1).push_back(MakeMirrorJoint(joint));
         }
         model.Store.CurrentMember = 0;
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     }
 
     Model model;
@@ -123,7 +123,7 @@ TEST_F(MemberMass, MembersOfSeveralSectionsWithJointsWeighTheirLength)
         double mass = 0;
         std::array<double, 3> inertia{};
         int jointNodes = 0;
-        for (const TLR &r : model.Records) {
+        for (const TLR &r : model.Beam.Built().Records) {
             jointNodes += r.Node.IsJoint ? 1 : 0;
             mass += r.LumpedMass;
             for (size_t a = 0; a < 3; ++a)
@@ -138,7 +138,7 @@ TEST_F(MemberMass, MembersOfSeveralSectionsWithJointsWeighTheirLength)
         for (size_t a = 0; a < 3; ++a)
             EXPECT_NEAR(inertia[a], expectedInertia[a], 1e-12 * expectedInertia[a]) << a;
         // The member's two end nodes each carry half an element.
-        const TLR &first = model.Records.front();
+        const TLR &first = model.Beam.Built().Records.front();
         EXPECT_NEAR(first.LumpedMass, 7850 * 0.01 * 0.5 / 2, 1e-12);
     }
 }
@@ -166,16 +166,17 @@ TEST_F(MemberMass, JointsLandOnTheNodeNearestToTheirStation)
     model.Store.MemberJoints(0).push_back(rounded);
     model.Store.MemberJoints(1).push_back(MakeMirrorJoint(rounded));
     model.Store.CurrentMember = 0;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
 
     std::vector<double> jointStations;
-    for (size_t e = 1; e < model.Records.size(); ++e) {
-        const TLR &r = model.Records[e];
+    for (size_t e = 1; e < model.Beam.Built().Records.size(); ++e) {
+        const TLR &r = model.Beam.Built().Records[e];
         if (!r.Node.IsJoint) continue;
         jointStations.push_back(r.Station);
         // No piece was split off for it: the node before it ends a whole element.
-        EXPECT_TRUE(model.Records[e - 1].Length == 0.0 || model.Records[e - 1].Node.IsJoint ||
-                    std::fabs(model.Records[e - 1].Length - 3.0 / 80) < 1e-12)
+        EXPECT_TRUE(model.Beam.Built().Records[e - 1].Length == 0.0 ||
+                    model.Beam.Built().Records[e - 1].Node.IsJoint ||
+                    std::fabs(model.Beam.Built().Records[e - 1].Length - 3.0 / 80) < 1e-12)
             << r.Station;
     }
     const std::vector<double> floors{3, 6, 9, 12, 15, 18, 21, 24, 26.9625, 27};

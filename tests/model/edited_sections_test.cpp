@@ -114,7 +114,7 @@ protected:
         model.SetHost(&host);
         sections::MakeSingleBeam(model, {Section(0, 2.0, 4)});
         model.Store.SectionProfiles(0) = {QStringList{"~old"}};
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         model.State.Modified = false;
     }
 
@@ -144,7 +144,7 @@ TEST_F(EditedSingleBeam, AStaticPointForceInSectionTwelveMarksStaticLoads)
     EXPECT_FALSE(model.Joints.CandidateSearchRan);
     // Built again: thirteen sections of two elements, one history entry each.
     EXPECT_EQ(model.Builder.Ez.size(), 13u);
-    EXPECT_GE(model.LastElement, 26);
+    EXPECT_GE(model.Beam.Built().LastElement, 26);
     EXPECT_EQ(host.SchemeDraws.size(), 1u);
     // A single beam has no joints to warn about.
     EXPECT_EQ(model.State.GeometryChangeCode, 0);
@@ -230,7 +230,7 @@ TEST_F(EditedFrameMember, TheFrameGoesBackToItsMasterCopyAndCommitsTheEdit)
     EXPECT_TRUE(model.Store.SectionRecords(1)[0][0].contains(QStringLiteral(";12;")));
     EXPECT_EQ(model.Store.CurrentMember, 1);
     // Member 1 is built: 6 + 2 elements between the section starts.
-    EXPECT_GE(model.LastElement, 8);
+    EXPECT_GE(model.Beam.Built().LastElement, 8);
 }
 
 TEST_F(EditedFrameMember, AMemberLeftWithoutSectionsLosesItsJointGeometry)

@@ -119,7 +119,7 @@ TEST_F(FileReaders, AResultFileToAppendToIsReadOnlyWhenRegular)
         model.State.CurrentFileName = dir.filePath(kind + QStringLiteral("-result.kztr"));
         Make(kind, dir.filePath(kind + QStringLiteral("-result.txt")));
         try {
-            model.ResultFile.WriteResultTextFile(1);
+            model.ResultFile.WriteResultTextFile(model.Beam.Built(), 1);
             ADD_FAILURE() << "appended";
         } catch (const ResultFileError &error) {
             EXPECT_TRUE(error.reason().contains(Why(kind))) << error.reason().toStdString();

@@ -75,9 +75,9 @@ TEST_F(FrameMechanicsTest, WorkedJointSolution)
 
     // The last pass loads member 2's joint node with its own actions.
     model.Store.CurrentMember = 1;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     int jointNodes = 0;
-    for (const TLR &r : model.Records) {
+    for (const TLR &r : model.Beam.Built().Records) {
         if (!r.Node.IsJoint) continue;
         ++jointNodes;
         ASSERT_TRUE(r.NodeLoads.Present);
@@ -144,7 +144,7 @@ TEST_F(FrameMechanicsTest, TurnedPrincipalAxesGiveTheSingleBeam)
     QStringList section = SteelSection(0, L, 20, 0.0, 30.0);
     section << Clamp(0, 0.0) << PointLoad(0, L, 0.0, P, P / 2);
     sections::MakeSingleBeam(beam, {section});
-    beam.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    beam.Beam.BuildMember(beam.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(beam.Beam.CalculateBeam(false, false));
     const TXYF &beamTip = beam.Results.MemberResultSnapshots.at(0).at(20);
     const TXYF &beamClamp = beam.Results.MemberResultSnapshots.at(0).at(0);
@@ -174,9 +174,9 @@ TEST_F(FrameMechanicsTest, JointAtASectionBoundary)
     EXPECT_EQ(model.Solver.JointUnknowns.size(), 4u);
 
     model.Store.CurrentMember = 0;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     int jointNodes = 0;
-    for (const TLR &r : model.Records)
+    for (const TLR &r : model.Beam.Built().Records)
         jointNodes += r.Node.IsJoint ? 1 : 0;
     EXPECT_EQ(jointNodes, 1);
 

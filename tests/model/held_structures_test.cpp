@@ -150,10 +150,10 @@ TEST_P(HeldStructure, IsCalculatedAndItsSupportsTakeTheLoads)
     model.SetHost(&host);
     MakeSingleBeam(model, {records});
     model.View.eW = "0";
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(model.Beam.Recalculate()) << host.MessageTexts().join(" | ").toStdString();
     EXPECT_TRUE(host.Messages.empty()) << host.MessageTexts().join(" | ").toStdString();
-    for (const TLR &r : model.Records) {
+    for (const TLR &r : model.Beam.Built().Records) {
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_TRUE(std::isfinite(double(r.NodeDisplacements[i].Re)));
             EXPECT_TRUE(std::isfinite(double(r.NodeRotations[i].Re)));
@@ -181,7 +181,8 @@ TEST_P(HeldStructure, IsCalculatedAndItsSupportsTakeTheLoads)
     if (forces.empty()) return;
     for (const auto &[force, x] : forces)
         if (x == 0.0) atStart += force;
-    EXPECT_NEAR(double(model.Records.at(0).NodeForces[1].Re), reaction - atStart, 1e-6 * q * L);
+    EXPECT_NEAR(double(model.Beam.Built().Records.at(0).NodeForces[1].Re), reaction - atStart,
+                1e-6 * q * L);
 }
 
 std::vector<HeldCase> AllCases()
@@ -217,20 +218,23 @@ TwoSolves SolveTwice(const QStringList &records)
 {
     Model model;
     MakeSingleBeam(model, {records});
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     EXPECT_TRUE(model.Beam.CheckBeamBeforeCalculation(0.0));
     NodeMotions loose;
     TwoSolves solves;
     {
         const LooseFreeEnds looseEnds(model.Solver);
         model.Beam.RunBeamSolver(0.0);
-        loose = RecordMotions(model.Records, model.LastElement, false);
-        solves.floor = RecordMotionFloor(model.Records, model.LastElement);
+        loose = RecordMotions(model.Beam.Built().Records, model.Beam.Built().LastElement, false);
+        solves.floor =
+            RecordMotionFloor(model.Beam.Built().Records, model.Beam.Built().LastElement);
     }
     model.Beam.RunBeamSolver(0.0);
-    const NodeMotions normal = RecordMotions(model.Records, model.LastElement, false);
-    solves.floor = LargerFloor(solves.floor, RecordMotionFloor(model.Records, model.LastElement));
-    model.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
+    const NodeMotions normal =
+        RecordMotions(model.Beam.Built().Records, model.Beam.Built().LastElement, false);
+    solves.floor = LargerFloor(solves.floor, RecordMotionFloor(model.Beam.Built().Records,
+                                                               model.Beam.Built().LastElement));
+    model.Results.CopyResultSnapshot(model.Beam.Working(), SnapshotCopy::RecordsToMemberRow);
     solves.snapshotFloor = SnapshotMotionFloor(model.Results.MemberResultSnapshots.at(0));
     for (size_t e = 0; e < normal.size(); ++e)
         for (size_t c = 0; c < 3; ++c)

@@ -47,7 +47,7 @@ void MakeFrame(Model &model, const std::vector<MemberShape> &members)
     }
     for (int member = 0; member < model.Store.MemberCount(); ++member) {
         model.Store.CurrentMember = member;
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     }
 }
 

@@ -240,25 +240,25 @@ TEST_F(MemberOperations, BackRemovesExactlyTheLastSectionAndItsHistory)
     };
     store.AppendSection(0, section(0, 0.0), {});
     store.AppendSection(0, section(1, 30.0), {});
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     const std::vector<QStringList> twoSections = store.SectionRecords(0);
-    const int lastElement = model.LastElement;
+    const int lastElement = model.Beam.Built().LastElement;
     const double direction = model.Builder.RunningDirection;
-    const size_t records = model.Records.size();
+    const size_t records = model.Beam.Built().Records.size();
     const std::vector<SectionHistoryEntry> history = model.Builder.Ez;
     ASSERT_EQ(history.size(), 2u);
 
     store.AppendSection(0, section(2, 45.0), {});
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_EQ(model.Builder.Ez.size(), 3u) << "one entry per section of the last build";
-    ASSERT_GT(model.LastElement, lastElement);
+    ASSERT_GT(model.Beam.Built().LastElement, lastElement);
 
     ASSERT_TRUE(store.RemoveLastSection(0));
-    ASSERT_TRUE(model.Builder.RemoveLastSectionHistory());
+    ASSERT_TRUE(model.Beam.RemoveLastSection());
     EXPECT_EQ(store.SectionRecords(0), twoSections);
-    EXPECT_EQ(model.LastElement, lastElement);
+    EXPECT_EQ(model.Beam.Built().LastElement, lastElement);
     EXPECT_EQ(model.Builder.RunningDirection, direction);
-    EXPECT_EQ(model.Records.size(), records);
+    EXPECT_EQ(model.Beam.Built().Records.size(), records);
     ASSERT_EQ(model.Builder.Ez.size(), history.size());
     for (size_t k = 0; k < history.size(); ++k) {
         EXPECT_EQ(model.Builder.Ez[k].LastRecord, history[k].LastRecord) << k;
@@ -267,16 +267,16 @@ TEST_F(MemberOperations, BackRemovesExactlyTheLastSectionAndItsHistory)
 
     // Back to the first section: its elements and the record that starts it.
     ASSERT_TRUE(store.RemoveLastSection(0));
-    ASSERT_TRUE(model.Builder.RemoveLastSectionHistory());
-    EXPECT_EQ(model.LastElement, history[1].LastRecord);
-    EXPECT_EQ(model.Records.size(), static_cast<size_t>(history[1].LastRecord) + 1);
+    ASSERT_TRUE(model.Beam.RemoveLastSection());
+    EXPECT_EQ(model.Beam.Built().LastElement, history[1].LastRecord);
+    EXPECT_EQ(model.Beam.Built().Records.size(), static_cast<size_t>(history[1].LastRecord) + 1);
     // Before the first section nothing was built.
     ASSERT_TRUE(store.RemoveLastSection(0));
-    ASSERT_TRUE(model.Builder.RemoveLastSectionHistory());
-    EXPECT_EQ(model.LastElement, 0);
-    EXPECT_TRUE(model.Records.empty());
+    ASSERT_TRUE(model.Beam.RemoveLastSection());
+    EXPECT_EQ(model.Beam.Built().LastElement, 0);
+    EXPECT_TRUE(model.Beam.Built().Records.empty());
     EXPECT_FALSE(store.RemoveLastSection(0));
-    EXPECT_FALSE(model.Builder.RemoveLastSectionHistory());
+    EXPECT_FALSE(model.Beam.RemoveLastSection());
 }
 
 TEST_F(MemberOperations, JointsTouchingAMemberBecomeInactiveInEveryList)

@@ -35,10 +35,10 @@ protected:
     void Build(const std::vector<QStringList> &sections, LoadPass pass = LoadPass::Harmonic)
     {
         MakeSingleBeam(model, sections);
-        model.Builder.BuildBeamModel(pass, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, pass, AfterBuild::KeepScheme);
     }
 
-    const TLR &Record(size_t i) const { return model.Records.at(i); }
+    const TLR &Record(size_t i) const { return model.Beam.Built().Records.at(i); }
 
     Model model;
 };
@@ -50,8 +50,8 @@ TEST_F(ModelBuilderTest, StraightSectionIsCutIntoEqualElements)
 {
     Build({{Straight(0, 2.0, 4), SteelValues(0)}});
 
-    ASSERT_EQ(model.Records.size(), 5u);
-    EXPECT_EQ(model.LastElement, 4);
+    ASSERT_EQ(model.Beam.Built().Records.size(), 5u);
+    EXPECT_EQ(model.Beam.Built().LastElement, 4);
     const double elementMass = 7850 * 0.01 * 0.5;
     const double lengths[] = {0, 0.5, 0.5, 0.5, 0.5};
     const double masses[] = {elementMass / 2, elementMass, elementMass, elementMass,
@@ -98,15 +98,16 @@ TEST_F(ModelBuilderTest, ElementCountIsRoundedAndMustBeAtLeastOne)
     for (const Case &c : cases) {
         MakeSingleBeam(model, {{Straight(0, 2.0, c.count), SteelValues(0)}});
         if (c.elements > 0) {
-            model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
-            EXPECT_EQ(model.Records.size(), static_cast<size_t>(c.elements) + 1) << c.count;
-            EXPECT_NEAR(model.Records.back().Station, 2.0, Close) << c.count;
+            model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
+            EXPECT_EQ(model.Beam.Built().Records.size(), static_cast<size_t>(c.elements) + 1)
+                << c.count;
+            EXPECT_NEAR(model.Beam.Built().Records.back().Station, 2.0, Close) << c.count;
             continue;
         }
         // The refusal names the section and the member; a count that could
         // only overflow says so instead.
         try {
-            model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+            model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
             ADD_FAILURE() << "count " << c.count << " was built";
         } catch (const ModelBuildError &error) {
             if (c.count < -1e150)
@@ -116,26 +117,26 @@ TEST_F(ModelBuilderTest, ElementCountIsRoundedAndMustBeAtLeastOne)
                 EXPECT_EQ(error.message(),
                           "Section 0 of member 0: the number of elements must be at least 1");
         }
-        EXPECT_TRUE(model.Records.empty()) << c.count;
-        EXPECT_EQ(model.LastElement, 0);
+        EXPECT_TRUE(model.Beam.Built().Records.empty()) << c.count;
+        EXPECT_EQ(model.Beam.Built().LastElement, 0);
     }
 }
 
 TEST_F(ModelBuilderTest, BadSectionsAreRefused)
 {
     MakeSingleBeam(model, {{Straight(0, 2.0, 4), SteelValues(0)}, {SteelValues(1)}});
-    EXPECT_THROW(model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme),
+    EXPECT_THROW(model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme),
                  ModelBuildError);
-    EXPECT_TRUE(model.Records.empty());
+    EXPECT_TRUE(model.Beam.Built().Records.empty());
 
     MakeSingleBeam(model, {{Straight(0, -2.0, 4), SteelValues(0)}});
-    EXPECT_THROW(model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme),
+    EXPECT_THROW(model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme),
                  ModelBuildError);
 
     MakeSingleBeam(model, {{Straight(0, 2.0, 4), "0;J;0,01;abc;2e-5;3e-5;0;0;0;0;1;"}});
-    EXPECT_THROW(model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme),
+    EXPECT_THROW(model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme),
                  NumberFormatError);
-    EXPECT_TRUE(model.Records.empty());
+    EXPECT_TRUE(model.Beam.Built().Records.empty());
 }
 
 TEST(TurnAngle, BroughtIntoOneTurn)
@@ -153,7 +154,7 @@ TEST_F(ModelBuilderTest, TurnsBeyondOneTurnGiveTheSameMember)
     const auto build = [this](double turn) {
         Build({{Straight(0, 1.0, 2, 30), SteelValues(0)},
                {Straight(1, 1.0, 2, turn), SteelValues(1)}});
-        return model.Records;
+        return model.Beam.Built().Records;
     };
     const ElementRecords reference = build(200);
     const ElementRecords turned = build(560);
@@ -183,7 +184,7 @@ TEST_F(ModelBuilderTest, ArcNodesLieOnTheirCircle)
         Build({{Arc(0, radius, 90, 6), SteelValues(0)}});
         const double d = Pi / 2 / 6;
         const double onCircle = radius * (d / 2) / std::sin(d / 2);
-        ASSERT_EQ(model.Records.size(), 7u);
+        ASSERT_EQ(model.Beam.Built().Records.size(), 7u);
         for (size_t i = 0; i < 7; ++i) {
             const TLR &r = Record(i);
             // Centre (0, R): left of the start direction for R > 0, right for R < 0.
@@ -207,7 +208,7 @@ TEST_F(ModelBuilderTest, SupportsGoToTheNearestNode)
 {
     Build({{Straight(0, 2.0, 4), SteelValues(0), "0;8;0,25;1;2;3;4;5;6;", "0;8;0,2;7;0;0;0;0;0;",
             "0;6;1,5;1;1;1;1;1;1;", "0;6;1,5;10;20;30;40;50;60;11;12;13;14;15;16;17;18;19;20;"}});
-    ASSERT_EQ(model.Records.size(), 5u);
+    ASSERT_EQ(model.Beam.Built().Records.size(), 5u);
     EXPECT_TRUE(Record(0).Support.Present);
     EXPECT_DOUBLE_EQ(Record(0).Support.Axes[0][0], 7);
     ASSERT_TRUE(Record(1).Support.Present);
@@ -257,7 +258,7 @@ TEST_F(ModelBuilderTest, LoadsOfTheOtherPassAreLeftOut)
          "0;o;0;0;10;0;0;0;0;0;30;0;0;0;0;S;", "0;m;0,5;1;2;3;A;"}};
     Build(member, LoadPass::Harmonic);
     EXPECT_TRUE(model.State.StaticLoadsPresent);
-    ASSERT_EQ(model.Records.size(), 5u);
+    ASSERT_EQ(model.Beam.Built().Records.size(), 5u);
     // Harmonic pass: the "q" without option reads "A".
     EXPECT_DOUBLE_EQ(static_cast<double>(Record(4).NodeLoads.Values[1].Re), 100);
     EXPECT_DOUBLE_EQ(static_cast<double>(Record(2).NodeLoads.Values[1].Re), 0);
@@ -372,19 +373,19 @@ TEST_F(ModelBuilderTest, StandardShapeAsksItsFormulas)
     none->GiveNone = true;
     model.SetSectionProperties(std::move(none));
     try {
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         FAIL() << "a standard shape was built without its values";
     } catch (const ModelBuildError &error) {
         EXPECT_TRUE(error.message().contains("standard cross-section")) << error.what();
     }
-    EXPECT_TRUE(model.Records.empty());
+    EXPECT_TRUE(model.Beam.Built().Records.empty());
 
     calls.clear();
     auto shapes = std::make_unique<FakeShapes>();
     shapes->Calls = &calls;
     model.SetSectionProperties(std::move(shapes));
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
-    ASSERT_EQ(model.Records.size(), 5u);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
+    ASSERT_EQ(model.Beam.Built().Records.size(), 5u);
     // The start once, then per element at (i - first) * h along the section.
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[0].Mode, SectionDimensions::Start);
@@ -405,8 +406,8 @@ TEST_F(ModelBuilderTest, OtherRecordsAreIgnored)
 {
     Build({{Straight(0, 2.0, 4), SteelValues(0), "0;#;1;0;100;0;", "0;s;21;99;", "0;3;1;1;1;",
             "p>a.kztp"}});
-    ASSERT_EQ(model.Records.size(), 5u);
-    for (const TLR &r : model.Records) {
+    ASSERT_EQ(model.Beam.Built().Records.size(), 5u);
+    for (const TLR &r : model.Beam.Built().Records) {
         EXPECT_FALSE(r.NodeLoads.Present);
         EXPECT_FALSE(r.Support.Present);
     }
@@ -417,14 +418,14 @@ TEST_F(ModelBuilderTest, BuildReportsToTheScreen)
     ScriptedHost host;
     model.SetHost(&host);
     MakeSingleBeam(model, {{Straight(0, 2.0, 4), SteelValues(0)}});
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
     EXPECT_EQ(host.ResultsBoxLayouts, 1);
     EXPECT_EQ(host.SchemeDraws, std::vector<double>{1.0});
     // An empty member still draws its (empty) scheme in a single beam.
     model.Store.SectionRecords(0).clear();
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     EXPECT_EQ(host.SchemeDraws.size(), 2u);
-    EXPECT_TRUE(model.Records.empty());
+    EXPECT_TRUE(model.Beam.Built().Records.empty());
 }
 
 TEST(BeamRingFlag, ReadFromTheViewRecord)

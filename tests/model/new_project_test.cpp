@@ -17,7 +17,7 @@ TEST(NewProject, EmptiesTheModelAndStartsUnsaved)
         ASSERT_TRUE(read.Read);
         model.View = read.View;
         ASSERT_TRUE(model.Beam.Recalculate());
-        ASSERT_GT(model.LastElement, 0);
+        ASSERT_GT(model.Beam.Built().LastElement, 0);
 
         model.NewProject(frame);
         EXPECT_EQ(model.Store.MemberCount(), 0);
@@ -29,8 +29,8 @@ TEST(NewProject, EmptiesTheModelAndStartsUnsaved)
         EXPECT_FALSE(model.State.Calculated);
         EXPECT_TRUE(model.State.Modified);
         EXPECT_TRUE(model.State.NewProject);
-        EXPECT_EQ(model.LastElement, 0);
-        EXPECT_TRUE(model.Records.empty());
+        EXPECT_EQ(model.Beam.Built().LastElement, 0);
+        EXPECT_TRUE(model.Beam.Built().Records.empty());
         EXPECT_TRUE(model.Results.MemberResultSnapshots.empty());
     }
 }

@@ -82,8 +82,8 @@ protected:
     {
         MakeSingleBeam(model, sections);
         model.View.eW = "0";
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
-        built = model.Records.size();
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
+        built = model.Beam.Built().Records.size();
         return model.Beam.Recalculate();
     }
 
@@ -122,7 +122,7 @@ TEST_P(RecordPlacement, InnerForcesBalanceTheLoadsWhereTheyBelong)
     const double tolerance = 1e-6 * P;
     int checked = 0;
     for (size_t e = 0; e < built; ++e) {
-        const TLR &r = model.Records[e];
+        const TLR &r = model.Beam.Built().Records[e];
         if (r.Node.IsJoint || r.Node.JointIndex < 0) continue;
         const double s = r.Station;
         double shear = 0.0;
@@ -154,7 +154,7 @@ TEST_P(RecordPlacement, InnerForcesBalanceTheLoadsWhereTheyBelong)
     // where it passes into the support without reaching the member.
     std::map<double, double> hung;
     std::map<double, double> expected;
-    for (const TLR &r : model.Records) {
+    for (const TLR &r : model.Beam.Built().Records) {
         if (r.NodeLoads.Present && r.NodeLoads.Values.at(1).Re != 0)
             hung[r.Station] += double(r.NodeLoads.Values[1].Re);
     }
@@ -251,12 +251,12 @@ TEST(RecordPlacementOnAnArc, TheClampTakesTheForceFromTheNearestNode)
         MakeSingleBeam(model, {{Arc(0, R, 90, 6), Values(0, Area, 0, Iu, Iv), Clamp(0, 0),
                                 Load(0, c.position)}});
         model.View.eW = "0";
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         ASSERT_TRUE(model.Beam.Recalculate())
             << c.position << ": " << host.MessageTexts().join(" | ").toStdString();
 
         std::vector<double> loaded;
-        for (const TLR &r : model.Records) {
+        for (const TLR &r : model.Beam.Built().Records) {
             if (r.NodeLoads.Present && r.NodeLoads.Values.at(1).Re != 0)
                 loaded.push_back(r.Station);
         }
@@ -264,7 +264,7 @@ TEST(RecordPlacementOnAnArc, TheClampTakesTheForceFromTheNearestNode)
         EXPECT_NEAR(loaded[0], R * c.node * std::numbers::pi / 180, 1e-9) << c.position;
         // The force at the clamp's node; one standing on the clamp goes into
         // it without passing the member.
-        const TLR &clamp = model.Records.at(0);
+        const TLR &clamp = model.Beam.Built().Records.at(0);
         const double force =
             std::hypot(double(clamp.NodeForces[0].Re), double(clamp.NodeForces[1].Re));
         EXPECT_NEAR(force, c.node > 0 ? P : 0.0, 1e-6 * P) << c.position;
@@ -282,10 +282,10 @@ TEST(RecordPlacementOnNodes, EveryRecordOfASectionOfLengthZeroReachesOneNode)
                                        << Record(1, {"w", "0", "0", "0.001", "0"}) << Load(1, 0.0)
                                        << Record(1, {"m", "0", "0", "0", "300"}),
                     Section(2) << Pin(2, 3.0) << Load(2, 0.0, P / 2)});
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     int masses = 0, supports = 0, motions = 0;
     double forces = 0.0, moments = 0.0;
-    for (const TLR &r : model.Records) {
+    for (const TLR &r : model.Beam.Built().Records) {
         if (r.AddedMass.Present) ++masses;
         if (r.Support.Present) ++supports;
         if (r.SupportMotions.Present && r.SupportMotions.Values.at(1) != 0.0) ++motions;
@@ -309,13 +309,13 @@ TEST(RecordPlacementOnNodes, ALoadOfTheOtherPassIsLeftToItsPass)
     MakeSingleBeam(model, {Section(0) << Clamp(0, 0) << Record(0, {"q", "2.9", "0", "7", "0", "S"})
                                       << Load(0, 1.0)});
     double harmonic = 0.0;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
-    for (const TLR &r : model.Records)
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
+    for (const TLR &r : model.Beam.Built().Records)
         if (r.NodeLoads.Present) harmonic += double(r.NodeLoads.Values.at(1).Re);
     EXPECT_DOUBLE_EQ(harmonic, P);
     double atRest = 0.0;
-    model.Builder.BuildBeamModel(LoadPass::Static, AfterBuild::KeepScheme);
-    for (const TLR &r : model.Records) {
+    model.Beam.BuildMember(model.View, LoadPass::Static, AfterBuild::KeepScheme);
+    for (const TLR &r : model.Beam.Built().Records) {
         if (!r.NodeLoads.Present || r.NodeLoads.Values.at(1).Re == 0) continue;
         atRest += double(r.NodeLoads.Values.at(1).Re);
         EXPECT_DOUBLE_EQ(r.Station, 3.0);
@@ -348,15 +348,15 @@ TEST_P(RecordOutside, IsRefusedAndNamed)
     MakeSingleBeam(model, c.sections);
     for (const LoadPass pass : {LoadPass::Harmonic, LoadPass::Static}) {
         try {
-            model.Builder.BuildBeamModel(pass, AfterBuild::KeepScheme);
+            model.Beam.BuildMember(model.View, pass, AfterBuild::KeepScheme);
             ADD_FAILURE() << "not refused";
         } catch (const ModelBuildError &error) {
             for (const char *part : c.message)
                 EXPECT_TRUE(error.message().contains(QString::fromUtf8(part)))
                     << error.message().toStdString();
         }
-        EXPECT_TRUE(model.Records.empty());
-        EXPECT_EQ(model.LastElement, 0);
+        EXPECT_TRUE(model.Beam.Built().Records.empty());
+        EXPECT_EQ(model.Beam.Built().LastElement, 0);
     }
 }
 

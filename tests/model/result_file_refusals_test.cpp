@@ -35,7 +35,7 @@ protected:
     void BuildBeam(int elements, const QString &project)
     {
         MakeSingleBeam(model, {{Straight(0, 1.0, elements), Values(0, 1e-3, 0, 3e-6, 2e-6)}});
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         model.State.CurrentFileName = project;
         model.State.RunMode = RunBatch;
     }
@@ -75,14 +75,15 @@ TEST_F(ResultFileRefusals, AResultPathThatIsALinkIsNeverWrittenThrough)
         for (const QString &target : {Path("victim"), Path("none")}) {
             QFile::remove(link);
             ASSERT_TRUE(QFile::link(target, link));
-            ExpectRefused([&] { model.ResultFile.WriteResultTextFile(0); }, link, linkRefused);
+            ExpectRefused([&] { model.ResultFile.WriteResultTextFile(model.Beam.Built(), 0); },
+                          link, linkRefused);
             EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
         }
 
         // Made while the file waited for its release.
         QFile::remove(link);
         model.ResultFile.Hold();
-        model.ResultFile.WriteResultTextFile(0);
+        model.ResultFile.WriteResultTextFile(model.Beam.Built(), 0);
         ASSERT_TRUE(QFile::link(Path("victim"), link));
         ExpectRefused([&] { model.ResultFile.ReleaseHeld(); }, link, linkRefused);
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), Path("victim"));
@@ -106,7 +107,7 @@ TEST_F(ResultFileRefusals, AFullDiskSaysSoAndTheOldFileStays)
         WriteFileBytes(result, "old results\n");
         ASSERT_TRUE(disk.Fill());
         BuildBeam(elements, disk.FilePath(QStringLiteral("Beam.kzt")));
-        ExpectRefused([&] { model.ResultFile.WriteResultTextFile(0); }, result,
+        ExpectRefused([&] { model.ResultFile.WriteResultTextFile(model.Beam.Built(), 0); }, result,
                       QStringLiteral("the file cannot be written (No space left on device)"));
         EXPECT_EQ(ReadFileBytes(result), QByteArray("old results\n"));
     }

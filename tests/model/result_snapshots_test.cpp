@@ -40,10 +40,10 @@ protected:
         model.Store.AppendMember();
         model.Store.AppendMember();
         model.Store.CurrentMember = 1;
-        model.Records.resize(3);
-        model.LastElement = 2;
+        model.Beam.Working().Records.resize(3);
+        model.Beam.Working().LastElement = 2;
         for (size_t e = 0; e < 3; ++e) {
-            TLR &r = model.Records[e];
+            TLR &r = model.Beam.Working().Records[e];
             r.Coordinates = {1.0 * e, 0.5 * e, 0};
             r.Rotation = {e == 1, {0.1 * e, 0.2 * e, 0.3 * e}};
             r.Preload = 10.0 * e;
@@ -59,7 +59,7 @@ TEST_F(ResultSnapshotsTest, SnapshotHoldsGeometryAndPolarResults)
 {
     model.Results.AllocateResultArrays(3);
     ASSERT_EQ(model.Results.MemberResultSnapshots.size(), 2u);
-    model.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
+    model.Results.CopyResultSnapshot(model.Beam.Working(), SnapshotCopy::RecordsToMemberRow);
     EXPECT_TRUE(model.State.SnapshotGeometry);
     const TXYF &s = model.Results.MemberResultSnapshots[1][2];
     EXPECT_EQ(s.Node, (std::array<double, 3>{2, 1, 0}));
@@ -80,15 +80,15 @@ TEST_F(ResultSnapshotsTest, SnapshotHoldsGeometryAndPolarResults)
 // nothing.
 TEST_F(ResultSnapshotsTest, StoreAndRestoreKeepTheGeometry)
 {
-    const ElementRecords before = model.Records;
+    const ElementRecords before = model.Beam.Built().Records;
     model.Results.AllocateResultArrays(3);
-    model.Results.CopyResultSnapshot(SnapshotCopy::RecordsToMemberRow);
-    model.Results.CopyResultSnapshot(SnapshotCopy::GeometryFromMemberRow);
+    model.Results.CopyResultSnapshot(model.Beam.Working(), SnapshotCopy::RecordsToMemberRow);
+    model.Results.CopyResultSnapshot(model.Beam.Working(), SnapshotCopy::GeometryFromMemberRow);
     for (size_t e = 0; e < 3; ++e) {
-        EXPECT_EQ(model.Records[e].Coordinates, before[e].Coordinates);
-        EXPECT_EQ(model.Records[e].Rotation.Values, before[e].Rotation.Values);
-        EXPECT_EQ(model.Records[e].Rotation.Present, before[e].Rotation.Present);
-        EXPECT_EQ(model.Records[e].Preload, before[e].Preload);
+        EXPECT_EQ(model.Beam.Built().Records[e].Coordinates, before[e].Coordinates);
+        EXPECT_EQ(model.Beam.Built().Records[e].Rotation.Values, before[e].Rotation.Values);
+        EXPECT_EQ(model.Beam.Built().Records[e].Rotation.Present, before[e].Rotation.Present);
+        EXPECT_EQ(model.Beam.Built().Records[e].Preload, before[e].Preload);
     }
 }
 
@@ -105,9 +105,9 @@ TEST_F(ResultSnapshotsTest, StaticShiftMovesNodesTurnsAndPreloads)
         {0, 0, 0, 0.1, 0.2, 0.3}, {0, 0, 0, 0.4, 0.5, 0.6}, {0, 0, 0, 0.7, 0.8, 0.9}};
     results.StaticNodeLoads = {TQTR{}, {200, 0, 0, 0, 0, 0}, TQTR{}};
     results.StaticSpanLoads.assign(3, TQTR{});
-    results.ShiftGeometryByStaticDeformation();
+    results.ShiftGeometryByStaticDeformation(model.Beam.Working());
 
-    const ElementRecords &r = model.Records;
+    const ElementRecords &r = model.Beam.Built().Records;
     EXPECT_DOUBLE_EQ(r[0].Preload, -300);
     EXPECT_DOUBLE_EQ(r[1].Preload, -300);
     EXPECT_DOUBLE_EQ(r[2].Preload, -100);

@@ -161,11 +161,11 @@ void FillSources(Model &model)
     model.Store.AppendMember();
     model.Store.AppendMember();
     model.Store.CurrentMember = 1;
-    model.Records.resize(3);
-    model.LastElement = 2;
+    model.Beam.Working().Records.resize(3);
+    model.Beam.Working().LastElement = 2;
     ResultSnapshots &results = model.Results;
     results.AllocateResultArrays(3);
-    for (TLR &r : model.Records) {
+    for (TLR &r : model.Beam.Working().Records) {
         TCan *kinds[4] = {&r.NodeForces, &r.NodeMoments, &r.NodeDisplacements, &r.NodeRotations};
         for (int kind = 1; kind <= 4; ++kind)
             for (int c = 0; c < 3; ++c) {

@@ -114,7 +114,7 @@ TEST_F(ResultTextFileTest, CalculatedCantileverReadsBackAsItsRecords)
     model.View.eW = "0";
     model.State.RunMode = RunBeamFile;
     model.State.ResultFileState = 0;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(model.Beam.Recalculate());
 
     EXPECT_TRUE(model.ResultFile.Written());
@@ -136,11 +136,11 @@ TEST_F(ResultTextFileTest, CalculatedCantileverReadsBackAsItsRecords)
     EXPECT_EQ(lines[table - 1], " tip load");
 
     const std::vector<Row> rows = ReadTable(lines, table);
-    ASSERT_EQ(static_cast<int>(rows.size()), model.LastElement + 1);
+    ASSERT_EQ(static_cast<int>(rows.size()), model.Beam.Built().LastElement + 1);
     EXPECT_EQ(lines.size(), table + 3 + rows.size() + 1);
     EXPECT_EQ(lines.last(), "");
     for (const Row &row : rows) {
-        const TLR &record = model.Records.at(static_cast<size_t>(row.Point));
+        const TLR &record = model.Beam.Built().Records.at(static_cast<size_t>(row.Point));
         ExpectShown(row.X, record.Coordinates[0], "x", row.Point);
         ExpectShown(row.Values.at("Wn").first, record.NodeDisplacements[1].Re, "Wn", row.Point);
         ExpectShown(row.Values.at("Vb").first, record.NodeRotations[2].Re, "Vb", row.Point);
@@ -176,7 +176,7 @@ TEST_F(ResultTextFileTest, StaticThenDynamicBatchRunWritesBothPasses)
     model.State.CurrentFileName = Path("Column.kzt");
     model.View.eW = "0";
     model.State.RunMode = RunBatch;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(model.Beam.Recalculate());
     ASSERT_TRUE(model.State.StaticLoadsPresent);
     EXPECT_TRUE(model.ResultFile.Written());
@@ -197,7 +197,7 @@ TEST_F(ResultTextFileTest, StaticThenDynamicBatchRunWritesBothPasses)
     EXPECT_EQ(lines[dynamicBlock - 1], "");
     const std::vector<Row> dynamicRows = ReadTable(lines, dynamicBlock + 1);
     ASSERT_EQ(staticRows.size(), dynamicRows.size());
-    ASSERT_EQ(static_cast<int>(dynamicRows.size()), model.LastElement + 1);
+    ASSERT_EQ(static_cast<int>(dynamicRows.size()), model.Beam.Built().LastElement + 1);
 
     // The static pass: the end load N compresses every element.
     for (int e = 1; e < Elements; ++e)
@@ -249,12 +249,13 @@ TEST_F(ResultTextFileTest, FrameMembersFollowOneHead)
     const int aux = store.AppendWorkingMember();
     store.MemberViewRecords(aux) = "=0;0;0;0;0;0;0;1;0;0;0;0;0;0;0;0;0;0;0;";
 
-    model.Records.resize(3);
-    model.LastElement = 2;
+    model.Beam.Working().Records.resize(3);
+    model.Beam.Working().LastElement = 2;
     for (size_t e = 0; e < 3; ++e) {
-        model.Records[e].Coordinates = {0.5 * static_cast<double>(e), 0, 0};
-        model.Records[e].NodeForces[0] = {-100.0L * static_cast<long double>(e), 0.25L};
-        model.Records[e].NodeDisplacements[1] = {1.5e-3L, -2e-4L};
+        model.Beam.Working().Records[e].Coordinates = {0.5 * static_cast<double>(e), 0, 0};
+        model.Beam.Working().Records[e].NodeForces[0] = {-100.0L * static_cast<long double>(e),
+                                                         0.25L};
+        model.Beam.Working().Records[e].NodeDisplacements[1] = {1.5e-3L, -2e-4L};
     }
 
     const QString txt = Path("Frame.txt");
@@ -265,7 +266,7 @@ TEST_F(ResultTextFileTest, FrameMembersFollowOneHead)
     model.State.ResultFileState = 0;
     for (int k = 0; k < 3; ++k) {
         store.CurrentMember = k;
-        model.ResultFile.WriteResultTextFile(model.State.ResultFileState);
+        model.ResultFile.WriteResultTextFile(model.Beam.Built(), model.State.ResultFileState);
         EXPECT_EQ(model.ResultFile.Written(), k == 2) << k;
         if (k < 2) {
             EXPECT_EQ(ReadFileBytes(txt), "old\n") << k;
@@ -291,15 +292,15 @@ TEST_F(ResultTextFileTest, FrameWithRefusedMembersStillGetsAWholeFile)
         store.AppendMember();
         store.MemberViewRecords(k) = "E;1;";
     }
-    model.Records.resize(2);
-    model.LastElement = 1;
+    model.Beam.Working().Records.resize(2);
+    model.Beam.Working().LastElement = 1;
     model.State.CurrentFileName = Path("Refused.kztr");
     model.State.RunMode = RunBatch;
-    model.ResultFile.WriteResultTextFile(0); // member 0 of a run that broke off
+    model.ResultFile.WriteResultTextFile(model.Beam.Built(), 0); // member 0 of a run that broke off
     model.State.ResultFileState = 0;
     for (int k = 1; k <= 2; ++k) {
         store.CurrentMember = k;
-        model.ResultFile.WriteResultTextFile(model.State.ResultFileState);
+        model.ResultFile.WriteResultTextFile(model.Beam.Built(), model.State.ResultFileState);
     }
     EXPECT_FALSE(QFile::exists(Path("Refused.txt")));
     EXPECT_EQ(host.Terminations, 0);
@@ -348,11 +349,11 @@ TEST_F(ResultTextFileTest, NeverReplacesItsProject)
                                 Record(0, {"q", "1", "0", "100", "0"})}});
         model.State.CurrentFileName = name;
         model.State.RunMode = RunBeamFile;
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         EXPECT_FALSE(model.Beam.Recalculate());
         ASSERT_EQ(host.Messages.size(), 1u);
         EXPECT_TRUE(host.Messages[0].Text.contains("would replace the project file"));
-        EXPECT_THROW(model.ResultFile.WriteResultTextFile(0), ResultFileError);
+        EXPECT_THROW(model.ResultFile.WriteResultTextFile(model.Beam.Built(), 0), ResultFileError);
         EXPECT_FALSE(model.ResultFile.Written());
         EXPECT_EQ(ReadFileBytes(name), project);
     }
@@ -363,12 +364,12 @@ TEST_F(ResultTextFileTest, NeverReplacesItsProject)
 TEST_F(ResultTextFileTest, AHeldFileWaitsForItsRelease)
 {
     MakeSingleBeam(model, {{Straight(0, 1.0, 2), Values(0, Area, 0, Iu, Iv)}});
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     model.State.CurrentFileName = Path("held.kzt");
     model.State.RunMode = RunBatch;
     for (const bool release : {false, true}) {
         model.ResultFile.Hold();
-        model.ResultFile.WriteResultTextFile(0);
+        model.ResultFile.WriteResultTextFile(model.Beam.Built(), 0);
         EXPECT_FALSE(QFile::exists(Path("held.txt")));
         if (release)
             model.ResultFile.ReleaseHeld();
@@ -386,8 +387,8 @@ TEST_F(ResultTextFileTest, AHeldFileWaitsForItsRelease)
 TEST_F(ResultTextFileTest, ALargeFileWaitsBesideItsPlace)
 {
     MakeSingleBeam(model, {{Straight(0, 1.0, 9000), Values(0, Area, 0, Iu, Iv)}});
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
-    for (TLR &r : model.Records)
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
+    for (TLR &r : model.Beam.Working().Records)
         r.NodeDisplacements[1] = {1e-3L * r.ElementIndex, 0};
     model.State.CurrentFileName = Path("large.kzt");
     model.State.RunMode = RunBatch;
@@ -399,14 +400,14 @@ TEST_F(ResultTextFileTest, ALargeFileWaitsBesideItsPlace)
     const auto files = [&folder] { return folder.entryList(QDir::Files).size(); };
 
     model.ResultFile.Hold();
-    model.ResultFile.WriteResultTextFile(0);
+    model.ResultFile.WriteResultTextFile(model.Beam.Built(), 0);
     EXPECT_EQ(ReadFileBytes(Path("large.txt")), QByteArray("old\n"));
     model.ResultFile.DropHeld();
     EXPECT_EQ(files(), 1);
     EXPECT_EQ(ReadFileBytes(Path("large.txt")), QByteArray("old\n"));
 
     model.ResultFile.Hold();
-    model.ResultFile.WriteResultTextFile(0);
+    model.ResultFile.WriteResultTextFile(model.Beam.Built(), 0);
     model.ResultFile.ReleaseHeld();
     EXPECT_EQ(files(), 1);
     const QByteArray bytes = ReadFileBytes(Path("large.txt"));
@@ -432,7 +433,7 @@ TEST_F(ResultTextFileTest, FileThatCannotBeWrittenIsReported)
     ASSERT_TRUE(QDir(dir.path()).mkdir("Blocked.txt"));
     model.State.CurrentFileName = Path("Blocked.kzt");
     model.State.RunMode = RunBatch;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     try {
         model.Beam.Recalculate();
         ADD_FAILURE() << "no error";
@@ -449,7 +450,7 @@ TEST_F(ResultTextFileTest, FileThatCannotBeWrittenIsReported)
     // So is a folder that does not exist.
     model.State.CurrentFileName = Path("missing/Beam.kzt");
     model.State.RunMode = RunBeamFile;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     EXPECT_THROW(model.Beam.Recalculate(), ResultFileError);
     EXPECT_FALSE(QFile::exists(Path("missing/Beam.txt")));
 }

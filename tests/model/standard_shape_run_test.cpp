@@ -66,7 +66,7 @@ protected:
     {
         MakeSingleBeam(model, {records});
         model.View.eW = "0";
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         ASSERT_TRUE(model.Beam.Recalculate());
         EXPECT_TRUE(host.Messages.empty()) << host.MessageTexts().join(" | ").toStdString();
     }
@@ -82,7 +82,8 @@ protected:
 
     double Tip(size_t component) const
     {
-        return static_cast<double>(model.Records.at(Elements).NodeDisplacements[component].Re);
+        return static_cast<double>(
+            model.Beam.Built().Records.at(Elements).NodeDisplacements[component].Re);
     }
 
     ScriptedHost host;
@@ -146,8 +147,8 @@ TEST_F(StandardShapeRun, TipTorqueTwistsTheI)
                Record(0, {"6", "0", Rigid, Rigid, Rigid, Rigid, Rigid, Rigid}),
                Record(0, {"m", Num(Length), Num(M), "0", "0"})});
     const double expected = M * Length / (RealShear * J);
-    EXPECT_NEAR(static_cast<double>(model.Records.at(Elements).NodeRotations[0].Re), expected,
-                1e-3 * expected);
+    EXPECT_NEAR(static_cast<double>(model.Beam.Built().Records.at(Elements).NodeRotations[0].Re),
+                expected, 1e-3 * expected);
 }
 
 // A rectangle 100 wide whose height falls from 200 to 100 mm along the
@@ -198,7 +199,7 @@ TEST_F(StandardShapeRun, StandardShapeEqualsItsTwinOfEnteredValues)
                    Record(0, {"6", "0", Rigid, Rigid, Rigid, Rigid, Rigid, Rigid}),
                    Record(0, {"q", Num(Length), "300", "1000", "-500"}),
                    Record(0, {"m", Num(Length), "100", "0", "0"})});
-        runs.push_back(model.Records);
+        runs.push_back(model.Beam.Built().Records);
     }
     ASSERT_EQ(runs[0].size(), runs[1].size());
     ASSERT_TRUE(runs[0][1].ShearCentre.Present);
@@ -233,7 +234,7 @@ TEST_F(StandardShapeRun, ShapeThatGivesNoSectionIsRefused)
                             Record(0, {"6", "0", Rigid, Rigid, Rigid, Rigid, Rigid, Rigid}),
                             Record(0, {"q", Num(Length), "0", "1000", "0"})}});
     try {
-        model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         FAIL() << "a circle with its flats outside was built";
     } catch (const ModelBuildError &error) {
         EXPECT_EQ(error.message(),
@@ -241,12 +242,12 @@ TEST_F(StandardShapeRun, ShapeThatGivesNoSectionIsRefused)
                   "computed: Cross-section shape 9: the distance H of the flats is larger than "
                   "the diameter");
     }
-    EXPECT_TRUE(model.Records.empty());
+    EXPECT_TRUE(model.Beam.Built().Records.empty());
 
     // A variable section whose end gives none is refused where it fails.
     const std::array<double, 10> start = {200, 0, 100}, end = {-200, 0, 100};
     MakeSingleBeam(model, {{Straight(0, Length, Elements), ShapeRecord(1, start, &end)}});
-    EXPECT_THROW(model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme),
+    EXPECT_THROW(model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme),
                  ModelBuildError);
 }
 

@@ -69,21 +69,21 @@ TEST(StaticHold, AHeldBeamKeepsTheResultsOfItsNormalSolve)
          "0;m;2;0;0;300;"}};
     Model checked;
     sections::MakeSingleBeam(checked, beam);
-    checked.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    checked.Beam.BuildMember(checked.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(checked.Beam.CalculateBeam(false, false));
     EXPECT_EQ(checked.Solver.FreeEndCompliance, BeamSolver::DefaultFreeEndCompliance);
     EXPECT_EQ(checked.Solver.FreeEndTurnCompliance, BeamSolver::DefaultFreeEndCompliance);
 
     Model plain;
     sections::MakeSingleBeam(plain, beam);
-    plain.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    plain.Beam.BuildMember(plain.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     ASSERT_TRUE(plain.Beam.CheckBeamBeforeCalculation(0.0));
     ASSERT_TRUE(plain.Beam.RunBeamSolver(0.0));
 
-    ASSERT_EQ(checked.Records.size(), plain.Records.size());
-    for (size_t e = 0; e < plain.Records.size(); ++e) {
-        const TLR &a = checked.Records[e];
-        const TLR &b = plain.Records[e];
+    ASSERT_EQ(checked.Beam.Built().Records.size(), plain.Beam.Built().Records.size());
+    for (size_t e = 0; e < plain.Beam.Built().Records.size(); ++e) {
+        const TLR &a = checked.Beam.Built().Records[e];
+        const TLR &b = plain.Beam.Built().Records[e];
         for (size_t c = 0; c < 3; ++c) {
             EXPECT_EQ(a.NodeDisplacements[c].Re, b.NodeDisplacements[c].Re) << e;
             EXPECT_EQ(a.NodeRotations[c].Re, b.NodeRotations[c].Re) << e;

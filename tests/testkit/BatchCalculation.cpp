@@ -26,7 +26,7 @@ bool CalculateAsBatch(Model &model, const QString &projectFile)
             model.Frame.CalculateFrame();
         } else {
             model.State.Calculated = false;
-            model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+            model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
             model.Beam.Recalculate();
         }
     } catch (const std::exception &) {

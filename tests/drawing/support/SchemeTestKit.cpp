@@ -101,7 +101,7 @@ void SchemeBench::MakeFrame(const std::vector<QStringList> &members, const QStri
 
 void SchemeBench::Build()
 {
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
 }
 
 bool SchemeBench::Calculate(double omega)
@@ -115,14 +115,14 @@ bool SchemeBench::Calculate(double omega)
 
 void SchemeBench::DrawScheme(double factor)
 {
-    const SchemeJointUpdates updates =
-        DrawBeamScheme(canvas, model, model.View, scheme, factor, model.Store.JointCandidates);
+    const SchemeJointUpdates updates = DrawBeamScheme(canvas, model, model.Beam.Built(), model.View,
+                                                      scheme, factor, model.Store.JointCandidates);
     ApplyJointUpdates(updates, model.Store.JointCandidates, scheme);
 }
 
 void SchemeBench::DrawResultsOver(bool animate, double phase, Canvas *phaseCanvas)
 {
-    DrawResults(canvas, phaseCanvas, model, model.View, scheme, animate, phase);
+    DrawResults(canvas, phaseCanvas, model, model.Beam.Built(), model.View, scheme, animate, phase);
 }
 
 void SchemeBench::Tick(std::initializer_list<int> quantities)

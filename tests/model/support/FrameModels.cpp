@@ -69,12 +69,12 @@ std::array<double, 2> FramePoint(Model &model, int member, double station)
         section = section.mid(0, 1);
     store.FrameMode = false;
     store.CurrentMember = member;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     store.FrameMode = frame;
     store.CurrentMember = current;
     store.SectionRecords(member) = sections;
     const TLR *nearest = nullptr;
-    for (const TLR &r : model.Records)
+    for (const TLR &r : model.Beam.Built().Records)
         if (!nearest || std::fabs(r.Station - station) < std::fabs(nearest->Station - station))
             nearest = &r;
     if (!nearest) throw std::out_of_range("member " + std::to_string(member) + " has no node");
@@ -99,8 +99,7 @@ void PlaceAtJoints(Model &model)
             placed[size_t(b)] = true;
         }
     }
-    model.Records.clear();
-    model.LastElement = 0;
+    model.Beam.KeepBuilt(BuiltBeam{});
 }
 
 TGL Joint(G_Punkt a, G_Punkt b, const mR &E, const mR &U)
@@ -140,11 +139,11 @@ void Commit(Model &model, bool placeMembers)
 TXYF SnapshotAt(Model &model, int member, double station)
 {
     model.Store.CurrentMember = member;
-    model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     const std::vector<TXYF> &row =
         model.Results.MemberResultSnapshots.at(static_cast<size_t>(member));
-    for (size_t e = 0; e < model.Records.size() && e < row.size(); ++e)
-        if (IsSameMagnitude(model.Records[e].Station, station)) return row[e];
+    for (size_t e = 0; e < model.Beam.Built().Records.size() && e < row.size(); ++e)
+        if (IsSameMagnitude(model.Beam.Built().Records[e].Station, station)) return row[e];
     throw std::out_of_range("member " + std::to_string(member) + " has no node at " +
                             std::to_string(station));
 }
