@@ -627,6 +627,20 @@ const std::vector<Entry> &Table()
          {QStringLiteral("die Position %1 Grad liegt vor dem Anfang des Bogens"),
           QStringLiteral("the position %1 degrees lies before the start of the arc"),
           QStringLiteral("позиция %1 град. лежит перед началом дуги")}},
+        {TextId::FrameTooFlexible,
+         {QStringLiteral("Das Tragwerk ist zu weich, um von seinen Gelenken und Stützen, wie es "
+                         "modelliert ist, gehalten zu werden: die schwachen Federn, mit denen die "
+                         "Berechnung an den freien Enden der Balken beginnt, tragen noch %1 % der "
+                         "Lasten. Fügen Sie eine Stütze hinzu oder machen Sie die Balken oder "
+                         "Gelenke steifer."),
+          QStringLiteral("The structure is too flexible to be held by its joints and supports as "
+                         "modelled: the weak springs with which the calculation starts at the free "
+                         "ends of the members still carry %1 % of the loads. Add a support, or "
+                         "make the members or joints stiffer."),
+          QStringLiteral("Конструкция слишком податлива, чтобы её удерживали шарниры и опоры в "
+                         "том виде, как она смоделирована: слабые пружины, с которых расчёт "
+                         "начинается на свободных концах балок, всё ещё несут %1 % нагрузок. "
+                         "Добавьте опору или сделайте балки или шарниры жёстче.")}},
         {TextId::ResultFileLink,
          {QStringLiteral("die Ergebnisdatei ist ein symbolischer Link; durch ihn wird nichts "
                          "geschrieben, der Link und die Datei, auf die er zeigt, bleiben, wie sie "

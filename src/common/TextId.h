@@ -200,6 +200,9 @@ enum class TextId : int {
     RecordBeforeStart,         // %1 position in m
     RecordBeforeArcStart,      // %1 position in degrees
 
+    // The free-end springs of a frame.
+    FrameTooFlexible = 340, // %1 the springs' share of the loads in per cent
+
     // Files the program will not write.
     ResultFileLink = 350, // after the result file's path
 

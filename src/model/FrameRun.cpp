@@ -116,14 +116,15 @@ bool FrameRun::RunCalculation(int nMembers)
 
         // A frame whose hold is checked is solved twice: first with loose
         // free ends for the mechanism check, then as it counts. Its file
-        // waits for the check.
+        // waits for the check, and for the free-end springs' share.
         std::vector<std::vector<std::array<double, 6>>> loose;
         const bool checksHold = ChecksHold(omega);
-        if (checksHold) {
-            loose = SolveWithLooseEnds(nAll, omega);
-            m.ResultFile.Hold();
-        }
+        ClearFreeEndLoads();
+        if (checksHold) loose = SolveWithLooseEnds(nAll, omega);
+        m.ResultFile.Hold();
+        const int resultFileState = m.State.ResultFileState;
         SolveFrame(nAll, omega);
+        TakeOutFreeEndShare(nAll, omega, resultFileState, checksHold ? &loose : nullptr);
         if (checksHold) RefuseMechanism(loose, omega);
         // A last member whose run was refused never completed the file.
         if (writesFile) m.ResultFile.FinishResultTextFile();
@@ -162,16 +163,20 @@ void FrameRun::SolveFrame(int nAll, double omega)
     m.Results.MemberResultSnapshots.clear();
     m.Solver.JointFlexibilityMatrices.assign(static_cast<size_t>(nAll), vPO{});
     jointPoints_.clear();
+    StartFreeEndShare(nAll);
     SolveMembersWithJoints(nAll, omega);
     CheckJointGaps();
     const int nJ = static_cast<int>(m.Joints.CollectedJoints.size());
     SolveJointSubModels(nAll, omega);
     m.Solver.SolveGlobalSystem(2 * nJ);
+    MeasureJointEnds(nAll);
     m.State.FrameResultsValid = true;
     m.Joints.CollectedJoints.clear();
     HandOutJointActions(nAll);
+    MeasureUnlistedMembers(nAll, omega);
 
     const int calculated = CalculateListedMembers();
+    FinishFreeEndShare();
     const int mode = m.State.RunMode;
     if (calculated == 0 && (mode == RunBatch || mode == RunFrameFile))
         throw FrameRunRefusal(UnloadedFrameText(m.State.LanguageIndex));
@@ -231,6 +236,7 @@ void FrameRun::SweepMembers(std::vector<MemberSweep> &batch, double omega, Worke
         const auto member = static_cast<size_t>(batch[b].Member);
         solvers[b].FreeEndCompliance = m.Solver.FreeEndCompliance;
         solvers[b].FreeEndTurnCompliance = m.Solver.FreeEndTurnCompliance;
+        solvers[b].FreeEndLoads = FreeEndLoadsOf(static_cast<size_t>(batch[b].Member));
         solvers[b].JointFlexibilityMatrices.resize(member + 1);
         solvers[b].JointFlexibilityMatrices[member].swap(matrices[member]);
     }
@@ -276,7 +282,12 @@ void FrameRun::SolveJointSubModels(int nAll, double omega)
         BuildJointSubModel(j);
         const int slot = nAll + j + 1;
         m.Solver.CollectJointUnknowns(m.Records, slot, slot);
-        m.Solver.ComputeBeamResponse(m.Records, 3, slot, false, omega);
+        {
+            const ScopedValue loads(m.Solver.FreeEndLoads,
+                                    FreeEndLoadsOf(static_cast<size_t>(nAll + j)));
+            m.Solver.ComputeBeamResponse(m.Records, 3, slot, false, omega);
+        }
+        jointFreeEnds_.push_back(m.Solver.FreeEnds);
         m.Host().stepProgress();
     }
 }
@@ -290,7 +301,17 @@ int FrameRun::CalculateListedMembers()
         m.Store.CurrentMember = member;
         m.Host().setMemberColours(true);
         m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
-        if (m.Beam.CalculateBeam(false, false, true)) ++calculated;
+        bool solved = false;
+        {
+            const ScopedValue loads(m.Solver.FreeEndLoads,
+                                    FreeEndLoadsOf(static_cast<size_t>(member)));
+            solved = m.Beam.CalculateBeam(false, false, true);
+        }
+        if (solved) {
+            ++calculated;
+            MeasureMemberEnds(member, m.Solver);
+            passShare_.AddApplied(m.Records, m.LastElement);
+        }
         DropRingJointNodes(member);
         m.Host().stepProgress();
     }

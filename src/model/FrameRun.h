@@ -12,6 +12,10 @@
 //   TextId::FrameError / FrameErrorCaption. Either way the calculation stops, the
 //   working copy is restored from the master copy, the main window is
 //   enabled again and LastError() tells why.
+// - The results are those of a structure held by its supports and joints
+//   alone: what the weak springs at the members' free ends carried is given
+//   back to it (FreeEndShare.h), and a frame whose springs keep part of the
+//   loads is refused as a mechanism or as too flexible.
 // - In batch mode and on F11 the result text file is completed at the end
 //   of a calculation, also when the last listed member's run was refused and
 //   so wrote no block.
@@ -21,7 +25,9 @@
 //   members put on their joint nodes.
 #pragma once
 
+#include "BeamSolver.h"
 #include "ElementRecord.h"
+#include "FreeEndShare.h"
 
 #include <QString>
 #include <array>
@@ -48,6 +54,10 @@ public:
 
     // Why the last CalculateFrame calculated nothing; empty after success.
     const QString &LastError() const { return lastError_; }
+
+    // What the free-end springs carried in each pass of the last calculation
+    // whose results count, the first pass first (FrameRunFreeEnds.cpp).
+    const std::vector<FreeEndShare> &FreeEndShares() const { return freeEndShares_; }
 
     // The members of the member list: those whose view record does not begin
     // with "=" (deleted and auxiliary members are not listed).
@@ -120,7 +130,34 @@ private:
     void RestoreUserModel(size_t userMembers, const std::vector<int8_t> &ringFlags);
     void AbortCalculation();
 
+    // The free-end springs (FrameRunFreeEnds.cpp): their forces given back as
+    // loads until they carry nothing measurable, or a refusal.
+    void ClearFreeEndLoads();
+    void TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
+                             const std::vector<std::vector<std::array<double, 6>>> *loose);
+    void StartFreeEndShare(int nAll);
+    const EndValues &FreeEndLoadsOf(size_t index) const;
+    void MeasureMemberEnds(int member, const BeamSolver &solver);
+    void MeasureJointEnds(int nAll);
+    void MeasureUnlistedMembers(int nAll, double omega);
+    void FinishFreeEndShare();
+    // What the springs of the last pass carried beyond the loads given back.
+    FreeEndSet NetFreeEndForces() const;
+    // Every member's motions in the results of the pass last solved.
+    std::vector<std::vector<std::array<double, 6>>> Motions(double omega) const;
+    void RefuseMechanismOf(const std::vector<std::vector<std::array<double, 6>>> &normal,
+                           const std::vector<std::vector<std::array<double, 6>>> &loose) const;
+
     Model &m_;
     QString lastError_;
     std::vector<JointPoint> jointPoints_;
+    // The free ends' loads and what their springs carried in the last pass:
+    // the ends of member k at k, those of collected joint j's sub-model at
+    // the member count + j; which directions of the sub-models' ends started
+    // free.
+    FreeEndSet freeEndLoads_;
+    FreeEndSet freeEndForces_;
+    std::vector<EndFlags> jointFreeEnds_;
+    FreeEndShare passShare_;
+    std::vector<FreeEndShare> freeEndShares_;
 };

@@ -6,37 +6,12 @@
 // nothing and writes no file.
 #include "CalculationRefused.h"
 #include "FrameRun.h"
+#include "FrameRunQuietPass.h"
 #include "Model.h"
 #include "RefusalTexts.h"
 #include "StaticHold.h"
 
 namespace {
-
-// Quiet for the length of the check's pass: a silent screen, and a run mode
-// that writes no result file.
-class QuietPass
-{
-public:
-    explicit QuietPass(Model &model)
-        : model_(model), host_(&model.Host()), runMode_(model.State.RunMode)
-    {
-        model_.SetHost(&silent_);
-        model_.State.RunMode = RunInteractive;
-    }
-    ~QuietPass()
-    {
-        model_.SetHost(host_);
-        model_.State.RunMode = runMode_;
-    }
-    QuietPass(const QuietPass &) = delete;
-    QuietPass &operator=(const QuietPass &) = delete;
-
-private:
-    Model &model_;
-    ModelHost *host_;
-    int runMode_;
-    SilentModelHost silent_;
-};
 
 std::vector<NodeMotions> MemberMotions(const Model &model, double omega)
 {
@@ -66,12 +41,25 @@ std::vector<NodeMotions> FrameRun::SolveWithLooseEnds(int nAll, double omega)
     const QuietPass quiet(m);
     const LooseFreeEnds loose(m.Solver);
     SolveFrame(nAll, omega);
+    // What its springs carried is not the frame's share.
+    ClearFreeEndLoads();
     return MemberMotions(m, omega);
+}
+
+std::vector<NodeMotions> FrameRun::Motions(double omega) const
+{
+    return MemberMotions(m_, omega);
 }
 
 void FrameRun::RefuseMechanism(const std::vector<NodeMotions> &loose, double omega) const
 {
-    if (const auto mechanism = FindMechanism(MemberMotions(m_, omega), loose))
+    RefuseMechanismOf(MemberMotions(m_, omega), loose);
+}
+
+void FrameRun::RefuseMechanismOf(const std::vector<NodeMotions> &normal,
+                                 const std::vector<NodeMotions> &loose) const
+{
+    if (const auto mechanism = FindMechanism(normal, loose))
         throw CalculationRefused(
             MechanismText(m_.State.LanguageIndex, mechanism->Member, mechanism->Component));
 }

@@ -117,3 +117,10 @@ QString BeforeStartText(int language, double position, bool straight)
                         straight ? TextId::RecordBeforeStart : TextId::RecordBeforeArcStart)
         .arg(MessageNumber(position));
 }
+
+QString TooFlexibleText(int language, double share)
+{
+    // Two digits say how much; more would only tell the rounding.
+    return LanguageText(language, TextId::FrameTooFlexible)
+        .arg(QString::number(100.0 * share, 'g', 2));
+}

@@ -42,6 +42,8 @@ QString BeyondSectionText(int language, double position, double length);
 QString BeyondArcText(int language, double position, double arcAngle);
 // A negative position; straight: in m, else in degrees of arc.
 QString BeforeStartText(int language, double position, bool straight);
+// A frame whose free-end springs keep carrying this share (0..1) of its loads.
+QString TooFlexibleText(int language, double share);
 
 // Numbers in these messages: short and the same in every language.
 QString MessageNumber(double value);

@@ -24,6 +24,7 @@ void BeamSolver::ComputeBeamResponse(ElementRecords &records, int LastElement, i
     const auto prepare = [&](auto &sweep) {
         sweep.FreeEndCompliance = FreeEndCompliance;
         sweep.FreeEndTurnCompliance = FreeEndTurnCompliance;
+        sweep.FreeEndLoads = FreeEndLoads;
         sweep.JointInfluenceMode = jointMode;
         sweep.RingMode = Ring;
         sweep.FirstJointColumn = (Ring ? 12 : 6) + 1;
@@ -34,13 +35,37 @@ void BeamSolver::ComputeBeamResponse(ElementRecords &records, int LastElement, i
     // A member whose values are all real takes the real parts alone. Should a
     // value that is not finite arise there, the complex sweep, where 0 * inf
     // makes its NaN, runs as well and its results count.
-    if (IsRealMember(records, LastElement, Omega)) {
+    bool realLoads = true;
+    for (const auto &end : FreeEndLoads)
+        for (const TComplex &value : end)
+            realLoads = realLoads && value.Im == 0;
+    if (realLoads && IsRealMember(records, LastElement, Omega)) {
         prepare(realSweep_);
         realSweep_.Sweep(records, LastElement, Ring, Omega);
-        if (ResultsFinite(records, LastElement, jointMode ? MemberNumber - 1 : -1)) return;
+        if (ResultsFinite(records, LastElement, jointMode ? MemberNumber - 1 : -1)) {
+            FreeEnds = realSweep_.FreeEnds;
+            MeasureFreeEndForces(records, LastElement);
+            return;
+        }
     }
     prepare(*this);
     Sweep(records, LastElement, Ring, Omega);
+    MeasureFreeEndForces(records, LastElement);
+}
+
+void BeamSolver::MeasureFreeEndForces(const ElementRecords &records, int LastElement)
+{
+    for (std::size_t end = 0; end < 2; ++end) {
+        const TLR &record = records[end == 0 ? 0 : static_cast<std::size_t>(LastElement)];
+        for (std::size_t r = 0; r < 6; ++r) {
+            const long double compliance = r < 3 ? FreeEndCompliance : FreeEndTurnCompliance;
+            const TComplex &motion =
+                r < 3 ? record.NodeDisplacements[r] : record.NodeRotations[r - 3];
+            FreeEndForces[end][r] = FreeEnds[end][r]
+                                        ? TComplex{motion.Re / compliance, motion.Im / compliance}
+                                        : TComplex{};
+        }
+    }
 }
 
 namespace {

@@ -36,6 +36,13 @@ public:
     void ComputeBeamResponse(ElementRecords &records, int LastElement, int MemberNumber, bool Ring,
                              double Omega);
 
+    // What the free-end springs carry after the last solve: per end the six
+    // forces and moments of the springs (their node's displacement over the
+    // free-end compliance, where the node started free, otherwise 0), in
+    // that node's axes. Of a solve with MemberNumber >= 1 they are those of
+    // the member's own loads alone.
+    EndValues FreeEndForces{};
+
     // Appends one entry per joint node of records (the whole array); returns Number.
     int CollectJointUnknowns(const ElementRecords &records, int Number, int Tag);
 
@@ -66,6 +73,7 @@ public:
 
 private:
     bool ResultsFinite(const ElementRecords &records, int LastElement, int matrixIndex) const;
+    void MeasureFreeEndForces(const ElementRecords &records, int LastElement);
     void EliminateJointSystem(int M);
     int CheckJointMatrixForMember(const ElementRecords &records, int LastElement,
                                   int matrixIndex) const;

@@ -43,7 +43,8 @@ void ComplianceSweep<T>::InitNodeCompliance(const ElementRecords &records, int E
         for (int c = 0; c <= LastStateColumn; ++c)
             row[c] = MakeValue<T>(0.0, 0.0);
     for (int r = 0; r < 6; ++r) {
-        if (GetComplexModulus(K[r]) < VanishingStiffness)
+        startedFree_[r] = GetComplexModulus(K[r]) < VanishingStiffness;
+        if (startedFree_[r])
             WorkCompliance[r][r] =
                 MakeValue<T>(r < 3 ? FreeEndCompliance : FreeEndTurnCompliance, 0.0L);
         else

@@ -33,6 +33,11 @@ inline TComplex ToComplex(const TComplex &z)
     return z;
 }
 
+// Six values (forces k, n, b, moments about k, n, b, or the six directions)
+// at each end of a member: [0] node 0, [1] node LastElement.
+using EndValues = std::array<std::array<TComplex, 6>, 2>;
+using EndFlags = std::array<std::array<bool, 6>, 2>;
+
 template <typename T> class ComplianceSweep
 {
 public:
@@ -76,6 +81,13 @@ public:
     static constexpr long double DefaultFreeEndCompliance = 333.0L;
     long double FreeEndCompliance = DefaultFreeEndCompliance;
     long double FreeEndTurnCompliance = DefaultFreeEndCompliance;
+    // Per end and direction: whether the last sweep started it with the
+    // free-end compliance.
+    EndFlags FreeEnds{};
+    // Loads on the two end nodes, each component taken only where that end
+    // starts with the free-end compliance: what those springs carried is
+    // given back through them (FreeEndShare.h).
+    EndValues FreeEndLoads{};
 
     bool RingMode = false;
     bool JointInfluenceMode = false;
@@ -111,8 +123,11 @@ private:
     void SweepBackward(ElementRecords &records, int LastElement, double Omega);
     void AttachNodeItems(const ElementRecords &records, int E, double Omega, bool reversed);
     void CutAtNode(ElementRecords &records, int Mode, int E);
+    void AddFreeEndLoad(int end);
     void WriteRingResults(ElementRecords &records, int LastElement, const Loads &X);
 
+    // Whether the last InitNodeCompliance started each direction free.
+    std::array<bool, 6> startedFree_{};
     // Work copies kept between steps so that a sweep does not allocate per node.
     Rows TurnCopy;
     Rows LeverCopy;

@@ -121,8 +121,10 @@ void ComplianceSweep<T>::SweepForward(const ElementRecords &records, int LastEle
 {
     InitNodeCompliance(records, 0, Omega);
     RotateCompliance(records, 0, +1);
+    FreeEnds[0] = startedFree_;
     AttachNodeItems(records, 0, Omega, false);
     AddNodeLoads(records, 0, +1);
+    AddFreeEndLoad(0);
     StoreNodeCompliance(0);
     for (int e = 1; e <= LastElement; ++e) {
         ForwardStep(records, e, LastElement, Omega);
@@ -153,8 +155,10 @@ void ComplianceSweep<T>::SweepBackward(ElementRecords &records, int LastElement,
 {
     const bool halves = !records[0].Node.IsJoint;
     InitNodeCompliance(records, LastElement, Omega);
+    FreeEnds[1] = startedFree_;
     AttachNodeItems(records, LastElement, Omega, false);
     AddNodeLoads(records, LastElement, -1);
+    AddFreeEndLoad(1);
     CutAtNode(records, 0, LastElement);
     for (int d = LastElement; d >= 1; --d) {
         if (d < LastElement) {
@@ -167,6 +171,20 @@ void ComplianceSweep<T>::SweepBackward(ElementRecords &records, int LastElement,
         if (halves) AddHalfElementCompliance(records, d, LastElement, -1, Omega);
         CutAtNode(records, 1, d);
     }
+}
+
+// Where the end starts free, its load acts on the node like a node load.
+template <typename T> void ComplianceSweep<T>::AddFreeEndLoad(int end)
+{
+    const std::array<TComplex, 6> &loads = FreeEndLoads[static_cast<std::size_t>(end)];
+    Loads P;
+    bool loaded = false;
+    for (std::size_t r = 0; r < 6; ++r) {
+        const bool acts = FreeEnds[static_cast<std::size_t>(end)][r] && !IsZeroValue(loads[r]);
+        P[r] = acts ? ValueOf<T>(loads[r]) : MakeValue<T>(0.0, 0.0);
+        loaded = loaded || acts;
+    }
+    if (loaded) AddLoadDisplacement(P, 0);
 }
 
 template <typename T> void ComplianceSweep<T>::CutAtNode(ElementRecords &records, int Mode, int E)
@@ -213,6 +231,7 @@ template void ComplianceSweep<TComplex>::SweepForward(const ElementRecords &, in
 template void ComplianceSweep<TComplex>::SweepBackward(ElementRecords &, int, double);
 template void ComplianceSweep<TComplex>::AttachNodeItems(const ElementRecords &, int, double, bool);
 template void ComplianceSweep<TComplex>::CutAtNode(ElementRecords &, int, int);
+template void ComplianceSweep<TComplex>::AddFreeEndLoad(int);
 template void ComplianceSweep<TComplex>::WriteRingResults(ElementRecords &, int,
                                                           const ComplianceSweep<TComplex>::Loads &);
 template void ComplianceSweep<TReal>::Sweep(ElementRecords &, int, bool, double);
@@ -224,5 +243,6 @@ template void ComplianceSweep<TReal>::SweepForward(const ElementRecords &, int, 
 template void ComplianceSweep<TReal>::SweepBackward(ElementRecords &, int, double);
 template void ComplianceSweep<TReal>::AttachNodeItems(const ElementRecords &, int, double, bool);
 template void ComplianceSweep<TReal>::CutAtNode(ElementRecords &, int, int);
+template void ComplianceSweep<TReal>::AddFreeEndLoad(int);
 template void ComplianceSweep<TReal>::WriteRingResults(ElementRecords &, int,
                                                        const ComplianceSweep<TReal>::Loads &);

@@ -1,0 +1,191 @@
+// The free-end springs of a frame (FreeEndShare.h): every member and every
+// joint sub-model starts its sweep at both ends with the free-end
+// compliance. Their share of the loads is measured after the pass whose
+// results count; above the limit their forces are given back as loads on
+// their nodes, in both the members' flexibility sweeps and the last pass,
+// and the frame is solved again, quietly, until they carry nothing
+// measurable. The pass that left the least to them is then solved once more
+// as the one that counts. A share that stays above the limit means that the
+// joints and supports do not hold the structure: it is refused, as a
+// mechanism where the mechanism check names one.
+#include "FrameRun.h"
+#include "FrameRunQuietPass.h"
+#include "FrameRunRefusal.h"
+#include "Model.h"
+#include "RefusalTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Passes that take the share out, at most; a held frame needs a few.
+constexpr int MostFreeEndPasses = 40;
+
+const EndValues NoEndValues{};
+
+} // namespace
+
+void FrameRun::ClearFreeEndLoads()
+{
+    freeEndLoads_.clear();
+    freeEndShares_.clear();
+}
+
+void FrameRun::StartFreeEndShare(int nAll)
+{
+    freeEndForces_.assign(static_cast<size_t>(nAll), EndValues{});
+    jointFreeEnds_.clear();
+    passShare_ = FreeEndShare{};
+}
+
+const EndValues &FrameRun::FreeEndLoadsOf(size_t index) const
+{
+    return index < freeEndLoads_.size() ? freeEndLoads_[index] : NoEndValues;
+}
+
+void FrameRun::MeasureMemberEnds(int member, const BeamSolver &solver)
+{
+    const auto index = static_cast<size_t>(member);
+    if (index >= freeEndForces_.size()) freeEndForces_.resize(index + 1);
+    freeEndForces_[index] = solver.FreeEndForces;
+}
+
+void FrameRun::MeasureJointEnds(int nAll)
+{
+    // A sub-model is solved only for its flexibility: its end nodes, its two
+    // joint nodes, move by its own-load column and by its matrix times the
+    // actions on it, those on the members' sides with the sign turned.
+    const Model &m = m_;
+    const std::vector<TComplex> &solution = m.Solver.JointSolution;
+    const size_t joints = jointFreeEnds_.size();
+    std::vector<std::array<TComplex, 12>> actions(joints);
+    // Every member side names the sub-model and its node it meets, as the
+    // joint system pairs them.
+    for (const wU &side : m.Solver.JointUnknowns) {
+        if (side.Duplicate || side.LastIndex < 5 || side.LastIndex >= solution.size()) continue;
+        const int joint = side.Opposite.First - nAll - 1;
+        const int node = side.Opposite.Second - 1;
+        if (joint < 0 || static_cast<size_t>(joint) >= joints || node < 0 || node > 1) continue;
+        for (size_t c = 0; c < 6; ++c) {
+            const TComplex &action = solution[side.LastIndex - 5u + c];
+            actions[static_cast<size_t>(joint)][6 * static_cast<size_t>(node) + c] =
+                TComplex{-action.Re, -action.Im};
+        }
+    }
+    freeEndForces_.resize(static_cast<size_t>(nAll) + joints);
+    const std::vector<vPO> &matrices = m.Solver.JointFlexibilityMatrices;
+    for (size_t j = 0; j < joints; ++j) {
+        const size_t index = static_cast<size_t>(nAll) + j;
+        EndValues &forces = freeEndForces_[index];
+        forces = {};
+        if (index >= matrices.size()) break;
+        const vPO &matrix = matrices[index];
+        if (matrix.size() != 12 || matrix[0].size() != 13) continue;
+        for (size_t end = 0; end < 2; ++end) {
+            for (size_t r = 0; r < 6; ++r) {
+                if (!jointFreeEnds_[j][end][r]) continue;
+                const std::vector<TComplex> &row = matrix[6 * end + r];
+                TComplex motion = row[12];
+                for (size_t c = 0; c < 12; ++c)
+                    motion = AddComplex(motion, MultiplyComplex(row[c], actions[j][c]));
+                const long double compliance =
+                    r < 3 ? m.Solver.FreeEndCompliance : m.Solver.FreeEndTurnCompliance;
+                forces[end][r] = TComplex{motion.Re / compliance, motion.Im / compliance};
+            }
+        }
+    }
+}
+
+void FrameRun::MeasureUnlistedMembers(int nAll, double omega)
+{
+    // The closing members of rings are not calculated as beams in the last
+    // pass; their ends are measured by a solve of their own with the joint
+    // actions on their joint nodes.
+    Model &m = m_;
+    bool built = false;
+    for (int member = 0; member < nAll; ++member) {
+        if (IsListedMember(m.Store.MemberViewRecords(member))) continue;
+        if (m.Store.MemberJoints(member).empty()) continue;
+        m.Store.CurrentMember = member;
+        m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
+        built = true;
+        if (m.State.TurnPending) {
+            m.Beam.RotateElementVectors(false);
+            m.State.TurnPending = false;
+        }
+        BeamSolver solver;
+        solver.FreeEndCompliance = m.Solver.FreeEndCompliance;
+        solver.FreeEndTurnCompliance = m.Solver.FreeEndTurnCompliance;
+        solver.FreeEndLoads = FreeEndLoadsOf(static_cast<size_t>(member));
+        solver.ComputeBeamResponse(m.Records, m.LastElement, 0, false, omega);
+        MeasureMemberEnds(member, solver);
+    }
+    // The builds collected their members' joints again; the last pass
+    // starts from the empty list the joint system left.
+    if (built) m.Joints.CollectedJoints.clear();
+}
+
+FreeEndSet FrameRun::NetFreeEndForces() const
+{
+    return CombinedEndValues(freeEndForces_, -1.0L, freeEndLoads_);
+}
+
+void FrameRun::FinishFreeEndShare()
+{
+    FreeEndShare &share = passShare_;
+    share.AddCarried(NetFreeEndForces());
+    // A force lost at one end of the frame changes the moments across it.
+    if (!jointPoints_.empty()) {
+        const auto [left, right] =
+            std::minmax_element(jointPoints_.begin(), jointPoints_.end(),
+                                [](const JointPoint &a, const JointPoint &b) { return a.X < b.X; });
+        const auto [bottom, top] =
+            std::minmax_element(jointPoints_.begin(), jointPoints_.end(),
+                                [](const JointPoint &a, const JointPoint &b) { return a.Y < b.Y; });
+        share.Span = std::max(share.Span, std::hypot(right->X - left->X, top->Y - bottom->Y));
+    }
+    freeEndShares_.push_back(share);
+}
+
+void FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
+                                   const std::vector<std::vector<std::array<double, 6>>> *loose)
+{
+    if (freeEndShares_.empty()) return;
+    const FreeEndShare first = freeEndShares_.back();
+    if (!(first.Share() > FreeEndShareLimit)) return;
+
+    Model &m = m_;
+    // Should the share not fall, the mechanism check of the pass that left
+    // the least to the springs names what moves.
+    std::vector<std::vector<std::array<double, 6>>> bestMotions = Motions(omega);
+    double lowest = first.Share();
+    m.ResultFile.DropHeld();
+    m.ResultFile.Hold();
+    FreeEndOutcome outcome;
+    {
+        const QuietPass quiet(m);
+        const auto solve = [&](const FreeEndSet &loads) {
+            freeEndLoads_ = loads;
+            SolveFrame(nAll, omega);
+            const double share = freeEndShares_.back().Share();
+            if (share < lowest) {
+                lowest = share;
+                bestMotions = Motions(omega);
+            }
+            return FreeEndPass{NetFreeEndForces(), share};
+        };
+        outcome = ::TakeOutFreeEndShare(freeEndLoads_, {NetFreeEndForces(), first.Share()},
+                                        first.AppliedForce, first.MomentScale(), MostFreeEndPasses,
+                                        solve);
+    }
+    if (!(outcome.Share <= FreeEndShareLimit)) {
+        if (loose) RefuseMechanismOf(bestMotions, *loose);
+        throw FrameRunRefusal(TooFlexibleText(m.State.LanguageIndex, outcome.Share));
+    }
+    // The pass whose results count, drawn and written as the first one was.
+    freeEndLoads_ = std::move(outcome.Loads);
+    m.State.ResultFileState = resultFileState;
+    SolveFrame(nAll, omega);
+}

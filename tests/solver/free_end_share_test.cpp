@@ -1,0 +1,223 @@
+// The free-end springs: what they carry is measured at the member's two end
+// nodes, loads given back there act like node loads where a spring is, and the
+// passes that take their share out reach the structure's own answer or stop
+// where a mechanism keeps it.
+#include "FreeEndShare.h"
+#include "SolverFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace fixtures;
+
+namespace {
+
+constexpr double P = 1000.0;
+
+// Ten elements of 0.2 m clamped at record 0, free at record 10.
+ElementRecords Cantilever(const std::array<double, 6> &tipLoad)
+{
+    ElementRecords records = MakeStraightMember(10, 0.2);
+    records[0].Support = ClampedSupport(1e12);
+    records[10].NodeLoads = MakeLoads(tipLoad);
+    return records;
+}
+
+EndValues TipLoad(double n)
+{
+    EndValues loads{};
+    loads[1][1] = TComplex{n, 0.0L};
+    return loads;
+}
+
+} // namespace
+
+// The free body of a cantilever: the load P, the tip's spring and the clamp
+// with its own spring. The shear at the clamp is P less what the tip's spring
+// carries, and that is the tip's deflection over the free-end compliance.
+TEST(FreeEndSprings, TheTipSpringCarriesWhatTheClampMisses)
+{
+    ElementRecords records = Cantilever({0, P, 0, 0, 0, 0});
+    BeamSolver solver;
+    solver.ComputeBeamResponse(records, 10, 0, false, 0.0);
+
+    const long double deflection = Displacement(records[10], 1);
+    const long double carried = solver.FreeEndForces[1][1].Re;
+    EXPECT_NEAR(carried, deflection / ComplianceSweep<TComplex>::DefaultFreeEndCompliance,
+                1e-12 * std::fabs(carried));
+    // 4.2e-3 m over 333 m/N: about 1.3e-5 N, far above the rounding of P.
+    ASSERT_GT(carried, 1e-9 * P);
+    EXPECT_NEAR(std::fabs(Force(records[0], 1)), P - carried, 1e-13 * P);
+    for (const auto &end : solver.FreeEnds)
+        for (const bool free : end)
+            EXPECT_TRUE(free);
+}
+
+// Given back at the tip, the spring's force is a node load like any other:
+// the same results to the last bit as the tip's own load.
+TEST(FreeEndSprings, AGivenBackLoadActsLikeANodeLoad)
+{
+    ElementRecords loaded = Cantilever({0, P, 0, 0, 0, 0});
+    BeamSolver nodeLoad;
+    nodeLoad.ComputeBeamResponse(loaded, 10, 0, false, 0.0);
+
+    ElementRecords bare = Cantilever({0, 0, 0, 0, 0, 0});
+    bare[10].NodeLoads.Present = false;
+    BeamSolver givenBack;
+    givenBack.FreeEndLoads = TipLoad(P);
+    givenBack.ComputeBeamResponse(bare, 10, 0, false, 0.0);
+
+    for (size_t e = 0; e < loaded.size(); ++e)
+        for (int r = 0; r < 6; ++r) {
+            EXPECT_EQ(Displacement(bare[e], r), Displacement(loaded[e], r)) << e << " " << r;
+            EXPECT_EQ(Force(bare[e], r), Force(loaded[e], r)) << e << " " << r;
+        }
+}
+
+// At a frequency the end's own mass holds its displacements: no spring there,
+// so neither a measured force nor a load given back. Its turns, without
+// rotary inertia, still start free.
+TEST(FreeEndSprings, AnEndHeldByItsMassHasNoSpring)
+{
+    const auto solve = [](const EndValues &loads) {
+        ElementRecords records = Cantilever({0, P, 0, 0, 0, 0});
+        records[10].LumpedMass = 5.0;
+        BeamSolver solver;
+        solver.FreeEndLoads = loads;
+        solver.ComputeBeamResponse(records, 10, 0, false, 10.0);
+        return std::pair{records, solver};
+    };
+    const auto [plain, plainSolver] = solve({});
+    const auto [given, givenSolver] = solve(TipLoad(1e6));
+    for (int r = 0; r < 6; ++r) {
+        EXPECT_EQ(givenSolver.FreeEnds[1][r], r >= 3) << r;
+        EXPECT_EQ(Displacement(given[10], r), Displacement(plain[10], r)) << r;
+    }
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(givenSolver.FreeEndForces[1][r].Re, 0.0L) << r;
+}
+
+// The share: forces against the applied forces, moments against the applied
+// moments and the forces over the span; the loads of joint nodes are actions
+// of the joints, not loads.
+TEST(FreeEndShareMeasure, ForcesAndMomentsAgainstTheLoads)
+{
+    ElementRecords records = MakeStraightMember(4, 2.5);
+    for (size_t e = 0; e < records.size(); ++e)
+        records[e].Station = 2.5 * static_cast<double>(e);
+    records[2].NodeLoads = MakeLoads({0, 30, 40, 0, 0, 0}); // 50 N
+    records[3].NodeLoads = MakeLoads({0, 0, 0, 0, 0, 100}); // 100 N*m
+    records[4] = MakeJointNode(0, 2, 1);
+    records[4].NodeLoads = MakeLoads({0, 1e6, 0, 0, 0, 1e6});
+    FreeEndShare share;
+    share.AddApplied(records, 4);
+    EXPECT_DOUBLE_EQ(share.AppliedForce, 50.0);
+    EXPECT_DOUBLE_EQ(share.AppliedMoment, 100.0);
+    EXPECT_DOUBLE_EQ(share.Span, 7.5);
+    EXPECT_EQ(share.Share(), 0.0);
+
+    EndValues carried{};
+    carried[0][1] = TComplex{3e-5L, 4e-5L}; // 5e-5 N
+    carried[1][5] = TComplex{0.0L, 4.75e-4L};
+    share.AddCarried({carried});
+    EXPECT_DOUBLE_EQ(share.SpringForce, 5e-5);
+    // 5e-5 / 50 = 1e-6; 4.75e-4 / (100 + 7.5 * 50) = 1e-6.
+    EXPECT_NEAR(share.Share(), 1e-6, 1e-15);
+    share.SpringMoment *= 2;
+    EXPECT_NEAR(share.Share(), 2e-6, 1e-15);
+
+    const FreeEndShare unloaded{1e-9, 0.0, 0.0, 0.0, 1.0};
+    EXPECT_TRUE(std::isinf(unloaded.Share()));
+}
+
+namespace {
+
+// A structure whose springs take back the part ratio[i] of every load given
+// back at their component i, and carry own[i] of the loads in the first
+// pass: the springs' forces at loads L are own + ratio * L, so the loads that
+// leave them nothing are own / (1 - ratio). A ratio of 1 is a mechanism.
+struct SpringModel
+{
+    std::vector<double> own;
+    std::vector<double> ratio;
+    int solves = 0;
+
+    FreeEndPass Solve(const FreeEndSet &loads)
+    {
+        ++solves;
+        FreeEndSet net(own.size() / 12, EndValues{});
+        double carried = 0;
+        for (size_t i = 0; i < own.size(); ++i) {
+            const long double given =
+                i / 12 < loads.size() ? loads[i / 12][i / 6 % 2][i % 6].Re : 0.0L;
+            const long double value = own[i] + (ratio[i] - 1.0) * given;
+            net[i / 12][i / 6 % 2][i % 6] = TComplex{value, 0.0L};
+            carried += std::fabs(static_cast<double>(value));
+        }
+        return {net, carried / 100.0};
+    }
+};
+
+} // namespace
+
+struct TakeOutCase
+{
+    const char *name;
+    std::vector<double> ratio; // per component; 12 of them
+    bool held;
+    int mostSolves;
+};
+
+class TakeOut : public ::testing::TestWithParam<TakeOutCase>
+{
+};
+
+TEST_P(TakeOut, ReachesTheHeldAnswerOrStopsAtAMechanism)
+{
+    const TakeOutCase &c = GetParam();
+    SpringModel model{std::vector<double>(12, 1.0), c.ratio};
+    for (size_t i = 0; i < 12; ++i)
+        model.own[i] = 0.5 + 0.1 * static_cast<double>(i);
+    const FreeEndPass first = model.Solve({});
+    const FreeEndOutcome outcome =
+        TakeOutFreeEndShare({}, first, 100.0, 100.0, 40,
+                            [&model](const FreeEndSet &loads) { return model.Solve(loads); });
+    EXPECT_LE(model.solves, c.mostSolves) << c.name;
+    if (!c.held) {
+        // The mechanism's component keeps its share: it does not fall below
+        // the limit, and the passes stop soon.
+        EXPECT_GT(outcome.Share, FreeEndShareLimit) << c.name;
+        return;
+    }
+    EXPECT_LT(outcome.Share, FreeEndShareGoal) << c.name;
+    ASSERT_EQ(outcome.Loads.size(), 1u) << c.name;
+    for (size_t i = 0; i < 12; ++i) {
+        const double expected = model.own[i] / (1.0 - c.ratio[i]);
+        EXPECT_NEAR(static_cast<double>(outcome.Loads[0][i / 6][i % 6].Re), expected,
+                    1e-8 * expected)
+            << c.name << " " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Springs, TakeOut,
+                         ::testing::Values(
+                             // Every direction takes back the same part: the springs' forces given
+                             // back once, then one extrapolation.
+                             TakeOutCase{"stiff", std::vector<double>(12, 1e-4), true, 3},
+                             // One slow direction among quick ones, where giving the springs'
+                             // forces back again and again would take about 200 passes.
+                             TakeOutCase{"one slow direction",
+                                         {0.9, 0.01, 0.01, 0.01, 0.01, 0.01, 0, 0, 0, 0, 0, 0.01},
+                                         true,
+                                         10},
+                             TakeOutCase{"mechanism",
+                                         {1.0, 0.01, 0.01, 0.01, 0.01, 0.01, 0, 0, 0, 0, 0, 0.01},
+                                         false,
+                                         6}),
+                         [](const ::testing::TestParamInfo<TakeOutCase> &info) {
+                             std::string name = info.param.name;
+                             for (char &ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
