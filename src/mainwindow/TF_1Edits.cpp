@@ -143,12 +143,12 @@ void TF_1::eWKeyDown(int)
     ModelState &state = model_.State;
     FillViewState();
     if (!model_.Store.FrameMode) {
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
         return;
     }
     state.FrameResultsValid = false;
     model_.Store.RevertModel();
-    model_.Beam.Recalculate();
+    ShowRunOutcome(model_.Beam.Recalculate());
     BT_ListClick();
 }
 
@@ -234,7 +234,7 @@ void TF_1::e_01Exit()
     FillViewState();
     if (!store.FrameMode) {
         DrawBeamScheme(1.0);
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
         model_.MarkModified();
         return;
     }
@@ -244,7 +244,7 @@ void TF_1::e_01Exit()
     const int item = BT_List->currentRow();
     if (item > 0 && item - 1 < store.MemberCount())
         store.MemberViewRecords(item - 1) = model_.Files.BuildMemberViewRecord(item - 1);
-    if (state.FrameResultsValid) model_.Beam.Recalculate();
+    if (state.FrameResultsValid) ShowRunOutcome(model_.Beam.Recalculate());
     if (state.MemberEditMode) {
         DrawBeamScheme(1.0);
         // Drawn as results, without telling later runs that the member is calculated.
@@ -263,7 +263,7 @@ void TF_1::e_04Exit()
 {
     FillViewState();
     if (model_.Store.FrameMode) {
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
         model_.Store.ViewRecordStored = false;
         return;
     }
@@ -313,7 +313,7 @@ void TF_1::cbRClick()
     FillViewState();
     if (!store.FrameMode) {
         DrawBeamScheme(1.0);
-        if (eW->isEnabled()) model_.Beam.Recalculate();
+        if (eW->isEnabled()) ShowRunOutcome(model_.Beam.Recalculate());
         return;
     }
     store.ViewRecordStored = false;
@@ -325,7 +325,7 @@ void TF_1::cbRClick()
 void TF_1::rG_RClick()
 {
     FillViewState();
-    model_.Beam.Recalculate();
+    ShowRunOutcome(model_.Beam.Recalculate());
 }
 
 void TF_1::cb_CKClick()
@@ -336,7 +336,7 @@ void TF_1::cb_CKClick()
         RefreshFrameView(true, 0);
     } else {
         model_.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
     }
     model_.MarkModified();
 }
@@ -431,7 +431,7 @@ void TF_1::ApplySettings(const SettingsDialogValues &values)
     }
     ApplyLanguage(state.LanguageIndex);
     FillViewState();
-    model_.Beam.Recalculate();
+    ShowRunOutcome(model_.Beam.Recalculate());
 }
 
 // --- Model table editor
@@ -454,7 +454,7 @@ void TF_1::sB_3Click()
         gB_0->setEnabled(false);
     } else {
         FillViewState();
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
     }
     repaint();
 }

@@ -17,23 +17,24 @@
 
 bool TF_1::RefreshFrameView(bool Rebuild, int ItemIndex)
 {
-    ModelState &state = model_.State;
-    if (Rebuild) model_.Store.RevertModel();
-    state.FrameResultsValid = false;
-    model_.Joints.CandidateSearchRan = false;
-    state.JointsCollected = false;
-    state.RecalculationBlocked = false;
-    state.FrameCalculationAllowed = true;
-    SetMemberColours(true);
-    if (!Rebuild) return false;
+    if (!Rebuild) {
+        model_.State.MarkFrameResultsStale();
+        model_.Joints.CandidateSearchRan = false;
+        SetMemberColours(true);
+        return false;
+    }
+    const RunOutcome outcome = session_.RecalculateFrame(ReadViewState());
+    ShowRunOutcome(outcome);
+    ShowCalculatedFrame(ItemIndex);
+    return outcome.Done;
+}
 
-    FillViewState();
-    const bool calculated = model_.Frame.CalculateFrame();
+void TF_1::ShowCalculatedFrame(int ItemIndex)
+{
     RefreshJointCandidates();
     RestoreListChecks();
     BT_List->setCurrentRow(ItemIndex);
     BT_ListClick();
-    return calculated;
 }
 
 void TF_1::RestoreListChecks()
@@ -121,7 +122,7 @@ void TF_1::BT_ListClick()
     };
     try {
         if (state.Calculated)
-            model_.Beam.Recalculate();
+            ShowRunOutcome(model_.Beam.Recalculate());
         else
             RedrawAllMembers();
     } catch (...) {

@@ -190,7 +190,7 @@ void TF_1::ShowOpenedProject(const QString &fileName, const ProjectLoadResult &r
     if (model_.Store.FrameMode)
         RefreshFrameView(true, 0);
     else
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
     eW->setEnabled(true);
     if (eW->isVisible()) eW->setFocus();
 }

@@ -253,7 +253,7 @@ void TF_1::AppendSection()
     }
     if (state.CurrentFileName.isEmpty()) state.NewProject = true;
     FillViewState();
-    model_.Beam.CalculateBeam(true, true);
+    ShowRunOutcome(model_.Beam.CalculateBeam(true, true));
     DrawBeamScheme(1.0);
     DrawResults(false, 0.0);
 }
@@ -293,7 +293,7 @@ void TF_1::sb_ZClick()
             return;
         }
         DrawBeamScheme(1.0);
-        model_.Beam.CalculateBeam(true, true);
+        ShowRunOutcome(model_.Beam.CalculateBeam(true, true));
         DrawResults(false, 0.0);
         return;
     }

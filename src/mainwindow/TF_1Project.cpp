@@ -3,10 +3,8 @@
 // the project is calculated, and the outcome tells a batch run how to end.
 #include "TF_1.h"
 
-#include "ControlCharacters.h"
 #include "Model.h"
 #include "NumberParse.h"
-#include "RefusalTexts.h"
 #include "TDEingabe.h"
 
 #include <QCheckBox>
@@ -14,35 +12,35 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <exception>
 
-ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
+RunOutcome TF_1::OpenAndCalculateProject(const QString &fileName)
 {
-    model_.Store.CurrentMember = 0;
-    FillViewState();
-    model_.Store.ResetModel(true);
     listCheckStates_.clear();
-    const ProjectLoadResult read =
-        model_.Files.LoadProject(fileName, LoadScope::WholeProject, FileFrequency::Apply);
-    if (!read.Read) {
-        // The message's caption names the file.
-        const QString why =
-            read.Error ? read.Error->Detail() : QStringLiteral("the file cannot be read");
-        return {false, why, false};
-    }
-
-    bool calculated = false;
-    QString failure;
-    try {
-        ShowReadProject(read.View);
-        calculated = CalculateOpenedProject();
-    } catch (const std::exception &error) {
-        failure = EscapeControlCharacters(QString::fromUtf8(error.what()));
-    }
-    return RunOutcome(calculated, failure);
+    return session_.OpenAndCalculate(fileName, ReadViewState(), *this);
 }
 
-void TF_1::ShowReadProject(const ViewState &view, bool wholeProject)
+ViewState TF_1::ShowRead(const ViewState &read)
+{
+    // The session builds and draws the single beam.
+    ShowReadProject(read, true, false);
+    return ReadViewState();
+}
+
+bool TF_1::ShowRun(const RunOutcome &run)
+{
+    const bool shown = ShowRunOutcome(run);
+    if (model_.Store.FrameMode) ShowCalculatedFrame(0);
+    return shown;
+}
+
+bool TF_1::ShowRunOutcome(const RunOutcome &run)
+{
+    if (run.Done || run.Told || run.Message.isEmpty() || run.Caption.isEmpty()) return false;
+    Ask(run.Message, run.Caption, PromptButtons::Ok);
+    return true;
+}
+
+void TF_1::ShowReadProject(const ViewState &view, bool wholeProject, bool buildBeam)
 {
     ModelStore &store = model_.Store;
     projectReadOnce_ = true;
@@ -80,50 +78,9 @@ void TF_1::ShowReadProject(const ViewState &view, bool wholeProject)
     }
     p_XYZ->hide();
     p_Edit->setEnabled(true);
+    if (!buildBeam) return;
     FillViewState();
     model_.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
-}
-
-bool TF_1::CalculateOpenedProject()
-{
-    // Only what the calculation asks counts as its reason for giving up.
-    lastAskedText_.clear();
-    FillViewState();
-    if (model_.Store.FrameMode) return RefreshFrameView(true, 0);
-    return model_.Beam.Recalculate();
-}
-
-ProjectRunResult TF_1::RunOutcome(bool calculated, const QString &failure) const
-{
-    const ModelState &state = model_.State;
-    ProjectRunResult result;
-    if (state.RunMode == RunBatch) {
-        // The file beside this project, complete: nothing less counts.
-        const ResultTextFile &file = model_.ResultFile;
-        result.Ok = file.Written() &&
-                    file.WrittenFileName() == ResultTextFile::ResultFileName(state.CurrentFileName);
-    } else {
-        result.Ok = calculated && failure.isEmpty();
-    }
-    if (result.Ok) return result;
-
-    const QString &frameError = model_.Frame.LastError();
-    if (model_.Store.FrameMode && !frameError.isEmpty()) {
-        result.Message = frameError;
-        result.Shown = frameError == lastAskedText_;
-    } else if (!failure.isEmpty()) {
-        result.Message = failure;
-    } else if (!lastAskedText_.isEmpty()) {
-        result.Message = lastAskedText_;
-        result.Shown = true;
-    } else if (!calculated && !model_.Store.FrameMode && model_.LastElement <= 0) {
-        // The one run that ends without a word: a beam without elements.
-        result.Message = NoElementText(model_.State.LanguageIndex, model_.Store.CurrentMember);
-    } else {
-        result.Message = calculated ? QStringLiteral("no result file written")
-                                    : QStringLiteral("the project could not be calculated");
-    }
-    return result;
 }
 
 void TF_1::ShowComments(const QStringList &lines)

@@ -18,6 +18,31 @@ enum RunModes : int {
 
 struct ModelState
 {
+    // A run in this mode starts; a run that writes the result file creates it
+    // anew at its first write.
+    void StartRun(int mode)
+    {
+        RunMode = mode;
+        ResultFileState = 0;
+    }
+    // A run that writes the result file beside this project.
+    void StartResultFileRun(int mode, const QString &projectFile)
+    {
+        StartRun(mode);
+        CurrentFileName = projectFile;
+    }
+    // Back to the window's own runs, nothing pending for the result file.
+    void EndResultFileRun() { StartRun(RunInteractive); }
+    // The frame changed or goes back to its master copy: its results and
+    // collected joints no longer hold, and the next calculation may run.
+    void MarkFrameResultsStale()
+    {
+        FrameResultsValid = false;
+        JointsCollected = false;
+        RecalculationBlocked = false;
+        FrameCalculationAllowed = true;
+    }
+
     int RunMode = RunInteractive;
     int ResultFileState = 0; // 0 the next result file write creates, 1 appends
 

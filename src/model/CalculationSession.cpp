@@ -1,0 +1,121 @@
+#include "CalculationSession.h"
+
+#include "ControlCharacters.h"
+#include "Model.h"
+#include "RefusalTexts.h"
+
+#include <exception>
+
+RunOutcome CalculationSession::CalculateToResultFile(const QString &fileName)
+{
+    m_.State.StartResultFileRun(RunBatch, fileName);
+    SessionSteps quiet;
+    return OpenAndCalculate(fileName, ViewState{}, quiet);
+}
+
+RunOutcome CalculationSession::OpenAndCalculate(const QString &fileName, const ViewState &before,
+                                                SessionSteps &steps)
+{
+    Model &m = m_;
+    m.View = before;
+    m.Store.CurrentMember = 0;
+    m.Store.ResetModel(true);
+    const ProjectLoadResult read =
+        m.Files.LoadProject(fileName, LoadScope::WholeProject, FileFrequency::Apply);
+    if (!read.Read) {
+        // The caption names the file.
+        RunOutcome refused = RunOutcome::Refused(
+            read.Error ? read.Error->Detail() : QStringLiteral("the file cannot be read"), {});
+        refused.File = fileName;
+        return refused;
+    }
+
+    RunOutcome run;
+    bool shown = false;
+    try {
+        const ViewState view = steps.ShowRead(read.View);
+        if (!m.Store.FrameMode) {
+            // The single beam is drawn as it was read before it is calculated.
+            m.View = view;
+            m.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::DrawScheme);
+        }
+        run = Calculate(view);
+        shown = steps.ShowRun(run);
+    } catch (const std::exception &error) {
+        RunOutcome failed =
+            RunOutcome::Refused(EscapeControlCharacters(QString::fromUtf8(error.what())), {});
+        failed.File = fileName;
+        return failed;
+    }
+    return OpenedOutcome(run, shown, fileName);
+}
+
+RunOutcome CalculationSession::OpenedOutcome(RunOutcome run, bool shown,
+                                             const QString &fileName) const
+{
+    const Model &m = m_;
+    const ModelState &state = m.State;
+    bool done = run.Done;
+    if (state.RunMode == RunBatch) {
+        // The file beside this project, complete: nothing less counts.
+        const ResultTextFile &file = m.ResultFile;
+        done = file.Written() &&
+               file.WrittenFileName() == ResultTextFile::ResultFileName(state.CurrentFileName);
+    }
+    if (done) return RunOutcome::Success();
+
+    RunOutcome outcome = run;
+    outcome.Done = false;
+    outcome.File = fileName;
+    // A general message the user read leaves the error behind it to be told.
+    outcome.Told = run.Told || (shown && run.Detail.isEmpty());
+    if (!outcome.Message.isEmpty()) return outcome;
+    outcome.Told = false;
+    outcome.Caption.clear();
+    if (!run.Done && !m.Store.FrameMode && m.LastElement <= 0) {
+        // The one run that ends without a word: a beam without elements.
+        outcome.Message = NoElementText(state.LanguageIndex, m.Store.CurrentMember);
+    } else {
+        outcome.Message = run.Done ? QStringLiteral("no result file written")
+                                   : QStringLiteral("the project could not be calculated");
+    }
+    return outcome;
+}
+
+RunOutcome CalculationSession::CalculateOpenToResultFile(const ViewState &view)
+{
+    Model &m = m_;
+    if (m.Store.FrameMode) {
+        m.State.StartRun(RunFrameFile);
+        return RecalculateFrame(view);
+    }
+    m.State.StartRun(RunBeamFile);
+    m.State.Calculated = false;
+    m.View = view;
+    return m.Beam.CalculateBeam(true, true);
+}
+
+RunOutcome CalculationSession::Calculate(const ViewState &view)
+{
+    if (m_.Store.FrameMode) return RecalculateFrame(view);
+    m_.View = view;
+    return m_.Beam.Recalculate();
+}
+
+RunOutcome CalculationSession::RecalculateFrame(const ViewState &view)
+{
+    Model &m = m_;
+    m.Store.RevertModel();
+    m.State.MarkFrameResultsStale();
+    // The candidates are searched anew after the calculation.
+    m.Joints.CandidateSearchRan = false;
+    m.Host().setMemberColours(true);
+    m.View = view;
+    return m.Frame.CalculateFrame();
+}
+
+std::vector<QPoint> CalculationSession::RefreshJointCandidates(const ViewState &view)
+{
+    m_.View = view;
+    return m_.Joints.RefreshJointCandidates();
+}
