@@ -255,7 +255,7 @@ TEST_F(BeamRunTest, FrequencyStepsSolveAgain)
     const auto step = [this](bool increase) {
         const BeamRun::FrequencyStep frequency =
             increase ? model.Beam.IncreasedFrequency() : model.Beam.DecreasedFrequency();
-        if (!frequency.Text) return false;
+        if (!frequency.Text) return ShownAsWindow(host, frequency.Refusal).Done;
         model.View.eW = *frequency.Text;
         return model.Beam.CalculateAtNewFrequency().Done;
     };

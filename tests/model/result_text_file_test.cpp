@@ -349,9 +349,9 @@ TEST_F(ResultTextFileTest, NeverReplacesItsProject)
         model.State.CurrentFileName = name;
         model.State.RunMode = RunBeamFile;
         model.Builder.BuildBeamModel(LoadPass::Harmonic, AfterBuild::KeepScheme);
-        EXPECT_FALSE(model.Beam.Recalculate());
-        ASSERT_EQ(host.Messages.size(), 1u);
-        EXPECT_TRUE(host.Messages[0].Text.contains("would replace the project file"));
+        const RunOutcome run = model.Beam.Recalculate();
+        EXPECT_FALSE(run.Done);
+        EXPECT_TRUE(run.Message.contains("would replace the project file"));
         EXPECT_THROW(model.ResultFile.WriteResultTextFile(0), ResultFileError);
         EXPECT_FALSE(model.ResultFile.Written());
         EXPECT_EQ(ReadFileBytes(name), project);

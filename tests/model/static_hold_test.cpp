@@ -167,9 +167,9 @@ TEST_F(FrameHold, AFrameWithoutDensityRestsOnItsSupportsAtAFrequency)
 {
     TwoMembers(false, true);
     model.View.eW = QStringLiteral("50");
-    EXPECT_FALSE(model.Frame.CalculateFrame());
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text, MechanismText(2, 1, 1));
+    const RunOutcome run = model.Frame.CalculateFrame();
+    EXPECT_FALSE(run.Done);
+    EXPECT_EQ(run.Message, MechanismText(2, 1, 1));
     EXPECT_FALSE(QFile::exists(ResultFile()));
     EXPECT_EQ(model.Solver.FreeEndCompliance, BeamSolver::DefaultFreeEndCompliance);
     EXPECT_EQ(model.Solver.FreeEndTurnCompliance, BeamSolver::DefaultFreeEndCompliance);
@@ -221,9 +221,9 @@ TEST_F(FrameHold, AFrameNeverReplacesItsProject)
     const QString project = folder.filePath(QStringLiteral("frame.kztr.txt"));
     WriteFileBytes(project, "the frame\n");
     model.State.CurrentFileName = project;
-    EXPECT_FALSE(model.Frame.CalculateFrame());
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text, OverwritesProjectText(2, project));
+    const RunOutcome run = model.Frame.CalculateFrame();
+    EXPECT_FALSE(run.Done);
+    EXPECT_EQ(run.Message, OverwritesProjectText(2, project));
     EXPECT_EQ(host.ProgressSteps, 0);
     EXPECT_EQ(ReadFileBytes(project), "the frame\n");
 }
