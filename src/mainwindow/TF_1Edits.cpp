@@ -146,7 +146,7 @@ void TF_1::eWKeyDown(int)
         ShowRunOutcome(model_.Beam.Recalculate());
         return;
     }
-    state.FrameResultsValid = false;
+    state.DropFrameResults();
     model_.Store.RevertModel();
     ShowRunOutcome(model_.Beam.Recalculate());
     BT_ListClick();
@@ -309,7 +309,7 @@ void TF_1::cbRClick()
     if (store.FrameMode && !state.MemberEditMode) return;
     model_.MarkModified();
     store.RingFlags(member) = cbR->isChecked() ? 1 : 0;
-    state.Calculated = false;
+    state.MarkBuildChanged();
     FillViewState();
     if (!store.FrameMode) {
         DrawBeamScheme(1.0);

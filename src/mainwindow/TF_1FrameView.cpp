@@ -88,7 +88,7 @@ void TF_1::BT_ListClick()
         return;
     }
 
-    state.MemberEditMode = false;
+    state.LeaveMemberEditMode();
     // Every member is drawn over the others until the click has been handled.
     const ScopedValue redrawing(state.RedrawingAllMembers, true);
     const ScopedValue drawingFrameMember(schemeView_.DrawingFrameMember, true);
@@ -142,13 +142,13 @@ void TF_1::ExitMemberEditMode()
     if (!store.ViewRecordStored && member >= 0 && member < store.MemberCount())
         store.MemberViewRecords(member) = model_.Files.BuildMemberViewRecord(member);
     gB_0->setEnabled(true);
-    state.MemberEditMode = false;
+    state.LeaveMemberEditMode();
     eventLock_ = false;
     ApplyViewRecord(-1, false);
     eventLock_ = true;
     RoundTripFrameFile(QStringLiteral("f_N.kztr"), BT_List->currentRow());
-    state.Calculated = false;
-    state.MemberEditMode = false;
+    state.MarkBuildChanged();
+    state.LeaveMemberEditMode();
     BT_ListClick();
 }
 

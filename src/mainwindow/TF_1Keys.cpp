@@ -118,7 +118,7 @@ void TF_1::FormKeyUp(int Key, Qt::KeyboardModifiers)
 {
     if (Key != WindowKey::Plus && Key != WindowKey::Minus) return;
     schemeView_.DrawnMembers = 0;
-    model_.State.FrequencyStepping = true;
+    model_.State.AllowFrequencySteps();
 }
 
 // F11: the project calculated again, writing its result text file beside

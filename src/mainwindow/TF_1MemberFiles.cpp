@@ -155,8 +155,7 @@ void TF_1::sb_OClick()
     if (!AskSaveChanges()) return;
     const QString fileName = fileDialogs_->ChooseFileToOpen(*this, Open_KZT);
     if (fileName.isEmpty()) {
-        state.NewProject = RememberedNewProject();
-        state.Modified = RememberedModified();
+        state.RestoreDocumentFlags(RememberedNewProject(), RememberedModified());
         return;
     }
     RememberChosenFile(Open_KZT, fileName);

@@ -50,8 +50,7 @@ void TF_1::ShowReadProject(const ViewState &view, bool wholeProject, bool buildB
     if (wholeProject)
         for (size_t i = 1; i < ResultCheckBoxes.size(); ++i)
             ResultCheckBoxes[i]->setText(ResultCheckBoxes[i]->toolTip());
-    model_.State.GeometryChangeCode = 0;
-    model_.State.GeometryChangeMember = 0;
+    model_.State.ClearGeometryChange();
     FillMemberList();
     // The controls as the read left them, and the model reads them back.
     ApplyViewState(view);
