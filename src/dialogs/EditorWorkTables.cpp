@@ -4,9 +4,9 @@
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "SectionPanelRules.h"
+#include "TextFileLines.h"
 #include "TextRecords.h"
 
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -157,13 +157,8 @@ QStringList EditorWorkTables::WriteProfileReferenceFiles(const QString &folder) 
     QStringList failed;
     for (size_t q = 0; q < ProfileRecordLists.size(); ++q) {
         const QString path = folder + QStringLiteral("/PoP_Test_%1.kztp").arg(q);
-        QSaveFile file(path);
-        bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
-        for (const QString &piece : ProfileRecordLists[q]) {
-            if (!written) break;
-            written = file.write((piece + u'\n').toUtf8()) >= 0;
-        }
-        if (!written || !file.commit()) failed.append(path);
+        // Complete or not at all: a full disk leaves no empty profile behind.
+        if (WriteTextFileLines(path, ProfileRecordLists[q])) failed.append(path);
     }
     return failed;
 }

@@ -177,7 +177,7 @@ void FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
             return FreeEndPass{NetFreeEndForces(), share};
         };
         outcome = ::TakeOutFreeEndShare(freeEndLoads_, {NetFreeEndForces(), first.Share()},
-                                        first.AppliedForce, first.MomentScale(), MostFreeEndPasses,
+                                        first.ForceScale(), first.MomentScale(), MostFreeEndPasses,
                                         solve);
     }
     if (!(outcome.Share <= FreeEndShareLimit)) {

@@ -59,7 +59,12 @@ void FrameRun::RefuseMechanism(const std::vector<NodeMotions> &loose, double ome
 void FrameRun::RefuseMechanismOf(const std::vector<NodeMotions> &normal,
                                  const std::vector<NodeMotions> &loose) const
 {
-    if (const auto mechanism = FindMechanism(normal, loose))
+    // Where every node stands on a support or a joint, the two solves differ
+    // by the rounding of the forces alone: the floor follows the largest.
+    MotionFloor floor;
+    for (const std::vector<TXYF> &row : m_.Results.MemberResultSnapshots)
+        floor = LargerFloor(floor, SnapshotMotionFloor(row));
+    if (const auto mechanism = FindMechanism(normal, loose, floor))
         throw CalculationRefused(
             MechanismText(m_.State.LanguageIndex, mechanism->Member, mechanism->Component));
 }

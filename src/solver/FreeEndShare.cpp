@@ -12,8 +12,9 @@ constexpr double NoFall = 1e-3;
 
 double Ratio(double carried, double applied)
 {
-    if (!(carried > 0)) return 0.0;
-    return applied > 0 ? carried / applied : HUGE_VAL;
+    // Without loads the springs have nothing of the structure's to carry.
+    if (!(carried > 0) || !(applied > 0)) return 0.0;
+    return carried / applied;
 }
 
 std::pair<double, double> RealMagnitudes(const std::array<double, 6> &values)
@@ -92,7 +93,14 @@ FreeEndSet Extrapolated(const FreeEndSet &loads, const FreeEndSet &net,
 
 double FreeEndShare::Share() const
 {
-    return std::max(Ratio(SpringForce, AppliedForce), Ratio(SpringMoment, MomentScale()));
+    return std::max(Ratio(SpringForce, ForceScale()), Ratio(SpringMoment, MomentScale()));
+}
+
+double FreeEndShare::ForceScale() const
+{
+    // A frame loaded by moments alone still has forces at its supports: the
+    // moments over the span they act across.
+    return Span > 0 ? AppliedForce + AppliedMoment / Span : AppliedForce;
 }
 
 void FreeEndShare::AddApplied(const ElementRecords &records, int last)

@@ -36,9 +36,10 @@ struct FreeEndShare
     double AppliedMoment = 0.0; // N*m: the applied moments
     double Span = 0.0;          // m: over which a lost force changes the moments
 
-    // The larger of SpringForce / AppliedForce and SpringMoment /
-    // (AppliedMoment + Span * AppliedForce); 0 when nothing is carried.
+    // The larger of SpringForce / ForceScale() and SpringMoment /
+    // MomentScale(); 0 when nothing is carried or nothing applied.
     double Share() const;
+    double ForceScale() const;
     double MomentScale() const { return AppliedMoment + Span * AppliedForce; }
     // The loads of the records 0 .. last that are no joint nodes (a joint
     // node's loads are the actions of its joints); Span grows to the

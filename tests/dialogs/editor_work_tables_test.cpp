@@ -7,6 +7,7 @@
 #include "ModelStore.h"
 #include "QtPrinters.h"
 #include "SectionPanelRules.h"
+#include "SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -259,6 +260,20 @@ TEST(EditorWorkTables, ProfileReferenceFilesGoToTheFolderGiven)
     // A folder that cannot take them: the files are named, nothing throws.
     const QStringList failed = work.WriteProfileReferenceFiles(folder.path() + "/missing/deeper");
     EXPECT_EQ(failed.size(), 2);
+}
+
+// On a full disk the profiles are named as not written, and none is left
+// behind empty or cut short.
+TEST(EditorWorkTables, ProfileReferenceFilesOnAFullDisk)
+{
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "a small file system of its own needs root";
+    EditorWorkTables work;
+    work.ProfileRecordLists = {QStringList(200, QStringLiteral("a profile line;"))};
+    ASSERT_TRUE(disk.Fill());
+    EXPECT_EQ(work.WriteProfileReferenceFiles(disk.Path()),
+              QStringList{disk.FilePath(QStringLiteral("PoP_Test_0.kztp"))});
+    EXPECT_FALSE(QFile::exists(disk.FilePath(QStringLiteral("PoP_Test_0.kztp"))));
 }
 
 TEST(EditorWorkTables, ProfilesOfTheMembersSectionsOnly)

@@ -122,13 +122,20 @@ TEST(FreeEndShareMeasure, ForcesAndMomentsAgainstTheLoads)
     carried[1][5] = TComplex{0.0L, 4.75e-4L};
     share.AddCarried({carried});
     EXPECT_DOUBLE_EQ(share.SpringForce, 5e-5);
-    // 5e-5 / 50 = 1e-6; 4.75e-4 / (100 + 7.5 * 50) = 1e-6.
+    // Forces against 50 + 100 / 7.5 N (the moments over the span count as
+    // forces at the supports): 7.9e-7; moments against 100 + 7.5 * 50 N*m:
+    // 4.75e-4 / 475 = 1e-6, the larger.
+    EXPECT_DOUBLE_EQ(share.ForceScale(), 50.0 + 100.0 / 7.5);
     EXPECT_NEAR(share.Share(), 1e-6, 1e-15);
     share.SpringMoment *= 2;
     EXPECT_NEAR(share.Share(), 2e-6, 1e-15);
 
+    // Moments alone load it: a spring's force still counts against them, and
+    // with no load at all nothing the springs carry is the structure's.
+    const FreeEndShare momentsOnly{5e-5, 0.0, 0.0, 100.0, 2.0};
+    EXPECT_NEAR(momentsOnly.Share(), 1e-6, 1e-15);
     const FreeEndShare unloaded{1e-9, 0.0, 0.0, 0.0, 1.0};
-    EXPECT_TRUE(std::isinf(unloaded.Share()));
+    EXPECT_EQ(unloaded.Share(), 0.0);
 }
 
 namespace {
