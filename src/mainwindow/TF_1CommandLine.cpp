@@ -110,6 +110,5 @@ void TF_1::sb_BClick()
         BT_ListClick();
         return;
     }
-    FillViewState();
-    ShowRunOutcome(model_.Beam.Recalculate());
+    ShowRunOutcome(session_.Recalculate(ReadViewState()));
 }

@@ -324,8 +324,7 @@ void TF_1::cbRClick()
 
 void TF_1::rG_RClick()
 {
-    FillViewState();
-    ShowRunOutcome(model_.Beam.Recalculate());
+    ShowRunOutcome(session_.Recalculate(ReadViewState()));
 }
 
 void TF_1::cb_CKClick()
@@ -430,8 +429,7 @@ void TF_1::ApplySettings(const SettingsDialogValues &values)
         StoreExistingSettings(settings, applied.Settings, state.LanguageIndex);
     }
     ApplyLanguage(state.LanguageIndex);
-    FillViewState();
-    ShowRunOutcome(model_.Beam.Recalculate());
+    ShowRunOutcome(session_.Recalculate(ReadViewState()));
 }
 
 // --- Model table editor
@@ -453,8 +451,7 @@ void TF_1::sB_3Click()
             ResultCheckBoxes[i]->setText(ResultCheckBoxes[i]->toolTip());
         gB_0->setEnabled(false);
     } else {
-        FillViewState();
-        ShowRunOutcome(model_.Beam.Recalculate());
+        ShowRunOutcome(session_.Recalculate(ReadViewState()));
     }
     repaint();
 }

@@ -266,7 +266,6 @@ void TF_1::StepFrequency(QWidget *Sender, int sign)
         return;
     }
     eW->setText(*step.Text);
-    FillViewState();
-    ShowRunOutcome(model_.Beam.CalculateAtNewFrequency());
+    ShowRunOutcome(session_.CalculateAtNewFrequency(ReadViewState()));
     if (model_.Store.FrameMode) BT_ListClick();
 }

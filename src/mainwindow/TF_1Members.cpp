@@ -250,8 +250,7 @@ void TF_1::AppendSection()
         return;
     }
     state.MarkNewIfUnnamed();
-    FillViewState();
-    ShowRunOutcome(model_.Beam.CalculateBeam(true, true));
+    ShowRunOutcome(session_.CalculateBuiltBeam(ReadViewState()));
     DrawBeamScheme(1.0);
     DrawResults(false, 0.0);
 }

@@ -102,6 +102,24 @@ RunOutcome CalculationSession::Calculate(const ViewState &view)
     return m_.Beam.Recalculate();
 }
 
+RunOutcome CalculationSession::Recalculate(const ViewState &view)
+{
+    m_.View = view;
+    return m_.Beam.Recalculate();
+}
+
+RunOutcome CalculationSession::CalculateBuiltBeam(const ViewState &view)
+{
+    m_.View = view;
+    return m_.Beam.CalculateBeam(true, true);
+}
+
+RunOutcome CalculationSession::CalculateAtNewFrequency(const ViewState &view)
+{
+    m_.View = view;
+    return m_.Beam.CalculateAtNewFrequency();
+}
+
 RunOutcome CalculationSession::RecalculateFrame(const ViewState &view)
 {
     Model &m = m_;

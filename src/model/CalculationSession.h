@@ -58,6 +58,13 @@ public:
     // The open project calculated with the view: a frame from its master
     // copy, a single beam (built already) with the results it holds reused.
     RunOutcome Calculate(const ViewState &view);
+    // The window's calculations with its controls' view: again, reusing
+    // what still holds (a frame only redrawn while its results are valid);
+    // the single beam as built, reusing its results; at the new frequency
+    // of the view (a frame from its master copy).
+    RunOutcome Recalculate(const ViewState &view);
+    RunOutcome CalculateBuiltBeam(const ViewState &view);
+    RunOutcome CalculateAtNewFrequency(const ViewState &view);
     // A frame calculated anew from its master copy.
     RunOutcome RecalculateFrame(const ViewState &view);
     // The frame's joint candidates found anew; where their marks go on the
