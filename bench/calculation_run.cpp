@@ -1,6 +1,6 @@
 // The whole calculation in process through the calculation session, as the
-// batch mode runs it: read the project, calculate, write the result file; and the result file alone. Each
-// case runs in a process of its own, so that its peak memory is its own.
+// batch mode runs it: read the project, calculate, write the result file; and the result file
+// alone. Each case runs in a process of its own, so that its peak memory is its own.
 //
 //   calculation_run [--repeat N] [--program PATH] [CASE...]
 //       runs every case (or the ones named) N times (default 5) and prints

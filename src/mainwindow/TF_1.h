@@ -4,8 +4,8 @@
 // through its MainWindowHost.
 #pragma once
 
-#include "Canvas.h"
 #include "CalculationSession.h"
+#include "Canvas.h"
 #include "CommandLine.h"
 #include "EditedSections.h"
 #include "EntryFilter.h"

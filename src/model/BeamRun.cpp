@@ -79,7 +79,8 @@ bool BeamRun::RefuseFrequency(const QString &text)
 bool BeamRun::RefuseRun(const QString &message)
 {
     Model &m = m_;
-    refusal_ = RunOutcome::Refused(message, LanguageText(m.State.LanguageIndex, TextId::PleaseCheck));
+    refusal_ =
+        RunOutcome::Refused(message, LanguageText(m.State.LanguageIndex, TextId::PleaseCheck));
     refusal_->Member = m.Store.CurrentMember;
     return false;
 }

@@ -23,8 +23,8 @@
 
 #include "BeamSolver.h"
 #include "ElementRecord.h"
-#include "RunOutcome.h"
 #include "FreeEndShare.h"
+#include "RunOutcome.h"
 
 #include <QString>
 #include <array>

@@ -53,7 +53,8 @@ std::vector<GoldenCase> AllCases()
     const QDir data(QStringLiteral(STREVIK_TEST_DATA));
     for (const QString &group : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         AddFolder(cases, group, data.filePath(group));
-    AddFolder(cases, QStringLiteral("Examples"), QStringLiteral(STREVIK_TEST_DATA "/../../Examples"));
+    AddFolder(cases, QStringLiteral("Examples"),
+              QStringLiteral(STREVIK_TEST_DATA "/../../Examples"));
     for (const auto &model : benchmodels::AllBenchModels(true))
         cases.push_back({TestNameOf(QStringLiteral("bench"), model.Name), QStringLiteral("bench"),
                          model.Name, model.Project});

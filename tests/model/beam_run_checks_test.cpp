@@ -2,9 +2,9 @@
 // leaves behind when it does not calculate.
 #include "LanguageTexts.h"
 #include "Model.h"
-#include "OutcomeChecks.h"
 #include "ModelBuildError.h"
 #include "NumberFormatError.h"
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "RefusalTexts.h"
 #include "SectionText.h"

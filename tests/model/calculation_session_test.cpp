@@ -18,8 +18,8 @@ protected:
     QString Copy(const QString &group, const QString &name)
     {
         const QString path = dir.filePath(name);
-        WriteFileBytes(path, ReadFileBytes(QStringLiteral(STREVIK_TEST_DATA "/") + group + u'/' +
-                                           name));
+        WriteFileBytes(path,
+                       ReadFileBytes(QStringLiteral(STREVIK_TEST_DATA "/") + group + u'/' + name));
         return path;
     }
     void SetUp() override { model.SetHost(&host); }
@@ -41,9 +41,9 @@ TEST_F(CalculationSessionTest, ARefusalIsTheOutcomeAndShowsNothing)
         const char *name;
         bool captioned; // a run's refusal, shown under "Please check"
     };
-    for (const Case &c : {Case{"refused", "MembersApart.kztr", true},
-                          Case{"refused", "Frequency1e300.kzt", true},
-                          Case{"refused", "NulInALine.kzt", false}}) {
+    for (const Case &c :
+         {Case{"refused", "MembersApart.kztr", true}, Case{"refused", "Frequency1e300.kzt", true},
+          Case{"refused", "NulInALine.kzt", false}}) {
         SCOPED_TRACE(c.name);
         host.Messages.clear();
         const QString path = Copy(QLatin1String(c.group), QLatin1String(c.name));
@@ -71,7 +71,8 @@ TEST_F(CalculationSessionTest, TheRunReadsTheViewItIsGiven)
             return view;
         }
     } steps;
-    for (const QString &name : {QStringLiteral("Cantilever.kzt"), QStringLiteral("TwoStoreyFrame.kztr")}) {
+    for (const QString &name :
+         {QStringLiteral("Cantilever.kzt"), QStringLiteral("TwoStoreyFrame.kztr")}) {
         SCOPED_TRACE(name.toStdString());
         const QString path = dir.filePath(name);
         WriteFileBytes(path, ReadFileBytes(ExamplesFolder() + u'/' + name));

@@ -1,7 +1,7 @@
 // A frame calculation that fails or is refused stops, says why, gives the
 // user's model back and leaves the program running.
-#include "QtPrinters.h"
 #include "OutcomeChecks.h"
+#include "QtPrinters.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
 

@@ -1,8 +1,8 @@
 // Frames calculated through the model against structural mechanics: the
 // worked joint solution, a cantilever cut by a joint, a joint with a rotational
 // compliance, a joint at a section boundary and the sway of a portal frame.
-#include "QtPrinters.h"
 #include "OutcomeChecks.h"
+#include "QtPrinters.h"
 #include "support/FrameModels.h"
 
 #include <gtest/gtest.h>

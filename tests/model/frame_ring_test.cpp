@@ -1,7 +1,7 @@
 // A ring member in a frame: it is solved through an auxiliary closing member,
 // which the user's model never keeps.
-#include "QtPrinters.h"
 #include "OutcomeChecks.h"
+#include "QtPrinters.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
 

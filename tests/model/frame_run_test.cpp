@@ -1,7 +1,7 @@
 // The course of a frame calculation: what it shows on the way, when it only
 // redraws, a frame without joints, and the example frame.
-#include "QtPrinters.h"
 #include "OutcomeChecks.h"
+#include "QtPrinters.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
 

@@ -4,8 +4,8 @@
 // its member, section and record named. Checked by statics: the reactions
 // of the calculated beam balance the loads where they belong.
 #include "Model.h"
-#include "OutcomeChecks.h"
 #include "ModelBuildError.h"
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "SectionText.h"
 #include "support/FrameModels.h"

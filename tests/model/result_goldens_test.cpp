@@ -1,9 +1,9 @@
 // The result files of every project fixture, every example and every
 // benchmark model stay what they were, byte for byte: calculated through the
-// calculation session as the batch mode does it and compared with the golden copies in tests/goldens
-// (the first line, which names the file, holds the project's name there).
-// A project that writes no result file has a golden ".none" file instead.
-// Result files above 1 MB are kept as their SHA-256 digest and length.
+// calculation session as the batch mode does it and compared with the golden copies in
+// tests/goldens (the first line, which names the file, holds the project's name there). A project
+// that writes no result file has a golden ".none" file instead. Result files above 1 MB are kept as
+// their SHA-256 digest and length.
 //
 // STREVIK_WRITE_GOLDENS=<folder> writes the files instead of comparing: the
 // goldens are made from the code before a change that must not change them.
