@@ -434,6 +434,7 @@ private:
     // The session's steps: the read project shown, the calculated one.
     ViewState ShowRead(const ViewState &read) override;
     bool ShowRun(const RunOutcome &run) override;
+    void ShowCalculated() override;
     // What the window does after a project was read (wholeProject) or
     // members were appended; buildBeam draws a single beam's scheme.
     void ShowReadProject(const ViewState &view, bool wholeProject = true, bool buildBeam = true);

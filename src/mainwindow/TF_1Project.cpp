@@ -28,9 +28,12 @@ ViewState TF_1::ShowRead(const ViewState &read)
 
 bool TF_1::ShowRun(const RunOutcome &run)
 {
-    const bool shown = ShowRunOutcome(run);
+    return ShowRunOutcome(run);
+}
+
+void TF_1::ShowCalculated()
+{
     if (model_.Store.FrameMode) ShowCalculatedFrame(0);
-    return shown;
 }
 
 bool TF_1::ShowRunOutcome(const RunOutcome &run)

@@ -32,6 +32,7 @@ RunOutcome CalculationSession::OpenAndCalculate(const QString &fileName, const V
 
     RunOutcome run;
     bool shown = false;
+    QString failure;
     try {
         const ViewState view = steps.ShowRead(read.View);
         if (!m.Store.FrameMode) {
@@ -41,21 +42,19 @@ RunOutcome CalculationSession::OpenAndCalculate(const QString &fileName, const V
         }
         run = Calculate(view);
         shown = steps.ShowRun(run);
+        steps.ShowCalculated();
     } catch (const std::exception &error) {
-        RunOutcome failed =
-            RunOutcome::Refused(EscapeControlCharacters(QString::fromUtf8(error.what())), {});
-        failed.File = fileName;
-        return failed;
+        failure = EscapeControlCharacters(QString::fromUtf8(error.what()));
     }
-    return OpenedOutcome(run, shown, fileName);
+    return OpenedOutcome(run, shown, fileName, failure);
 }
 
-RunOutcome CalculationSession::OpenedOutcome(RunOutcome run, bool shown,
-                                             const QString &fileName) const
+RunOutcome CalculationSession::OpenedOutcome(const RunOutcome &run, bool shown,
+                                             const QString &fileName, const QString &failure) const
 {
     const Model &m = m_;
     const ModelState &state = m.State;
-    bool done = run.Done;
+    bool done = run.Done && failure.isEmpty();
     if (state.RunMode == RunBatch) {
         // The file beside this project, complete: nothing less counts.
         const ResultTextFile &file = m.ResultFile;
@@ -69,8 +68,21 @@ RunOutcome CalculationSession::OpenedOutcome(RunOutcome run, bool shown,
     outcome.File = fileName;
     // A general message the user read leaves the error behind it to be told.
     outcome.Told = run.Told || (shown && run.Detail.isEmpty());
-    if (!outcome.Message.isEmpty()) return outcome;
-    outcome.Told = false;
+    // A frame that gave up says why, whatever failed after it; a single
+    // beam's error says more than what its run said before.
+    const bool frameRefused = m.Store.FrameMode && !run.Done && !run.Message.isEmpty();
+    if (frameRefused) return outcome;
+    outcome.Told = outcome.Told && failure.isEmpty();
+    outcome.Detail.clear();
+    if (!failure.isEmpty()) {
+        outcome.Message = failure;
+        outcome.Caption.clear();
+        return outcome;
+    }
+    if (!run.Message.isEmpty()) {
+        outcome.Detail = run.Detail;
+        return outcome;
+    }
     outcome.Caption.clear();
     if (!run.Done && !m.Store.FrameMode && m.LastElement <= 0) {
         // The one run that ends without a word: a beam without elements.

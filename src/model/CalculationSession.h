@@ -33,6 +33,8 @@ public:
         (void)run;
         return false;
     }
+    // Then what was calculated is shown (the frame's list and candidates).
+    virtual void ShowCalculated() {}
 };
 
 class CalculationSession
@@ -72,7 +74,8 @@ public:
     std::vector<QPoint> RefreshJointCandidates(const ViewState &view);
 
 private:
-    RunOutcome OpenedOutcome(RunOutcome run, bool shown, const QString &fileName) const;
+    RunOutcome OpenedOutcome(const RunOutcome &run, bool shown, const QString &fileName,
+                             const QString &failure) const;
 
     Model &m_;
 };
