@@ -1,6 +1,6 @@
-// The whole calculation in process, as the batch mode does it: read the
-// project, calculate, write the result file; and the result file alone. Each
-// case runs in a process of its own, so that its peak memory is its own.
+// The whole calculation in process through the calculation session, as the
+// batch mode runs it: read the project, calculate, write the result file; and the result file
+// alone. Each case runs in a process of its own, so that its peak memory is its own.
 //
 //   calculation_run [--repeat N] [--program PATH] [CASE...]
 //       runs every case (or the ones named) N times (default 5) and prints
@@ -10,8 +10,8 @@
 //   calculation_run --models DIR   writes the benchmark models into DIR
 //
 // It reports figures and never judges them.
-#include "BatchCalculation.h"
 #include "BenchModels.h"
+#include "CalculationSession.h"
 #include "Model.h"
 
 #include <QDir>
@@ -86,7 +86,7 @@ int RunCase(const QString &name)
     const QString path = WriteModel(dir.path(), *model);
     Model m;
     const auto start = Clock::now();
-    bool written = CalculateAsBatch(m, path);
+    bool written = CalculationSession(m).CalculateToResultFile(path).Done;
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (resultFileOnly && written) {
         // The quickest of five writes: the file alone is short.

@@ -4,6 +4,7 @@
 // through its MainWindowHost.
 #pragma once
 
+#include "CalculationSession.h"
 #include "Canvas.h"
 #include "CommandLine.h"
 #include "EditedSections.h"
@@ -52,19 +53,7 @@ class QEvent;
 class QKeyEvent;
 struct ProjectLoadResult;
 
-// The outcome of opening and calculating the project named on the command line.
-struct ProjectRunResult
-{
-    // Read and calculated; in batch mode also its result text file written.
-    bool Ok = false;
-    // Why not: the read's error with file and line, or the calculation's reason.
-    QString Message;
-    // The message has been put in front of the user already (a refused
-    // check asks its own question).
-    bool Shown = false;
-};
-
-class TF_1 : public QWidget
+class TF_1 : public QWidget, private SessionSteps
 {
     Q_OBJECT
 
@@ -442,18 +431,27 @@ private:
     void TakeCommandLine();
     void EnterBatchLayout();
     // Opens the project and calculates it (in batch mode writing its result
-    // text file); the one step of the command line that the project files
-    // and runs provide.
-    ProjectRunResult OpenAndCalculateProject(const QString &fileName);
+    // text file) through the session, showing what was read and calculated.
+    RunOutcome OpenAndCalculateProject(const QString &fileName);
+    // The session's steps: the read project shown, the calculated one.
+    ViewState ShowRead(const ViewState &read) override;
+    bool ShowRun(const RunOutcome &run) override;
+    void ShowCalculated() override;
     // A frame just read that is too large for a calculation: the window
-    // says why and the project is not taken over, so nothing of it is built,
-    // drawn or numbered; true then, with the reason in sizeRefusal_.
+    // says why (not in batch mode, which says it as it ends) and takes
+    // nothing of it over; true when it was refused (by the open button) or
+    // shown (ShowRefusedRead).
     bool RefuseOversizedProject();
+    bool ShowRefusedRead(const RunOutcome &run) override;
     // What the window does after a project was read (wholeProject) or
-    // members were appended.
-    void ShowReadProject(const ViewState &view, bool wholeProject = true);
-    bool CalculateOpenedProject();
-    ProjectRunResult RunOutcome(bool calculated, const QString &failure) const;
+    // members were appended; buildBeam draws a single beam's scheme.
+    void ShowReadProject(const ViewState &view, bool wholeProject = true, bool buildBeam = true);
+    // A run's refusal in a message box under its caption; true when shown.
+    // A refusal without caption is for the caller to show.
+    bool ShowRunOutcome(const RunOutcome &run);
+    // The frame's joint candidates, list ticks and list item after it was
+    // calculated.
+    void ShowCalculatedFrame(int ItemIndex);
     void ShowComments(const QStringList &lines);
     void ShowMemberStart(int member);
     // Ticks of the member list: recorded once, put back after every refresh.
@@ -545,6 +543,7 @@ private:
     bool projectReadOnce_ = false;
 
     Model &model_;
+    CalculationSession session_{model_};
     ProfileExchange &profileExchange_;
     MainWindowHost host_{*this};
     StartupOptions options_;
@@ -580,9 +579,6 @@ private:
     bool rememberedNewProject_ = false;
     bool rememberedModified_ = false;
     QString captionSuffix_;
-    // The text of the last question asked, the reason a run gives up.
-    QString lastAskedText_;
-    QString sizeRefusal_;
     std::vector<bool> listCheckStates_;
 
     // How many handlers run inside each other (a calculation lets events

@@ -14,17 +14,14 @@ void TF_1::TakeCommandLine()
     if (!line.HasArguments) return;
     ModelState &state = model_.State;
     captionSuffix_.clear();
-    state.RunMode = RunInteractive;
-    state.ResultFileState = 0;
+    state.StartResultFileRun(line.IsBatch() ? RunBatch : RunInteractive, line.FileName);
     if (line.IsBatch()) {
         captionSuffix_ = line.CaptionSuffix;
-        state.RunMode = RunBatch;
         // Until the result file is written.
         exitCode_ = 1;
         EnterBatchLayout();
     }
 
-    state.CurrentFileName = line.FileName;
     if (line.FileName.isEmpty()) {
         if (line.IsBatch())
             FinishBatch(false, options_.Arguments.value(0),
@@ -35,17 +32,17 @@ void TF_1::TakeCommandLine()
     Open_KZT.InitialDir = line.WorkDir;
     Save_KZT.InitialDir = line.WorkDir;
 
-    ProjectRunResult result;
+    RunOutcome result;
     const bool ran = RunGuarded(host_, [&] { result = OpenAndCalculateProject(line.FileName); });
     setWindowTitle(line.CaptionFolder + QStringLiteral(" - ") + line.FileName + captionSuffix_);
 
     if (line.IsBatch()) {
         // An error has been written already by the guard.
-        FinishBatch(ran && result.Ok, line.FileName, ran ? result.Message : QString());
+        FinishBatch(ran && result.Done, line.FileName, ran ? result.Reason() : QString());
         return;
     }
-    if (!result.Ok && !result.Message.isEmpty() && !result.Shown)
-        Ask(result.Message, line.FileName, PromptButtons::Ok);
+    if (!result.Done && !result.Message.isEmpty() && !result.Told)
+        Ask(result.Reason(), line.FileName, PromptButtons::Ok);
 }
 
 void TF_1::FinishBatch(bool resultWritten, const QString &subject, const QString &message)
@@ -113,6 +110,5 @@ void TF_1::sb_BClick()
         BT_ListClick();
         return;
     }
-    FillViewState();
-    model_.Beam.Recalculate();
+    ShowRunOutcome(session_.Recalculate(ReadViewState()));
 }

@@ -113,7 +113,7 @@ void TF_1::DrawResults(bool Animate, double Phase)
     if (model_.Store.FrameMode) {
         // Frequency keys act again once every member of the frame is drawn.
         ++schemeView_.DrawnMembers;
-        if (schemeView_.DrawnMembers > BT_List->count() - 2) state.FrequencyStepping = true;
+        if (schemeView_.DrawnMembers > BT_List->count() - 2) state.AllowFrequencySteps();
     }
     if (!isEnabled()) SetFormEnabled(true);
     Im->update();

@@ -143,12 +143,12 @@ void TF_1::eWKeyDown(int)
     ModelState &state = model_.State;
     FillViewState();
     if (!model_.Store.FrameMode) {
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
         return;
     }
-    state.FrameResultsValid = false;
+    state.DropFrameResults();
     model_.Store.RevertModel();
-    model_.Beam.Recalculate();
+    ShowRunOutcome(model_.Beam.Recalculate());
     BT_ListClick();
 }
 
@@ -234,7 +234,7 @@ void TF_1::e_01Exit()
     FillViewState();
     if (!store.FrameMode) {
         DrawBeamScheme(1.0);
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
         model_.MarkModified();
         return;
     }
@@ -244,7 +244,7 @@ void TF_1::e_01Exit()
     const int item = BT_List->currentRow();
     if (item > 0 && item - 1 < store.MemberCount())
         store.MemberViewRecords(item - 1) = model_.Files.BuildMemberViewRecord(item - 1);
-    if (state.FrameResultsValid) model_.Beam.Recalculate();
+    if (state.FrameResultsValid) ShowRunOutcome(model_.Beam.Recalculate());
     if (state.MemberEditMode) {
         DrawBeamScheme(1.0);
         // Drawn as results, without telling later runs that the member is calculated.
@@ -263,7 +263,7 @@ void TF_1::e_04Exit()
 {
     FillViewState();
     if (model_.Store.FrameMode) {
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
         model_.Store.ViewRecordStored = false;
         return;
     }
@@ -309,11 +309,11 @@ void TF_1::cbRClick()
     if (store.FrameMode && !state.MemberEditMode) return;
     model_.MarkModified();
     store.RingFlags(member) = cbR->isChecked() ? 1 : 0;
-    state.Calculated = false;
+    state.MarkBuildChanged();
     FillViewState();
     if (!store.FrameMode) {
         DrawBeamScheme(1.0);
-        if (eW->isEnabled()) model_.Beam.Recalculate();
+        if (eW->isEnabled()) ShowRunOutcome(model_.Beam.Recalculate());
         return;
     }
     store.ViewRecordStored = false;
@@ -324,8 +324,7 @@ void TF_1::cbRClick()
 
 void TF_1::rG_RClick()
 {
-    FillViewState();
-    model_.Beam.Recalculate();
+    ShowRunOutcome(session_.Recalculate(ReadViewState()));
 }
 
 void TF_1::cb_CKClick()
@@ -336,7 +335,7 @@ void TF_1::cb_CKClick()
         RefreshFrameView(true, 0);
     } else {
         model_.Beam.BuildMember(model_.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
     }
     model_.MarkModified();
 }
@@ -430,8 +429,7 @@ void TF_1::ApplySettings(const SettingsDialogValues &values)
         StoreExistingSettings(settings, applied.Settings, state.LanguageIndex);
     }
     ApplyLanguage(state.LanguageIndex);
-    FillViewState();
-    model_.Beam.Recalculate();
+    ShowRunOutcome(session_.Recalculate(ReadViewState()));
 }
 
 // --- Model table editor
@@ -453,8 +451,7 @@ void TF_1::sB_3Click()
             ResultCheckBoxes[i]->setText(ResultCheckBoxes[i]->toolTip());
         gB_0->setEnabled(false);
     } else {
-        FillViewState();
-        model_.Beam.Recalculate();
+        ShowRunOutcome(session_.Recalculate(ReadViewState()));
     }
     repaint();
 }

@@ -17,23 +17,24 @@
 
 bool TF_1::RefreshFrameView(bool Rebuild, int ItemIndex)
 {
-    ModelState &state = model_.State;
-    if (Rebuild) model_.Store.RevertModel();
-    state.FrameResultsValid = false;
-    model_.Joints.CandidateSearchRan = false;
-    state.JointsCollected = false;
-    state.RecalculationBlocked = false;
-    state.FrameCalculationAllowed = true;
-    SetMemberColours(true);
-    if (!Rebuild) return false;
+    if (!Rebuild) {
+        model_.State.MarkFrameResultsStale();
+        model_.Joints.CandidateSearchRan = false;
+        SetMemberColours(true);
+        return false;
+    }
+    const RunOutcome outcome = session_.RecalculateFrame(ReadViewState());
+    ShowRunOutcome(outcome);
+    ShowCalculatedFrame(ItemIndex);
+    return outcome.Done;
+}
 
-    FillViewState();
-    const bool calculated = model_.Frame.CalculateFrame();
+void TF_1::ShowCalculatedFrame(int ItemIndex)
+{
     RefreshJointCandidates();
     RestoreListChecks();
     BT_List->setCurrentRow(ItemIndex);
     BT_ListClick();
-    return calculated;
 }
 
 void TF_1::RestoreListChecks()
@@ -87,7 +88,7 @@ void TF_1::BT_ListClick()
         return;
     }
 
-    state.MemberEditMode = false;
+    state.LeaveMemberEditMode();
     // Every member is drawn over the others until the click has been handled.
     const ScopedValue redrawing(state.RedrawingAllMembers, true);
     const ScopedValue drawingFrameMember(schemeView_.DrawingFrameMember, true);
@@ -121,7 +122,7 @@ void TF_1::BT_ListClick()
     };
     try {
         if (state.Calculated)
-            model_.Beam.Recalculate();
+            ShowRunOutcome(model_.Beam.Recalculate());
         else
             RedrawAllMembers();
     } catch (...) {
@@ -141,13 +142,13 @@ void TF_1::ExitMemberEditMode()
     if (!store.ViewRecordStored && member >= 0 && member < store.MemberCount())
         store.MemberViewRecords(member) = model_.Files.BuildMemberViewRecord(member);
     gB_0->setEnabled(true);
-    state.MemberEditMode = false;
+    state.LeaveMemberEditMode();
     eventLock_ = false;
     ApplyViewRecord(-1, false);
     eventLock_ = true;
     RoundTripFrameFile(QStringLiteral("f_N.kztr"), BT_List->currentRow());
-    state.Calculated = false;
-    state.MemberEditMode = false;
+    state.MarkBuildChanged();
+    state.LeaveMemberEditMode();
     BT_ListClick();
 }
 

@@ -26,7 +26,7 @@ const QPoint JointPopupOffset(20, 30);
 
 void TF_1::RefreshJointCandidates()
 {
-    const std::vector<QPoint> markers = model_.Joints.RefreshJointCandidates();
+    const std::vector<QPoint> markers = session_.RefreshJointCandidates(ReadViewState());
     schemeView_.Markers.clear();
     for (const QPoint &marker : markers)
         SetMarker(schemeView_, marker.x(), marker.y(), JointCandidateColour);

@@ -118,7 +118,7 @@ void TF_1::FormKeyUp(int Key, Qt::KeyboardModifiers)
 {
     if (Key != WindowKey::Plus && Key != WindowKey::Minus) return;
     schemeView_.DrawnMembers = 0;
-    model_.State.FrequencyStepping = true;
+    model_.State.AllowFrequencySteps();
 }
 
 // F11: the project calculated again, writing its result text file beside
@@ -133,25 +133,17 @@ void TF_1::CalculateWithResultFile()
             QStringLiteral("File - ") + state.CurrentFileName, PromptButtons::Ok);
         return;
     }
-    FillViewState();
     std::exception_ptr error;
     try {
-        if (!store.FrameMode) {
-            state.Calculated = false;
-            state.RunMode = RunBeamFile;
-            state.ResultFileState = 0;
-            model_.Beam.CalculateBeam(true, true);
-        } else if (!state.MemberEditMode) {
-            state.RunMode = RunFrameFile;
-            state.ResultFileState = 0;
-            RefreshFrameView(true, 0);
+        if (!store.FrameMode || !state.MemberEditMode) {
+            ShowRunOutcome(session_.CalculateOpenToResultFile(ReadViewState()));
+            if (store.FrameMode) ShowCalculatedFrame(0);
         }
     } catch (...) {
         error = std::current_exception();
     }
     SetFormEnabled(true);
-    state.RunMode = RunInteractive;
-    state.ResultFileState = 0;
+    state.EndResultFileRun();
     if (store.FrameMode) {
         try {
             RedrawAllMembers();
@@ -265,11 +257,13 @@ void TF_1::StepFrequency(QWidget *Sender, int sign)
 {
     if (Sender != eW || !eW->isEnabled()) return;
     FillViewState();
-    const std::optional<QString> frequency =
+    const BeamRun::FrequencyStep step =
         sign > 0 ? model_.Beam.IncreasedFrequency() : model_.Beam.DecreasedFrequency();
-    if (!frequency) return;
-    eW->setText(*frequency);
-    FillViewState();
-    model_.Beam.CalculateAtNewFrequency();
+    if (!step.Text) {
+        ShowRunOutcome(step.Refusal);
+        return;
+    }
+    eW->setText(*step.Text);
+    ShowRunOutcome(session_.CalculateAtNewFrequency(ReadViewState()));
     if (model_.Store.FrameMode) BT_ListClick();
 }

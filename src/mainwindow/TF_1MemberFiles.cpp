@@ -155,8 +155,7 @@ void TF_1::sb_OClick()
     if (!AskSaveChanges()) return;
     const QString fileName = fileDialogs_->ChooseFileToOpen(*this, Open_KZT);
     if (fileName.isEmpty()) {
-        state.NewProject = RememberedNewProject();
-        state.Modified = RememberedModified();
+        state.RestoreDocumentFlags(RememberedNewProject(), RememberedModified());
         return;
     }
     RememberChosenFile(Open_KZT, fileName);
@@ -191,7 +190,7 @@ void TF_1::ShowOpenedProject(const QString &fileName, const ProjectLoadResult &r
     if (model_.Store.FrameMode)
         RefreshFrameView(true, 0);
     else
-        model_.Beam.Recalculate();
+        ShowRunOutcome(model_.Beam.Recalculate());
     eW->setEnabled(true);
     if (eW->isVisible()) eW->setFocus();
 }

@@ -112,7 +112,7 @@ void TF_1::BT_ListDblClick()
 
     if (store.CurrentMember < 0) {
         p_Edit->setEnabled(false);
-        state.MemberEditMode = false;
+        state.LeaveMemberEditMode();
         ApplyViewRecord(-1, false);
         ClearScheme(true);
         if (state.RedrawingAllMembers) {
@@ -127,11 +127,10 @@ void TF_1::BT_ListDblClick()
     }
     if (store.CurrentMember >= store.MemberCount()) return;
 
-    state.MemberEditMode = true;
+    state.EnterMemberEditMode();
     ApplyViewRecord(store.CurrentMember, false);
     eW->setEnabled(false);
-    state.StaticLoadsPresent = false;
-    state.KinematicLoads = false;
+    state.ForgetBuiltLoads();
     {
         // The member is drawn with the results it has.
         const ScopedValue calculated(state.Calculated, true);
@@ -144,7 +143,7 @@ void TF_1::BT_ListDblClick()
         DrawResults(false, 0.0);
     }
     cb_K->setChecked(commentShown);
-    model_.State.GeometryChangeCode = 0;
+    model_.State.ClearGeometryChange();
     rememberedListItem_ = selected;
 }
 
@@ -202,12 +201,12 @@ void TF_1::sB_1Click(int kind)
     // A new member whose first section was cancelled does not exist.
     RemoveEmptyMember(member);
     if (BT_List->count() < 2) {
-        model_.State.Modified = false;
+        model_.State.DropChanges();
         BT_List->clear();
         sb_NClick();
         return;
     }
-    model_.State.MemberEditMode = false;
+    model_.State.LeaveMemberEditMode();
     gB_1->setEnabled(true);
     p_BT->setEnabled(true);
     ApplyViewRecord(-1, false);
@@ -239,18 +238,16 @@ void TF_1::AppendSection()
         gB_2->setEnabled(true);
     });
 
-    state.StaticLoadsPresent = false;
-    state.KinematicLoads = false;
+    state.ForgetBuiltLoads();
     FillViewState();
     model_.Beam.BuildMember(model_.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
-    state.Calculated = false;
+    state.MarkBuildChanged();
     if (store.FrameMode) {
         ResetResultCaptions();
         return;
     }
-    if (state.CurrentFileName.isEmpty()) state.NewProject = true;
-    FillViewState();
-    model_.Beam.CalculateBeam(true, true);
+    state.MarkNewIfUnnamed();
+    ShowRunOutcome(session_.CalculateBuiltBeam(ReadViewState()));
     DrawBeamScheme(1.0);
     DrawResults(false, 0.0);
 }
@@ -261,8 +258,7 @@ void TF_1::ResetResultCaptions()
     for (size_t i = 1; i < ResultCheckBoxes.size(); ++i)
         ResultCheckBoxes[i]->setText(ResultCheckBoxes[i]->toolTip());
     model_.MarkModified();
-    state.Calculated = false;
-    state.FrameResultsValid = false;
+    state.ResultsNoLongerHold();
     model_.Store.CommitModel(ModelPart::All);
     RefreshFrameView(false, BT_List->currentRow());
 }
@@ -275,7 +271,7 @@ void TF_1::sb_ZClick()
     for (size_t i = 1; i < ResultCheckBoxes.size(); ++i)
         ResultCheckBoxes[i]->setText(ResultCheckBoxes[i]->toolTip());
     model_.MarkModified();
-    state.Calculated = false;
+    state.MarkBuildChanged();
     eW->setEnabled(false);
     const int member = store.CurrentMember;
     if (member < 0 || member >= store.MemberCount()) return;
@@ -290,7 +286,7 @@ void TF_1::sb_ZClick()
             return;
         }
         DrawBeamScheme(1.0);
-        model_.Beam.CalculateBeam(true, true);
+        ShowRunOutcome(model_.Beam.CalculateBeam(true, true));
         DrawResults(false, 0.0);
         return;
     }
@@ -324,16 +320,16 @@ void TF_1::sb_NClick()
     ModelState &state = model_.State;
     ModelStore &store = model_.Store;
     KomExit();
-    if (state.CurrentFileName.isEmpty()) state.NewProject = true;
+    state.MarkNewIfUnnamed();
     // Changes the user wants saved and that are not stop here.
     if (state.Modified && !AskSaveChanges()) return;
 
     TN_Proekt &dialog = *forms_.N_Proekt;
     const bool frame = modal_(dialog) == 1 && dialog.gB->ItemIndex() == TN_Proekt::FrameItem;
     model_.NewProject(frame);
-    state.MemberEditMode = false;
+    state.LeaveMemberEditMode();
     // Nothing of the project before is calculated.
-    state.FrameResultsValid = false;
+    state.DropFrameResults();
 
     p_K->resize(p_K->width(), HiddenCommentHeight);
     cb_K->setChecked(false);
@@ -393,9 +389,8 @@ void TF_1::e_0xExit(TDEingabe *Sender)
 
     const int member = item - 1;
     store.CurrentMember = member;
-    state.Calculated = false;
-    state.FrameResultsValid = false;
-    if (store.FrameMode) state.RecalculationBlocked = true;
+    state.ResultsNoLongerHold();
+    if (store.FrameMode) state.BlockRecalculation();
     FillViewState();
     store.MemberViewRecords(member) = model_.Files.BuildMemberViewRecord(member);
     if (Sender == e_0z && !store.SectionRecords(member).empty())
@@ -410,7 +405,7 @@ void TF_1::e_0xExit(TDEingabe *Sender)
 void TF_1::WarnGeometryChanged(int Member, bool Ask)
 {
     ModelStore &store = model_.Store;
-    model_.State.GeometryChangeCode = 0;
+    model_.State.ClearGeometryChange();
     if (Member < 0 || Member >= store.MemberCount()) return;
     if (!store.MemberJoints(Member).empty()) {
         const int lang = model_.State.LanguageIndex;

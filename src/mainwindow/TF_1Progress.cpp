@@ -16,7 +16,6 @@
 
 PromptResult TF_1::Ask(const QString &text, const QString &caption, PromptButtons buttons)
 {
-    lastAskedText_ = text;
     if (Unattended()) return unattendedPrompt_.ask(text, caption, buttons);
     if (prompt_) return prompt_->ask(text, caption, buttons);
     return AskWithMessageBox(this, text, caption, buttons);

@@ -3,7 +3,6 @@
 // the project is calculated, and the outcome tells a batch run how to end.
 #include "TF_1.h"
 
-#include "ControlCharacters.h"
 #include "Model.h"
 #include "NumberParse.h"
 #include "RefusalTexts.h"
@@ -15,63 +14,61 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <exception>
 #include <optional>
 
-ProjectRunResult TF_1::OpenAndCalculateProject(const QString &fileName)
+RunOutcome TF_1::OpenAndCalculateProject(const QString &fileName)
 {
-    model_.Store.CurrentMember = 0;
-    FillViewState();
-    model_.Store.ResetModel(true);
     listCheckStates_.clear();
-    const ProjectLoadResult read =
-        model_.Files.LoadProject(fileName, LoadScope::WholeProject, FileFrequency::Apply);
-    if (!read.Read) {
-        // The message's caption names the file.
-        const QString why =
-            read.Error ? read.Error->Detail() : QStringLiteral("the file cannot be read");
-        return {false, why, false};
-    }
-
-    if (RefuseOversizedProject()) return {false, sizeRefusal_, model_.State.RunMode != RunBatch};
-
-    bool calculated = false;
-    QString failure;
-    try {
-        ShowReadProject(read.View);
-        calculated = CalculateOpenedProject();
-    } catch (const std::exception &error) {
-        failure = EscapeControlCharacters(QString::fromUtf8(error.what()));
-    }
-    return RunOutcome(calculated, failure);
+    return session_.OpenAndCalculate(fileName, ReadViewState(), *this);
 }
 
-bool TF_1::RefuseOversizedProject()
+ViewState TF_1::ShowRead(const ViewState &read)
 {
-    ModelStore &store = model_.Store;
-    ModelState &state = model_.State;
-    if (!store.FrameMode) return false;
-    const std::optional<QString> problem =
-        FrameBudgetProblem(store, model_.Locale, state.LanguageIndex);
-    if (!problem) return false;
-    sizeRefusal_ = *problem;
+    // The session builds and draws the single beam.
+    ShowReadProject(read, true, false);
+    return ReadViewState();
+}
+
+bool TF_1::ShowRun(const RunOutcome &run)
+{
+    return ShowRunOutcome(run);
+}
+
+void TF_1::ShowCalculated()
+{
+    if (model_.Store.FrameMode) ShowCalculatedFrame(0);
+}
+
+bool TF_1::ShowRefusedRead(const RunOutcome &run)
+{
     // The batch run says it once, as it ends.
-    if (state.RunMode != RunBatch) Ask(sizeRefusal_, state.CurrentFileName, PromptButtons::Ok);
-    // No project stays open whose save could write over the file.
-    store.ResetModel(true);
-    store.FrameMode = false;
-    store.CurrentMember = 0;
-    state.CurrentFileName.clear();
-    state.Modified = false;
+    const bool shown = model_.State.RunMode != RunBatch;
+    if (shown) Ask(run.Message, run.Caption, PromptButtons::Ok);
+    // The session took nothing of it over; nor does the window.
     FillMemberList();
     gB_1->hide();
     Kom->clear();
     ClearScheme(true);
     setWindowTitle(QStringLiteral("Strevik"));
+    return shown;
+}
+
+bool TF_1::RefuseOversizedProject()
+{
+    const std::optional<RunOutcome> refused = session_.RefuseOversizedFrame();
+    if (!refused) return false;
+    ShowRefusedRead(*refused);
     return true;
 }
 
-void TF_1::ShowReadProject(const ViewState &view, bool wholeProject)
+bool TF_1::ShowRunOutcome(const RunOutcome &run)
+{
+    if (run.Done || run.Told || run.Message.isEmpty() || run.Caption.isEmpty()) return false;
+    Ask(run.Message, run.Caption, PromptButtons::Ok);
+    return true;
+}
+
+void TF_1::ShowReadProject(const ViewState &view, bool wholeProject, bool buildBeam)
 {
     ModelStore &store = model_.Store;
     projectReadOnce_ = true;
@@ -81,8 +78,7 @@ void TF_1::ShowReadProject(const ViewState &view, bool wholeProject)
     if (wholeProject)
         for (size_t i = 1; i < ResultCheckBoxes.size(); ++i)
             ResultCheckBoxes[i]->setText(ResultCheckBoxes[i]->toolTip());
-    model_.State.GeometryChangeCode = 0;
-    model_.State.GeometryChangeMember = 0;
+    model_.State.ClearGeometryChange();
     FillMemberList();
     // The controls as the read left them, and the model reads them back.
     ApplyViewState(view);
@@ -109,50 +105,9 @@ void TF_1::ShowReadProject(const ViewState &view, bool wholeProject)
     }
     p_XYZ->hide();
     p_Edit->setEnabled(true);
+    if (!buildBeam) return;
     FillViewState();
     model_.Beam.BuildMember(model_.View, LoadPass::Harmonic, AfterBuild::DrawScheme);
-}
-
-bool TF_1::CalculateOpenedProject()
-{
-    // Only what the calculation asks counts as its reason for giving up.
-    lastAskedText_.clear();
-    FillViewState();
-    if (model_.Store.FrameMode) return RefreshFrameView(true, 0);
-    return model_.Beam.Recalculate();
-}
-
-ProjectRunResult TF_1::RunOutcome(bool calculated, const QString &failure) const
-{
-    const ModelState &state = model_.State;
-    ProjectRunResult result;
-    if (state.RunMode == RunBatch) {
-        // The file beside this project, complete: nothing less counts.
-        const ResultTextFile &file = model_.ResultFile;
-        result.Ok = file.Written() &&
-                    file.WrittenFileName() == ResultTextFile::ResultFileName(state.CurrentFileName);
-    } else {
-        result.Ok = calculated && failure.isEmpty();
-    }
-    if (result.Ok) return result;
-
-    const QString &frameError = model_.Frame.LastError();
-    if (model_.Store.FrameMode && !frameError.isEmpty()) {
-        result.Message = frameError;
-        result.Shown = frameError == lastAskedText_;
-    } else if (!failure.isEmpty()) {
-        result.Message = failure;
-    } else if (!lastAskedText_.isEmpty()) {
-        result.Message = lastAskedText_;
-        result.Shown = true;
-    } else if (!calculated && !model_.Store.FrameMode && model_.Beam.Built().LastElement <= 0) {
-        // The one run that ends without a word: a beam without elements.
-        result.Message = NoElementText(model_.State.LanguageIndex, model_.Store.CurrentMember);
-    } else {
-        result.Message = calculated ? QStringLiteral("no result file written")
-                                    : QStringLiteral("the project could not be calculated");
-    }
-    return result;
 }
 
 void TF_1::ShowComments(const QStringList &lines)

@@ -42,7 +42,7 @@ bool HasEntries(const std::vector<std::vector<TXYF>> &rows, int member)
 
 void TF_1::NoteFrameFrequency()
 {
-    model_.State.FrameResultsFrequency = FrequencyOf(model_.View.eW, model_.Locale);
+    model_.State.NoteFrameFrequency(FrequencyOf(model_.View.eW, model_.Locale));
 }
 
 bool TF_1::FrameResultsAtShownFrequency() const

@@ -51,8 +51,7 @@ void TF_1::FormCreate()
     gB_2->setEnabled(true);
     p_Edit->setEnabled(true);
     firstResize_ = true;
-    model_.State.RunMode = RunInteractive;
-    model_.State.ResultFileState = 0;
+    model_.State.EndResultFileRun();
 
     model_.State.ViewDefaults = DefaultViewTexts();
 
@@ -146,19 +145,12 @@ void TF_1::ResetModelState()
 {
     ModelState &state = model_.State;
     ModelStore &store = model_.Store;
-    state.FrequencyStepping = true;
-    state.Calculated = false;
-    state.NewProject = false;
-    state.CurrentFileName.clear();
+    state.StartEmpty();
     BT_List->clear();
     store.CurrentMember = 0;
     p_Edit->setEnabled(true);
     store.FrameMode = false;
-    state.FrameCalculationAllowed = true;
     store.ViewRecordStored = true;
-    state.RedrawingAllMembers = false;
-    state.MemberEditMode = false;
-    state.Modified = false;
     rememberedNewProject_ = false;
     rememberedModified_ = false;
 }
@@ -228,7 +220,7 @@ bool TF_1::FormClose()
     if (Unattended()) return true;
     ModelState &state = model_.State;
     if (!model_.Store.FrameMode && !HasModel()) return true;
-    if (state.CurrentFileName.isEmpty()) state.NewProject = true;
+    state.MarkNewIfUnnamed();
     if (state.Modified && !AskSaveChanges()) {
         resizeLock_ = false;
         return false;
@@ -256,7 +248,7 @@ bool TF_1::AskSaveChanges()
         // Unsaved changes are dropped only on the answer No.
         if (Ask(text, caption, PromptButtons::YesNo) == PromptResult::Yes && !sb_SClick())
             return false;
-        state.Modified = false;
+        state.DropChanges();
     }
     if (!HasModel()) return true;
     if (state.Modified && !state.CurrentFileName.isEmpty()) {
@@ -273,8 +265,7 @@ bool TF_1::AskSaveChanges()
             }
         }
     }
-    state.Modified = false;
-    state.NewProject = false;
+    state.DropChangesAndNew();
     return true;
 }
 

@@ -11,91 +11,121 @@
 #include <algorithm>
 #include <cmath>
 
-bool BeamRun::Recalculate()
+RunOutcome BeamRun::Recalculate()
 {
     Model &m = m_;
-    if (m.Store.FrameMode && m.State.RecalculationBlocked) return false;
+    if (m.Store.FrameMode && m.State.RecalculationBlocked) return {};
     m.Host().setMainWindowEnabled(false);
     if (m.View.viewEditsChangedByUser) m.MarkModified();
-    bool calculated = false;
+    RunOutcome outcome;
     try {
-        calculated = m.Store.FrameMode ? m.Frame.CalculateFrame() : CalculateBeam(true, true);
+        outcome = m.Store.FrameMode ? m.Frame.CalculateFrame() : CalculateBeam(true, true);
     } catch (...) {
         m.State.Calculated = false;
         m.Host().setMainWindowEnabled(true);
         throw;
     }
-    m.State.Calculated = calculated;
+    m.State.Calculated = outcome.Done;
     m.Host().setMainWindowEnabled(true);
-    return calculated;
+    return outcome;
 }
 
-std::optional<QString> BeamRun::IncreasedFrequency()
+BeamRun::FrequencyStep BeamRun::IncreasedFrequency()
 {
     return SteppedFrequency(+1);
 }
 
-std::optional<QString> BeamRun::DecreasedFrequency()
+BeamRun::FrequencyStep BeamRun::DecreasedFrequency()
 {
     return SteppedFrequency(-1);
 }
 
-std::optional<QString> BeamRun::SteppedFrequency(int sign)
+BeamRun::FrequencyStep BeamRun::SteppedFrequency(int sign)
 {
     Model &m = m_;
+    refusal_.reset();
     for (const QString &text : {m.View.eW, m.View.D_eW}) {
         if (IsValidNumberText(text, m.Locale)) continue;
         RefuseFrequency(text);
-        return std::nullopt;
+        return {std::nullopt, TakeOutcome(false)};
     }
     const double step = std::fabs(ParseNumber(m.View.D_eW, m.Locale));
     if (step > LargestModelValue) {
         RefuseRun(FrequencyTooLargeText(m.State.LanguageIndex, m.View.D_eW));
-        return std::nullopt;
+        return {std::nullopt, TakeOutcome(false)};
     }
     double frequency = ParseNumber(m.View.eW, m.Locale) + sign * step;
     if (sign < 0 && frequency < 0) frequency = 0.0;
-    return FormatGeneral(frequency, m.Locale);
+    return {FormatGeneral(frequency, m.Locale), RunOutcome::Success()};
 }
 
-bool BeamRun::CalculateAtNewFrequency()
+RunOutcome BeamRun::CalculateAtNewFrequency()
 {
     Model &m = m_;
     if (m.Store.FrameMode) {
         m.State.FrameResultsValid = false;
         m.Store.RevertModel();
     }
-    const bool calculated = Recalculate();
+    RunOutcome outcome = Recalculate();
     m.MarkModified();
-    return calculated;
+    return outcome;
 }
 
 bool BeamRun::RefuseFrequency(const QString &text)
 {
-    Model &m = m_;
-    m.Host().ask(LanguageText(m.State.LanguageIndex, TextId::InvalidFrequency).arg(text),
-                 LanguageText(m.State.LanguageIndex, TextId::PleaseCheck), PromptButtons::Ok);
-    return false;
+    return RefuseRun(LanguageText(m_.State.LanguageIndex, TextId::InvalidFrequency).arg(text));
 }
 
 bool BeamRun::RefuseRun(const QString &message)
 {
     Model &m = m_;
-    m.Host().ask(message, LanguageText(m.State.LanguageIndex, TextId::PleaseCheck),
-                 PromptButtons::Ok);
+    refusal_ =
+        RunOutcome::Refused(message, LanguageText(m.State.LanguageIndex, TextId::PleaseCheck));
+    refusal_->Member = m.Store.CurrentMember;
     return false;
+}
+
+bool BeamRun::RefuseWith(TextId text)
+{
+    return RefuseRun(LanguageText(m_.State.LanguageIndex, text));
 }
 
 bool BeamRun::RefuseNegativeMass()
 {
-    Model &m = m_;
-    if (!m.Store.FrameMode)
-        m.Host().ask(LanguageText(m.State.LanguageIndex, TextId::NegativeMass),
-                     LanguageText(m.State.LanguageIndex, TextId::PleaseCheck), PromptButtons::Ok);
+    if (!m_.Store.FrameMode) RefuseWith(TextId::NegativeMass);
     return false;
 }
 
-bool BeamRun::CalculateBeam(bool Reuse, bool Show, bool Built)
+PromptResult BeamRun::AskNoted(const QString &text, const QString &caption, PromptButtons buttons)
+{
+    // A run that gives up after the question has told its reason already.
+    refusal_ = RunOutcome::Refused(text, caption);
+    refusal_->Member = m_.Store.CurrentMember;
+    refusal_->Told = true;
+    return m_.Host().ask(text, caption, buttons);
+}
+
+RunOutcome BeamRun::TakeOutcome(bool calculated)
+{
+    RunOutcome outcome = calculated ? RunOutcome::Success() : refusal_.value_or(RunOutcome{});
+    refusal_.reset();
+    return outcome;
+}
+
+RunOutcome BeamRun::CalculateBeam(bool Reuse, bool Show, bool Built)
+{
+    refusal_.reset();
+    bool calculated = false;
+    try {
+        calculated = CalculateBeamRun(Reuse, Show, Built);
+    } catch (...) {
+        refusal_.reset();
+        throw;
+    }
+    return TakeOutcome(calculated);
+}
+
+bool BeamRun::CalculateBeamRun(bool Reuse, bool Show, bool Built)
 {
     Model &m = m_;
     const int mode = m.State.RunMode;

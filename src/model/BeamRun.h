@@ -3,11 +3,12 @@
 // the result snapshots.
 //
 // What a caller sees:
-// - The runs return true when results of the current build exist afterwards
-//   and false when nothing was calculated: no member, a refused frequency
-//   text or model (a message was shown), or a check that failed (its message
-//   was shown, in a single beam). Then no result file is written, the
-//   calculated flag is clear and no member snapshot looks calculated.
+// - The runs return their outcome: done when results of the current build
+//   exist afterwards; refused when nothing was calculated: no member, a
+//   refused frequency text or model, or a check that failed (in a single
+//   beam with its message, which the run does not show). Then no result file
+//   is written, the calculated flag is clear and no member snapshot looks
+//   calculated. Questions that steer a run are asked through the host.
 // - An error inside a run (NumberFormatError or RecordFormatError from a
 //   record field, ModelBuildError from a section that cannot be cut,
 //   SolverError) propagates after the run has ended properly: eW enabled
@@ -18,7 +19,10 @@
 #include "BuiltBeam.h"
 #include "ModelBuilder.h"
 #include "NumberLocale.h"
+#include "Prompt.h"
+#include "RunOutcome.h"
 #include "StaticHold.h"
+#include "TextId.h"
 
 #include <QString>
 #include <array>
@@ -67,24 +71,29 @@ public:
 
     // The main window's entry: disables the main window, calculates (a frame
     // through the frame calculation) and enables it again, whatever happened.
-    bool Recalculate();
+    RunOutcome Recalculate();
 
     // The frequency steps of the keyboard: the text of eW +/- |D_eW| (not
     // below 0 when decreasing), which the window shows in eW before it calls
     // CalculateAtNewFrequency. The caller checks that eW is enabled and sent
-    // the key. A step or frequency that is not a number is refused with a
-    // message: none.
-    std::optional<QString> IncreasedFrequency();
-    std::optional<QString> DecreasedFrequency();
+    // the key. A step or frequency that is not a number is refused: no text,
+    // the refusal in Refusal.
+    struct FrequencyStep
+    {
+        std::optional<QString> Text;
+        RunOutcome Refusal;
+    };
+    FrequencyStep IncreasedFrequency();
+    FrequencyStep DecreasedFrequency();
     // A frame goes back to its master copy; then Recalculate. The project is
     // modified.
-    bool CalculateAtNewFrequency();
+    RunOutcome CalculateAtNewFrequency();
 
     // Reuse false builds the member again; Reuse true with the calculated
     // flag set only solves again. Show draws the result diagrams. Built: the
     // caller has just built the member for the harmonic pass, and that build
     // is the one calculated.
-    bool CalculateBeam(bool Reuse, bool Show, bool Built = false);
+    RunOutcome CalculateBeam(bool Reuse, bool Show, bool Built = false);
 
     // Whether eW holds a frequency: a number, "," or "." as separator.
     static bool IsValidNumberText(const QString &text, const NumberLocale &locale);
@@ -117,8 +126,13 @@ public:
     void CheckHold(double omega);
 
 private:
-    std::optional<QString> SteppedFrequency(int sign);
+    FrequencyStep SteppedFrequency(int sign);
+    bool CalculateBeamRun(bool Reuse, bool Show, bool Built);
+    // Why the run under way gives up; taken into its outcome when it returns.
     bool RefuseRun(const QString &message);
+    bool RefuseWith(TextId text);
+    PromptResult AskNoted(const QString &text, const QString &caption, PromptButtons buttons);
+    RunOutcome TakeOutcome(bool calculated);
     void ClearRecordResults();
     // The motions of a solve at omega with loose free ends (LooseFreeEnds);
     // the records hold its results afterwards. None when the solver refuses
@@ -135,4 +149,5 @@ private:
 
     Model &m_;
     BuiltBeam built_;
+    std::optional<RunOutcome> refusal_;
 };

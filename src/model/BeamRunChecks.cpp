@@ -121,18 +121,14 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
     if (!m.Store.FrameMode) {
         const int language = m.State.LanguageIndex;
         const QString caption = LanguageText(language, TextId::PleaseCheck);
-        if (!elastic) {
-            m.Host().ask(LanguageText(language, TextId::SectionWithoutElasticity), caption,
-                         PromptButtons::Ok);
-            return false;
-        }
+        if (!elastic) return RefuseWith(TextId::SectionWithoutElasticity);
         if (!kinematic) {
+            // Told at once: the question about the supports follows it.
             if (!loaded)
-                m.Host().ask(LanguageText(language, TextId::MemberWithoutLoad), caption,
-                             PromptButtons::Ok);
-            if (!supported &&
-                m.Host().ask(LanguageText(language, TextId::NotEnoughSupports), caption,
-                             PromptButtons::OkCancel) == PromptResult::Cancel)
+                AskNoted(LanguageText(language, TextId::MemberWithoutLoad), caption,
+                         PromptButtons::Ok);
+            if (!supported && AskNoted(LanguageText(language, TextId::NotEnoughSupports), caption,
+                                       PromptButtons::OkCancel) == PromptResult::Cancel)
                 return false;
         }
     }
@@ -142,9 +138,9 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
         if (!AppendRingClosingElement()) {
             const int language = m.State.LanguageIndex;
             // Cancel keeps the ring, whose ends do not meet: nothing to solve.
-            if (m.Host().ask(LanguageText(language, TextId::NotARing),
-                             LanguageText(language, TextId::CheckRingEnds),
-                             PromptButtons::OkCancel) != PromptResult::Ok)
+            if (AskNoted(LanguageText(language, TextId::NotARing),
+                         LanguageText(language, TextId::CheckRingEnds),
+                         PromptButtons::OkCancel) != PromptResult::Ok)
                 return false;
             m.Store.RingFlags(member) = 0;
         }

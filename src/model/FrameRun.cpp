@@ -23,12 +23,20 @@ namespace {
 // Blue bars ($BBGGRR).
 constexpr uint32_t ProgressColour = 0xFF0000;
 
-// An error that ends the calculation.
-void ShowFrameError(Model &m)
+// An error that ends the calculation: the user reads the general message,
+// the batch mode reports the error.
+RunOutcome FrameError(const Model &m, const QString &detail)
 {
     const int language = m.State.LanguageIndex;
-    m.Host().ask(LanguageText(language, TextId::FrameError),
-                 LanguageText(language, TextId::FrameErrorCaption), PromptButtons::Ok);
+    RunOutcome outcome = RunOutcome::Refused(LanguageText(language, TextId::FrameError),
+                                             LanguageText(language, TextId::FrameErrorCaption));
+    outcome.Detail = detail;
+    return outcome;
+}
+
+RunOutcome Refusal(const Model &m, const QString &message)
+{
+    return RunOutcome::Refused(message, LanguageText(m.State.LanguageIndex, TextId::PleaseCheck));
 }
 
 } // namespace
@@ -46,12 +54,11 @@ int FrameRun::ListedMemberCount() const
     return count;
 }
 
-bool FrameRun::CalculateFrame()
+RunOutcome FrameRun::CalculateFrame()
 {
     Model &m = m_;
     ModelState &state = m.State;
-    lastError_.clear();
-    if (!m.Store.FrameMode || state.MemberEditMode || !state.FrameCalculationAllowed) return false;
+    if (!m.Store.FrameMode || state.MemberEditMode || !state.FrameCalculationAllowed) return {};
 
     state.CalculationIdle = false;
     state.FrequencyStepping = false;
@@ -61,22 +68,22 @@ bool FrameRun::CalculateFrame()
     const int nMembers = ListedMemberCount();
     const ScopedValue redrawing(state.RedrawingAllMembers, true);
 
-    bool calculated = true;
+    RunOutcome outcome = RunOutcome::Success();
     if (state.FrameResultsValid) {
         // Nothing changed since the last calculation: its results are drawn again.
         m.Host().redrawAllMembers();
         m.Host().endProgress();
     } else {
-        calculated = RunCalculation(nMembers);
+        outcome = RunCalculation(nMembers);
     }
 
     m.Host().setMainWindowEnabled(true);
     m.Host().enableFrameControls();
     m.Host().repaintMainWindow();
-    return calculated;
+    return outcome;
 }
 
-bool FrameRun::RunCalculation(int nMembers)
+RunOutcome FrameRun::RunCalculation(int nMembers)
 {
     Model &m = m_;
     ModelStore &store = m.Store;
@@ -88,6 +95,7 @@ bool FrameRun::RunCalculation(int nMembers)
     const int mode = m.State.RunMode;
     const bool writesFile = mode == RunBatch || mode == RunFrameFile;
 
+    RunOutcome outcome;
     try {
         // A frequency that is no number stops the run before anything changes.
         if (!BeamRun::IsValidNumberText(m.View.eW, m.Locale))
@@ -131,27 +139,22 @@ bool FrameRun::RunCalculation(int nMembers)
         m.ResultFile.ReleaseHeld();
         RestoreUserModel(userMembers, ringFlags);
         m.Host().endProgress();
-        return true;
+        return RunOutcome::Success();
     } catch (const CalculationRefused &refusal) {
-        lastError_ = refusal.message();
-        m.Host().ask(lastError_, LanguageText(language, TextId::PleaseCheck), PromptButtons::Ok);
+        outcome = Refusal(m, refusal.message());
     } catch (const ModelBuildError &error) {
         // A record that makes no structure: the user mends the input.
-        lastError_ = error.message();
-        m.Host().ask(lastError_, LanguageText(language, TextId::PleaseCheck), PromptButtons::Ok);
+        outcome = Refusal(m, error.message());
     } catch (const ResultFileError &error) {
         // The result file could not be written: the message says which and why.
-        lastError_ = error.message();
-        m.Host().ask(lastError_, LanguageText(language, TextId::PleaseCheck), PromptButtons::Ok);
+        outcome = Refusal(m, error.message());
     } catch (const std::exception &error) {
-        lastError_ = QString::fromUtf8(error.what());
-        ShowFrameError(m);
+        outcome = FrameError(m, QString::fromUtf8(error.what()));
     } catch (...) {
-        lastError_ = LanguageText(language, TextId::FrameError);
-        ShowFrameError(m);
+        outcome = FrameError(m, LanguageText(language, TextId::FrameError));
     }
     AbortCalculation();
-    return false;
+    return outcome;
 }
 
 void FrameRun::SolveFrame(int nAll, double omega)
@@ -308,7 +311,7 @@ int FrameRun::CalculateListedMembers()
         {
             const ScopedValue loads(m.Solver.FreeEndLoads,
                                     FreeEndLoadsOf(static_cast<size_t>(member)));
-            solved = m.Beam.CalculateBeam(false, false, true);
+            solved = m.Beam.CalculateBeam(false, false, true).Done;
         }
         if (solved) {
             ++calculated;

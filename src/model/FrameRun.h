@@ -4,18 +4,14 @@
 // every listed member is calculated again as a beam with those actions.
 //
 // What a caller sees:
-// - CalculateFrame returns true when the frame's results exist afterwards
-//   (calculated now, or still valid from the last calculation, which then
-//   only redraws) and false when nothing was calculated: not a frame, member
-//   edit mode, calculation not allowed, a refused frequency text or joint, or
-//   an error. A refusal shows its own message; an error shows the box
-//   TextId::FrameError / FrameErrorCaption. Either way the calculation stops, the
-//   working copy is restored from the master copy, the main window is
-//   enabled again and LastError() tells why.
-// - The results are those of a structure held by its supports and joints
-//   alone: what the weak springs at the members' free ends carried is given
-//   back to it (FreeEndShare.h), and a frame whose springs keep part of the
-//   loads is refused as a mechanism or as too flexible.
+// - CalculateFrame returns its outcome: done when the frame's results exist
+//   afterwards (calculated now, or still valid from the last calculation,
+//   which then only redraws); refused when nothing was calculated: not a
+//   frame, member edit mode, calculation not allowed (no message), a refused
+//   frequency text or joint (its message, caption TextId::PleaseCheck), or an
+//   error (TextId::FrameError / FrameErrorCaption, the error in Detail). The
+//   run shows none of it. Either way the calculation stops, the working copy
+//   is restored from the master copy and the main window is enabled again.
 // - In batch mode and on F11 the result text file is completed at the end
 //   of a calculation, also when the last listed member's run was refused and
 //   so wrote no block.
@@ -29,6 +25,7 @@
 #include "BuiltBeam.h"
 #include "ElementRecord.h"
 #include "FreeEndShare.h"
+#include "RunOutcome.h"
 
 #include <QString>
 #include <array>
@@ -51,10 +48,7 @@ public:
     FrameRun(const FrameRun &) = delete;
     FrameRun &operator=(const FrameRun &) = delete;
 
-    bool CalculateFrame();
-
-    // Why the last CalculateFrame calculated nothing; empty after success.
-    const QString &LastError() const { return lastError_; }
+    RunOutcome CalculateFrame();
 
     // What the free-end springs carried in each pass of the last calculation
     // whose results count, the first pass first (FrameRunFreeEnds.cpp).
@@ -101,7 +95,7 @@ private:
     // Members per thread that make the threads worth their start.
     static constexpr size_t MembersPerThread = 16;
 
-    bool RunCalculation(int nMembers);
+    RunOutcome RunCalculation(int nMembers);
     // Everything of the frame from the members' flexibilities to the last
     // pass: the calculation, and the mechanism check's second pass.
     void SolveFrame(int nAll, double omega);
@@ -150,7 +144,6 @@ private:
                            const std::vector<std::vector<std::array<double, 6>>> &loose) const;
 
     Model &m_;
-    QString lastError_;
     std::vector<JointPoint> jointPoints_;
     // The free ends' loads and what their springs carried in the last pass:
     // the ends of member k at k, those of collected joint j's sub-model at

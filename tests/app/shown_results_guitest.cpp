@@ -5,7 +5,7 @@
 #include "../dialogs/support/DialogTestKit.h"
 #include "../mainwindow/support/StartupFixture.h"
 #include "../mainwindow/support/WindowFocus.h"
-#include "BatchCalculation.h"
+#include "CalculationSession.h"
 #include "Colors.h"
 #include "LanguageTexts.h"
 #include "ProgramForms.h"
@@ -62,7 +62,7 @@ protected:
         const ProjectSaveResult saved = TheModel().Files.SaveProjectAs(path);
         EXPECT_TRUE(saved.Written);
         Model batch;
-        EXPECT_TRUE(CalculateAsBatch(batch, path));
+        EXPECT_TRUE(CalculationSession(batch).CalculateToResultFile(path).Done);
         return batch.Results.MemberResultSnapshots;
     }
 

@@ -1,5 +1,6 @@
 #include "ProjectFuzzing.h"
 
+#include "CalculationSession.h"
 #include "Model.h"
 #include "ResourceBudget.h"
 
@@ -20,39 +21,29 @@ bool SmallEnough(const Model &model)
     return records <= LargestFuzzedElementRecords && joints <= LargestFuzzedJointCount;
 }
 
-// As the main window does after a read: a single beam is built and
-// calculated, a frame calculated from its master copy.
-void Calculate(Model &model)
-{
-    try {
-        model.State.ResultFileState = 0;
-        if (model.Store.FrameMode) {
-            model.Store.RevertModel();
-            model.State.FrameResultsValid = false;
-            model.State.JointsCollected = false;
-            model.Frame.CalculateFrame();
-        } else {
-            model.State.Calculated = false;
-            model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
-            model.Beam.Recalculate();
-        }
-    } catch (const std::exception &) {
-        // Reported to the user; the run is over.
-    }
-}
-
 } // namespace
 
 void ReadAndCalculateProject(const QString &fileName)
 {
+    const QString serviceDir = QFileInfo(fileName).absolutePath() + QStringLiteral("/ServiceFiles");
+    {
+        Model sizing;
+        sizing.State.ServiceDir = serviceDir;
+        const ProjectLoadResult read = sizing.Files.OpenProject(fileName);
+        if (!read.Read || !SmallEnough(sizing)) return;
+    }
     Model model;
-    model.State.ServiceDir = QFileInfo(fileName).absolutePath() + QStringLiteral("/ServiceFiles");
-    model.State.RunMode = RunBatch;
-    model.State.CurrentFileName = fileName;
-    const ProjectLoadResult read = model.Files.OpenProject(fileName);
-    if (!read.Read || !SmallEnough(model)) return;
-    Calculate(model);
-    // At rest too: the mechanism check and the static-then-dynamic sequence.
-    model.View.eW = QStringLiteral("0");
-    Calculate(model);
+    model.State.ServiceDir = serviceDir;
+    CalculationSession session(model);
+    try {
+        session.CalculateToResultFile(fileName);
+        // At rest too, as F11 calculates it anew: the mechanism check and the
+        // static-then-dynamic sequence.
+        ViewState atRest = model.View;
+        atRest.eW = QStringLiteral("0");
+        session.CalculateOpenToResultFile(atRest);
+    } catch (const std::exception &) {
+        // Reported to the user; the run is over.
+    }
+    model.State.EndResultFileRun();
 }

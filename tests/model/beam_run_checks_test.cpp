@@ -4,6 +4,7 @@
 #include "Model.h"
 #include "ModelBuildError.h"
 #include "NumberFormatError.h"
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "RefusalTexts.h"
 #include "SectionText.h"
@@ -68,7 +69,8 @@ TEST_P(BeamRunChecks, TellsWhatIsMissingAndSolvesOnlyASoundBeam)
     model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     host.Answers.assign(c.answers.begin(), c.answers.end());
 
-    EXPECT_EQ(model.Beam.Recalculate(), c.solved);
+    // What the window shows: the questions of the run, then its refusal.
+    EXPECT_EQ(ShownAsWindow(host, model.Beam.Recalculate()).Done, c.solved);
     EXPECT_EQ(host.MessageTexts(), c.messages);
     for (const HostMessage &message : host.Messages)
         EXPECT_EQ(message.Caption,
@@ -251,11 +253,11 @@ TEST_F(BeamRunTest, FrequencyStepsSolveAgain)
 {
     // The window shows the new frequency in eW, then the run calculates.
     const auto step = [this](bool increase) {
-        const std::optional<QString> frequency =
+        const BeamRun::FrequencyStep frequency =
             increase ? model.Beam.IncreasedFrequency() : model.Beam.DecreasedFrequency();
-        if (!frequency) return false;
-        model.View.eW = *frequency;
-        return model.Beam.CalculateAtNewFrequency();
+        if (!frequency.Text) return ShownAsWindow(host, frequency.Refusal).Done;
+        model.View.eW = *frequency.Text;
+        return model.Beam.CalculateAtNewFrequency().Done;
     };
     model.View.D_eW = "2,5";
     ASSERT_TRUE(model.Beam.Recalculate());

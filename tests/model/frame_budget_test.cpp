@@ -2,11 +2,12 @@
 // is built: the joint system's sides joined as the solver joins them and in
 // its order, so that the blocks counted are the blocks its elimination
 // stores; frames too large refused before a member is built.
-#include "BatchCalculation.h"
 #include "BenchModels.h"
+#include "CalculationSession.h"
 #include "FrameJointLayout.h"
 #include "LanguageTexts.h"
 #include "Model.h"
+#include "OutcomeChecks.h"
 #include "ResourceBudget.h"
 #include "ResultRecords.h"
 #include "support/ProjectTestFiles.h"
@@ -96,7 +97,7 @@ TEST(FrameBudget, TheTextsJointSidesAreTheSolversAndItsBlocksTheStoredOnes)
         EXPECT_EQ(estimate.Problem, FrameSizeProblem::None);
 
         Model run;
-        ASSERT_TRUE(CalculateAsBatch(run, path)) << run.Frame.LastError().toStdString();
+        ASSERT_TRUE(Done(CalculationSession(run).CalculateToResultFile(path)));
         EXPECT_EQ(Sorted(graph), Sorted(run.Solver.JointSideGraph()));
         EXPECT_EQ(CountJointBlocks(graph), run.Solver.LastJointBlockCount);
         EXPECT_EQ(estimate.JointBlocks, run.Solver.LastJointBlockCount);

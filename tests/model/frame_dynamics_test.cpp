@@ -3,6 +3,7 @@
 // stiffness and rotary inertia (Rayleigh beams), joined rigidly, solved by
 // their dynamic stiffness matrices. The lumped sweep must converge to it as
 // 1/n^2 in the element count, below the first resonance and above it.
+#include "OutcomeChecks.h"
 #include "support/FrameModels.h"
 
 #include <gtest/gtest.h>
@@ -325,7 +326,7 @@ protected:
             }
         }
         frames::Commit(model, false);
-        EXPECT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+        EXPECT_TRUE(Done(model.Frame.CalculateFrame()));
         return frames::SnapshotAt(model, Column(c.Storeys - 1, 0), c.Storey).Displacements[1];
     }
 

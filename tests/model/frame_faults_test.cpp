@@ -1,5 +1,6 @@
 // A frame calculation that fails or is refused stops, says why, gives the
 // user's model back and leaves the program running.
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
@@ -32,11 +33,14 @@ protected:
     }
 
     // The frame stopped, the model is the user's again and the window works.
-    void ExpectStoppedAndRestored(const QStringList &before)
+    void ExpectStoppedAndRestored(const RunOutcome &run, const QStringList &before)
     {
+        EXPECT_FALSE(run.Done);
+        EXPECT_FALSE(run.Reason().isEmpty());
+        // The run shows nothing itself: its caller does.
+        EXPECT_TRUE(host.Messages.empty());
         EXPECT_FALSE(model.State.FrameResultsValid);
         EXPECT_FALSE(model.State.Calculated);
-        EXPECT_FALSE(model.Frame.LastError().isEmpty());
         EXPECT_EQ(host.Terminations, 0);
         EXPECT_TRUE(host.MainWindowIsEnabled());
         EXPECT_EQ(host.FrameControlEnables, 1);
@@ -56,19 +60,17 @@ TEST_F(FrameFaults, AnErrorStopsTheCalculationOnly)
 {
     PostAndRing(sections::Record(0, {"q", "0.5", "0", "12x", "0"}));
     const QStringList before = DumpModel(model);
-    EXPECT_FALSE(model.Beam.Recalculate());
+    const RunOutcome run = model.Beam.Recalculate();
 
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text, QStringLiteral("Ein Fehler getroffen"));
-    EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Application - Terminate"));
-    EXPECT_EQ(host.Messages[0].Buttons, PromptButtons::Ok);
-    EXPECT_TRUE(model.Frame.LastError().contains("12x")) << model.Frame.LastError().toStdString();
-    ExpectStoppedAndRestored(before);
+    EXPECT_EQ(run.Message, QStringLiteral("Ein Fehler getroffen"));
+    EXPECT_EQ(run.Caption, QStringLiteral("Application - Terminate"));
+    EXPECT_TRUE(run.Detail.contains("12x")) << run.Detail.toStdString();
+    ExpectStoppedAndRestored(run, before);
 
     // Mended, the same model calculates.
     model.Store.SectionRecords(0)[0][3] = PointLoad(0, 0.5, 0, P, 0);
     model.Store.CommitModel(ModelPart::All);
-    EXPECT_TRUE(model.Beam.Recalculate()) << model.Frame.LastError().toStdString();
+    EXPECT_TRUE(Done(model.Beam.Recalculate()));
 }
 
 // A frequency that is no number is refused before anything is solved.
@@ -81,15 +83,15 @@ TEST_F(FrameFaults, AFrequencyThatIsNoNumberIsRefused)
         host.FrameControlEnables = 0;
         host.ProgressEnds = 0;
         model.View.eW = text;
-        EXPECT_FALSE(model.Frame.CalculateFrame()) << text.toStdString();
-        ASSERT_EQ(host.Messages.size(), 1u) << text.toStdString();
-        EXPECT_EQ(host.Messages[0].Text, QString("\"%1\" is not a valid frequency").arg(text));
-        EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Please check"));
-        EXPECT_EQ(model.Frame.LastError(), host.Messages[0].Text);
+        const RunOutcome run = model.Frame.CalculateFrame();
+        EXPECT_FALSE(run.Done) << text.toStdString();
+        EXPECT_EQ(run.Message, QString("\"%1\" is not a valid frequency").arg(text));
+        EXPECT_EQ(run.Caption, QStringLiteral("Please check"));
+        EXPECT_EQ(run.Reason(), run.Message);
         EXPECT_TRUE(model.Solver.JointUnknowns.empty());
         EXPECT_EQ(host.ProgressSteps, 0);
         model.View.eW = QStringLiteral("0");
-        ExpectStoppedAndRestored(before);
+        ExpectStoppedAndRestored(run, before);
     }
 }
 
@@ -105,12 +107,11 @@ TEST_F(FrameFaults, AJointOnNoSectionIsRefused)
     Commit(model);
     const QStringList before = DumpModel(model);
 
-    EXPECT_FALSE(model.Frame.CalculateFrame());
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text,
-              QStringLiteral("The joint at 1.5 m lies on no section of member 1"));
-    EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Please check"));
-    EXPECT_EQ(model.Frame.LastError(), host.Messages[0].Text);
+    const RunOutcome run = model.Frame.CalculateFrame();
+    EXPECT_FALSE(run.Done);
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_EQ(run.Message, QStringLiteral("The joint at 1.5 m lies on no section of member 1"));
+    EXPECT_EQ(run.Caption, QStringLiteral("Please check"));
     EXPECT_TRUE(model.Solver.JointSolution.empty());
     EXPECT_FALSE(model.State.FrameResultsValid);
     EXPECT_TRUE(host.MainWindowIsEnabled());
@@ -169,16 +170,15 @@ TEST_F(FrameFaults, AJointThatJoinsNothingIsRefused)
         const QStringList before = DumpModel(model);
         const int current = model.Store.CurrentMember;
 
-        const bool calculated = model.Frame.CalculateFrame();
+        const RunOutcome run = model.Frame.CalculateFrame();
         if (!c.message) {
-            EXPECT_TRUE(calculated) << model.Frame.LastError().toStdString();
+            EXPECT_TRUE(Done(run));
             continue;
         }
-        EXPECT_FALSE(calculated);
-        ASSERT_EQ(host.Messages.size(), 1u);
-        EXPECT_TRUE(host.Messages[0].Text.startsWith(QLatin1String(c.message)))
-            << host.Messages[0].Text.toStdString();
-        EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Please check"));
+        EXPECT_FALSE(run.Done);
+        EXPECT_TRUE(host.Messages.empty());
+        EXPECT_TRUE(run.Message.startsWith(QLatin1String(c.message))) << run.Message.toStdString();
+        EXPECT_EQ(run.Caption, QStringLiteral("Please check"));
         EXPECT_TRUE(model.Solver.JointSolution.empty());
         model.Store.CurrentMember = current;
         EXPECT_EQ(DumpModel(model), before);
@@ -217,11 +217,12 @@ TEST_F(FrameFaults, AJointSystemOfTheWrongSizeStops)
         model.Store.MemberJoints(c.member) = {Joint(c.a, c.b)};
         Commit(model);
 
-        EXPECT_FALSE(model.Frame.CalculateFrame()) << c.name;
-        ASSERT_EQ(host.Messages.size(), 1u) << c.name;
-        EXPECT_EQ(host.Messages[0].Text, QStringLiteral("Ein Fehler getroffen")) << c.name;
-        EXPECT_TRUE(model.Frame.LastError().contains(QLatin1String(c.error)))
-            << c.name << ": " << model.Frame.LastError().toStdString();
+        const RunOutcome run = model.Frame.CalculateFrame();
+        EXPECT_FALSE(run.Done) << c.name;
+        EXPECT_TRUE(host.Messages.empty()) << c.name;
+        EXPECT_EQ(run.Message, QStringLiteral("Ein Fehler getroffen")) << c.name;
+        EXPECT_TRUE(run.Detail.contains(QLatin1String(c.error)))
+            << c.name << ": " << run.Detail.toStdString();
         EXPECT_FALSE(model.State.FrameResultsValid) << c.name;
         EXPECT_EQ(host.Terminations, 0);
     }

@@ -3,6 +3,7 @@
 // stand on a support or a joint, so that its normal and its loose solve
 // differ only by the rounding of the forces; the mechanism check must not
 // take that for a mechanism.
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "support/FrameModels.h"
 
@@ -89,7 +90,7 @@ TEST_P(ProppedFrame, IsCalculatedAndItsClampAndPropBalanceTheLoads)
     model.Store.MemberJoints(0) = {frames::Joint({0, Half, 0, 1}, {1, 0.0, 0, 0})};
     frames::Commit(model);
 
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty()) << host.MessageTexts().join(" | ").toStdString();
     if (c.load == Load::Uniform) return; // shared out over the elements' nodes
 

@@ -5,7 +5,8 @@
 // start with the weak springs of the sweep; the longer the chain, the more
 // they carry (1 % of the load at 100 joints, 56 % at 300) until the frame
 // gives their forces back.
-#include "BatchCalculation.h"
+#include "CalculationSession.h"
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
@@ -65,7 +66,7 @@ TEST_P(ChainOfMembers, AgreesWithStatics)
 {
     const int joints = GetParam();
     BuildChain(model, joints);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty());
 
     // The first pass left a measurable share to the springs, the last none.
@@ -102,7 +103,7 @@ TEST(ShortChain, IsSolvedOnce)
     Model model;
     StartFrame(model, host);
     BuildChain(model, 5);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     ASSERT_EQ(model.Frame.FreeEndShares().size(), 1u);
     EXPECT_LT(model.Frame.FreeEndShares().front().Share(), FreeEndShareLimit);
 }
@@ -117,7 +118,7 @@ TEST(ChainFixture, BatchResultsAreStatics)
     WriteFileBytes(project,
                    ReadFileBytes(QStringLiteral(STREVIK_TEST_DATA "/chains/SlenderChain.kztr")));
     Model model;
-    ASSERT_TRUE(CalculateAsBatch(model, project));
+    ASSERT_TRUE(Done(CalculationSession(model).CalculateToResultFile(project)));
     EXPECT_GT(model.Frame.FreeEndShares().front().Share(), 0.05);
 
     const TXYF clamp = SnapshotAt(model, 0, 0.0);
@@ -144,12 +145,13 @@ TEST(LooseBar, IsRefusedAsTooFlexible)
               12, 0);
     Commit(model, false);
 
-    EXPECT_FALSE(model.Frame.CalculateFrame());
-    const QString error = model.Frame.LastError();
+    const RunOutcome run = model.Frame.CalculateFrame();
+    EXPECT_FALSE(run.Done);
+    const QString error = run.Message;
     EXPECT_TRUE(error.startsWith(QStringLiteral("The structure is too flexible")))
         << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("0.0003 %"))) << error.toStdString();
-    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_TRUE(host.Messages.empty());
     EXPECT_FALSE(model.State.FrameResultsValid);
     EXPECT_EQ(model.Store.MemberCount(), 2);
 }

@@ -1,6 +1,7 @@
 // Frames calculated through the model against structural mechanics: the
 // worked joint solution, a cantilever cut by a joint, a joint with a rotational
 // compliance, a joint at a section boundary and the sway of a portal frame.
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "support/FrameModels.h"
 
@@ -49,7 +50,7 @@ TEST_F(FrameMechanicsTest, WorkedJointSolution)
     model.Store.MemberJoints(0) = {Joint({0, 1.0, 0, 1}, {1, 0.0, 0, 0}, {c, c, c, c, c, c})};
     Commit(model);
 
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty());
 
     const std::vector<vPO> &matrices = model.Solver.JointFlexibilityMatrices;
@@ -107,7 +108,7 @@ TEST_P(CompliantJoint, TipDeflectionOfACantileverWithAJoint)
     const double L = 2.0;
     const double tiny = 1e-13;
     TwoCollinearMembers(a, L, {tiny, tiny, tiny, tiny, tiny, c + tiny});
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
 
     const TXYF clamp = SnapshotAt(model, 0, 0.0);
     const TXYF tip = SnapshotAt(model, 1, L - a);
@@ -136,7 +137,7 @@ TEST_F(FrameMechanicsTest, TurnedPrincipalAxesGiveTheSingleBeam)
     const double L = 2.0;
     const double tiny = 1e-13;
     TwoCollinearMembers(1.0, L, {tiny, tiny, tiny, tiny, tiny, tiny}, 30.0);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     const TXYF tip = SnapshotAt(model, 1, 1.0);
     const TXYF clamp = SnapshotAt(model, 0, 0.0);
 
@@ -170,7 +171,7 @@ TEST_F(FrameMechanicsTest, JointAtASectionBoundary)
     AddMember(model, {SteelSection(0, 1.0, 10, 90.0) << PointLoad(0, 1.0, P, 0, 0)});
     model.Store.MemberJoints(0) = {Joint({0, 1.0, 0, 1}, {1, 0.0, 0, 0})};
     Commit(model);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_EQ(model.Solver.JointUnknowns.size(), 4u);
 
     model.Store.CurrentMember = 0;
@@ -216,7 +217,7 @@ TEST_P(PortalFrame, SwayUnderAHorizontalLoad)
     model.Store.MemberJoints(0) = {Joint({0, h, 0, 1}, {1, 0.0, 0, 0})};
     model.Store.MemberJoints(1) = {Joint({1, L, 0, 1}, {2, h, 0, 0})};
     Commit(model);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
 
     const double sway = H * h * h * h * (2 + 3 * k) / (12 * Young * Ic * (1 + 6 * k));
     const double left = std::fabs(SnapshotAt(model, 0, h).Displacements[1]);

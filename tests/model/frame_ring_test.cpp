@@ -1,5 +1,6 @@
 // A ring member in a frame: it is solved through an auxiliary closing member,
 // which the user's model never keeps.
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
@@ -53,7 +54,7 @@ TEST_P(RingJoint, RingPulledAlongADiameter)
 {
     const double degrees = GetParam();
     Build(degrees);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty()) << host.MessageTexts().join(" | ").toStdString();
 
     // Two members, one joint of the user's and the two joints of the ring's
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(JoinedPoint, RingJoint, ::testing::Values(0.0, 90.0));
 TEST_F(FrameRing, TheModelIsUnchangedAfterwards)
 {
     const QStringList before = DumpModel(model);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
 
     const ModelStore &store = model.Store;
     ASSERT_EQ(store.MemberCount(), 2);
@@ -134,7 +135,7 @@ TEST(FrameRingFile, WritesTheSameProjectAfterTheCalculation)
     ASSERT_EQ(model.Store.RingFlags(1), 1);
     const QStringList before = model.Files.ProjectLines(-1, false);
 
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty()) << host.MessageTexts().join(" | ").toStdString();
     // Within 1 % of PR/pi, as for the ring built in memory.
     EXPECT_NEAR(std::fabs(SnapshotAt(model, 1, Pi * R).Moments[2]), P * R / Pi, 1e-2 * P * R / Pi);

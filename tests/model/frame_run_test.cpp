@@ -1,5 +1,6 @@
 // The course of a frame calculation: what it shows on the way, when it only
 // redraws, a frame without joints, and the example frame.
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
@@ -42,7 +43,7 @@ protected:
 TEST_F(FrameRunTest, ShowsProgressAndEndsWithTheWindowEnabled)
 {
     ChainWithADeletedMember();
-    ASSERT_TRUE(model.Beam.Recalculate()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Beam.Recalculate()));
     EXPECT_TRUE(model.State.Calculated);
     EXPECT_TRUE(model.State.FrameResultsValid);
     EXPECT_TRUE(host.Messages.empty());
@@ -99,7 +100,7 @@ TEST_F(FrameRunTest, FrameWithoutJoints)
     AddMember(model, {SteelSection(0, L, 20) << Clamp(0, 0.0) << PointLoad(0, L, 0, P, 0)});
     AddMember(model, {SteelSection(0, L, 20) << Clamp(0, 0.0) << PointLoad(0, L, 0, 0, -P)});
     Commit(model);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(model.Solver.JointSolution.empty());
     EXPECT_TRUE(host.Messages.empty());
     // Cantilever tip: PL^3/3EI + PL/GA along n (Iv) and along b (Iu); the
@@ -158,7 +159,7 @@ TEST(FrameExample, TwoStoreyFrameCalculates)
                                     QDir(ExamplesFolder()).filePath("TwoStoreyFrame.kztr")))
                     .Read);
     host.Messages.clear();
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty()) << host.MessageTexts().join(" | ").toStdString();
     EXPECT_EQ(model.Solver.JointSolution.size(), 6u * 2 * 4);
     for (int m = 0; m < 4; ++m)

@@ -2,8 +2,8 @@
 // threads: the result file must be the one thread's byte for byte, a refusal
 // the same message, and the model's host is called from the calling thread
 // alone, the progress in member order.
-#include "BatchCalculation.h"
 #include "BenchModels.h"
+#include "CalculationSession.h"
 #include "Model.h"
 #include "WorkerPool.h"
 #include "support/ProjectTestFiles.h"
@@ -59,13 +59,14 @@ Outcome Calculate(const QByteArray &project, const QString &name, int threads)
     Model model;
     model.SetHost(&host);
     Outcome outcome;
-    outcome.Written = CalculateAsBatch(model, path);
+    const RunOutcome run = CalculationSession(model).CalculateToResultFile(path);
+    outcome.Written = run.Done;
     // Past the first line, which names the file in its folder.
     if (outcome.Written) {
         const QByteArray result = ReadFileBytes(ResultTextFile::ResultFileName(path));
         outcome.Result = result.mid(result.indexOf('\n'));
     }
-    outcome.Error = model.Frame.LastError();
+    outcome.Error = run.Reason();
     outcome.Messages = host.Messages;
     outcome.Steps = host.Steps;
     model.SetHost(nullptr);

@@ -5,6 +5,7 @@
 // of the calculated beam balance the loads where they belong.
 #include "Model.h"
 #include "ModelBuildError.h"
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "SectionText.h"
 #include "support/FrameModels.h"
@@ -84,7 +85,7 @@ protected:
         model.View.eW = "0";
         model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
         built = model.Beam.Built().Records.size();
-        return model.Beam.Recalculate();
+        return ShownAsWindow(host, model.Beam.Recalculate()).Done;
     }
 
     ScriptedHost host;
@@ -419,7 +420,7 @@ TEST(RecordPlacementInAFrame, ALoadBesideAJointSplitActsAtTheNearestNode)
     const double c = 1e-10;
     model.Store.MemberJoints(0) = {Joint({0, 0.6, 0, 1}, {1, 0.0, 0, 0}, {c, c, c, c, c, c})};
     Commit(model, false);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
 
     const TXYF clamp = SnapshotAt(model, 0, 0.0);
     EXPECT_NEAR(clamp.Forces[1], P, 1e-6 * P);
@@ -439,8 +440,9 @@ TEST(RecordPlacementInAFrame, ARecordBeyondItsSectionRefusesTheFrame)
     const double c = 1e-10;
     model.Store.MemberJoints(0) = {Joint({0, 2.0, 0, 1}, {1, 0.0, 0, 0}, {c, c, c, c, c, c})};
     Commit(model);
-    EXPECT_FALSE(model.Frame.CalculateFrame());
-    const QString error = model.Frame.LastError();
+    const RunOutcome run = model.Frame.CalculateFrame();
+    EXPECT_FALSE(run.Done);
+    const QString error = run.Message;
     EXPECT_TRUE(error.contains("Member 1, section 0, record \"0;q;1.5;")) << error.toStdString();
     EXPECT_TRUE(error.contains("the position 1.5 m lies beyond the end of the section (it is 1 m "
                                "long)"))

@@ -1,14 +1,14 @@
 // The result files of every project fixture, every example and every
-// benchmark model stay what they were, byte for byte: calculated as the batch
-// mode does it and compared with the golden copies in tests/goldens
-// (the first line, which names the file, holds the project's name there).
-// A project that writes no result file has a golden ".none" file instead.
-// Result files above 1 MB are kept as their SHA-256 digest and length.
+// benchmark model stay what they were, byte for byte: calculated through the
+// calculation session as the batch mode does it and compared with the golden copies in
+// tests/goldens (the first line, which names the file, holds the project's name there). A project
+// that writes no result file has a golden ".none" file instead. Result files above 1 MB are kept as
+// their SHA-256 digest and length.
 //
 // STREVIK_WRITE_GOLDENS=<folder> writes the files instead of comparing: the
 // goldens are made from the code before a change that must not change them.
-#include "BatchCalculation.h"
 #include "BenchModels.h"
+#include "CalculationSession.h"
 #include "Model.h"
 #include "support/ProjectTestFiles.h"
 
@@ -98,7 +98,7 @@ TEST_P(ResultGoldens, ResultFileIsByteForByteTheGolden)
     const QString project = dir.filePath(c.Name);
     WriteFileBytes(project, c.Project);
     Model model;
-    const bool written = CalculateAsBatch(model, project);
+    const bool written = CalculationSession(model).CalculateToResultFile(project).Done;
     const QString resultPath = ResultTextFile::ResultFileName(project);
     const QByteArray result =
         written ? Comparable(ReadFileBytes(resultPath), c.Name) : QByteArray();

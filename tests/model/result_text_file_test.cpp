@@ -350,9 +350,9 @@ TEST_F(ResultTextFileTest, NeverReplacesItsProject)
         model.State.CurrentFileName = name;
         model.State.RunMode = RunBeamFile;
         model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
-        EXPECT_FALSE(model.Beam.Recalculate());
-        ASSERT_EQ(host.Messages.size(), 1u);
-        EXPECT_TRUE(host.Messages[0].Text.contains("would replace the project file"));
+        const RunOutcome run = model.Beam.Recalculate();
+        EXPECT_FALSE(run.Done);
+        EXPECT_TRUE(run.Message.contains("would replace the project file"));
         EXPECT_THROW(model.ResultFile.WriteResultTextFile(model.Beam.Built(), 0), ResultFileError);
         EXPECT_FALSE(model.ResultFile.Written());
         EXPECT_EQ(ReadFileBytes(name), project);

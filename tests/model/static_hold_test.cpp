@@ -2,6 +2,7 @@
 // takes for a mechanism, that it leaves the results of the normal solve as
 // they were, and a frame that nothing holds, refused before its result file
 // is written.
+#include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "RefusalTexts.h"
 #include "StaticHold.h"
@@ -137,11 +138,11 @@ TEST_F(FrameHold, AFrameThatNothingHoldsIsRefusedAtRest)
     TwoMembers(false);
     const int current = model.Store.CurrentMember;
     const QStringList before = DumpModel(model);
-    EXPECT_FALSE(model.Frame.CalculateFrame());
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text, MechanismText(2, 1, 1));
-    EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Please check"));
-    EXPECT_EQ(model.Frame.LastError(), host.Messages[0].Text);
+    const RunOutcome run = model.Frame.CalculateFrame();
+    EXPECT_FALSE(run.Done);
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_EQ(run.Message, MechanismText(2, 1, 1));
+    EXPECT_EQ(run.Caption, QStringLiteral("Please check"));
     EXPECT_FALSE(QFile::exists(ResultFile()));
     EXPECT_FALSE(model.State.FrameResultsValid);
     EXPECT_EQ(model.Solver.FreeEndCompliance, BeamSolver::DefaultFreeEndCompliance);
@@ -154,7 +155,7 @@ TEST_F(FrameHold, AFrameThatNothingHoldsIsRefusedAtRest)
     host.Messages.clear();
     model.View.eW = QStringLiteral("50");
     model.State.ResultFileState = 0;
-    EXPECT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    EXPECT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(QFile::exists(ResultFile()));
 }
@@ -166,9 +167,9 @@ TEST_F(FrameHold, AFrameWithoutDensityRestsOnItsSupportsAtAFrequency)
 {
     TwoMembers(false, true);
     model.View.eW = QStringLiteral("50");
-    EXPECT_FALSE(model.Frame.CalculateFrame());
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text, MechanismText(2, 1, 1));
+    const RunOutcome run = model.Frame.CalculateFrame();
+    EXPECT_FALSE(run.Done);
+    EXPECT_EQ(run.Message, MechanismText(2, 1, 1));
     EXPECT_FALSE(QFile::exists(ResultFile()));
     EXPECT_EQ(model.Solver.FreeEndCompliance, BeamSolver::DefaultFreeEndCompliance);
     EXPECT_EQ(model.Solver.FreeEndTurnCompliance, BeamSolver::DefaultFreeEndCompliance);
@@ -177,7 +178,7 @@ TEST_F(FrameHold, AFrameWithoutDensityRestsOnItsSupportsAtAFrequency)
 TEST_F(FrameHold, AClampedFrameWithoutDensityBendsAtAFrequencyAsAtRest)
 {
     TwoMembers(true, true);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     const double atRest = frames::SnapshotAt(model, 1, 1.0).Displacements[1];
     ASSERT_GT(std::fabs(atRest), 0.0);
 
@@ -185,7 +186,7 @@ TEST_F(FrameHold, AClampedFrameWithoutDensityBendsAtAFrequencyAsAtRest)
     model.View.eW = QStringLiteral("50");
     model.State.FrameResultsValid = false;
     model.State.ResultFileState = 0;
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(QFile::exists(ResultFile()));
     const TXYF tip = frames::SnapshotAt(model, 1, 1.0);
@@ -199,7 +200,7 @@ TEST_F(FrameHold, AClampedFrameWithoutDensityBendsAtAFrequencyAsAtRest)
 TEST_F(FrameHold, AHeldFrameIsWrittenOnceAfterTheCheck)
 {
     TwoMembers(true);
-    ASSERT_TRUE(model.Frame.CalculateFrame()) << model.Frame.LastError().toStdString();
+    ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(model.ResultFile.Written());
     EXPECT_EQ(host.Terminations, 0);
@@ -220,9 +221,9 @@ TEST_F(FrameHold, AFrameNeverReplacesItsProject)
     const QString project = folder.filePath(QStringLiteral("frame.kztr.txt"));
     WriteFileBytes(project, "the frame\n");
     model.State.CurrentFileName = project;
-    EXPECT_FALSE(model.Frame.CalculateFrame());
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text, OverwritesProjectText(2, project));
+    const RunOutcome run = model.Frame.CalculateFrame();
+    EXPECT_FALSE(run.Done);
+    EXPECT_EQ(run.Message, OverwritesProjectText(2, project));
     EXPECT_EQ(host.ProgressSteps, 0);
     EXPECT_EQ(ReadFileBytes(project), "the frame\n");
 }

@@ -108,7 +108,7 @@ bool SchemeBench::Calculate(double omega)
 {
     model.View.eW = records::Num(omega);
     Build();
-    const bool calculated = model.Beam.Recalculate();
+    const bool calculated = model.Beam.Recalculate().Done;
     model.State.Calculated = calculated;
     return calculated;
 }
