@@ -73,9 +73,8 @@ void TF_1::FormActivate()
         const ScopedValue locked(resizeLock_, true);
         // The main window stays out of sight while the editor runs alone.
         hide();
-        if (forms_.ProfileEditor)
-            forms_.ProfileEditor->LaunchProfileEditor(ProfileCaller::Alone,
-                                                      profileExchange_.ProfileFileToOpen);
+        forms_.ProfileEditor->LaunchProfileEditor(ProfileCaller::Alone,
+                                                  profileExchange_.ProfileFileToOpen);
     }
     // Closing the editor ends the program.
     RequestExit();
@@ -88,7 +87,6 @@ void TF_1::sb_PClick()
 
 void TF_1::RunProfileEditor(const QString &fileToOpen)
 {
-    if (!forms_.ProfileEditor) return;
     const QPoint position = pos();
     const QSize size = this->size();
     hide();

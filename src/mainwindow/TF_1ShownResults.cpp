@@ -109,7 +109,7 @@ void TF_1::ShowNoResults()
 {
     ShowHintCaptions();
     ClearPhaseImage();
-    if (forms_.SSS) forms_.SSS->ClearResultList();
+    forms_.SSS->ClearResultList();
     ResetOscillationPhase();
     if (!diagramsOnScheme_) return;
     if (model_.Store.FrameMode && !model_.State.MemberEditMode) {
