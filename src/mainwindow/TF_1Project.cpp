@@ -5,8 +5,6 @@
 
 #include "Model.h"
 #include "NumberParse.h"
-#include "RefusalTexts.h"
-#include "ResourceBudget.h"
 #include "TDEingabe.h"
 
 #include <QCheckBox>
