@@ -7,84 +7,22 @@
 //
 // STREVIK_WRITE_GOLDENS=<folder> writes the files instead of comparing: the
 // goldens are made from the code before a change that must not change them.
-#include "BenchModels.h"
 #include "CalculationSession.h"
+#include "GoldenResults.h"
 #include "Model.h"
 #include "support/ProjectTestFiles.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace goldens;
+
 namespace {
 
 constexpr qsizetype LargestFullGolden = 1 << 20;
-
-struct GoldenCase
-{
-    std::string TestName; // group and file, for the test's name
-    QString Group;        // folder of the goldens below tests/goldens
-    QString Name;         // the project's file name
-    QByteArray Project;
-};
-
-void PrintTo(const GoldenCase &c, std::ostream *out)
-{
-    *out << c.TestName;
-}
-
-QString GoldenFolder()
-{
-    return QStringLiteral(STREVIK_TEST_DATA "/../goldens");
-}
-
-std::string TestNameOf(const QString &group, const QString &name)
-{
-    std::string text = (group + u'_' + name).toStdString();
-    for (char &c : text)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return text;
-}
-
-void AddFolder(std::vector<GoldenCase> &cases, const QString &group, const QString &folder)
-{
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.kzt"), QStringLiteral("*.kztr")},
-                                             QDir::Files, QDir::Name))
-        cases.push_back({TestNameOf(group, name), group, name, ReadFileBytes(dir.filePath(name))});
-}
-
-std::vector<GoldenCase> AllCases()
-{
-    std::vector<GoldenCase> cases;
-    const QDir data(QStringLiteral(STREVIK_TEST_DATA));
-    for (const QString &group : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        AddFolder(cases, group, data.filePath(group));
-    }
-    AddFolder(cases, QStringLiteral("Examples"), ExamplesFolder());
-    for (const auto &model : benchmodels::AllBenchModels(true))
-        cases.push_back({TestNameOf(QStringLiteral("bench"), model.Name), QStringLiteral("bench"),
-                         model.Name, model.Project});
-    return cases;
-}
-
-// The result file with its first line naming the project alone.
-QByteArray Comparable(const QByteArray &result, const QString &projectName)
-{
-    const qsizetype end = result.indexOf('\n');
-    const QByteArray rest = end < 0 ? QByteArray() : result.mid(end);
-    const QString stem = projectName.left(projectName.lastIndexOf(u'.') + 1);
-    return " File - " + stem.toUtf8() + rest;
-}
-
-QByteArray Digest(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' +
-           QByteArray::number(bytes.size()) + '\n';
-}
 
 class ResultGoldens : public testing::TestWithParam<GoldenCase>
 {
@@ -126,28 +64,10 @@ TEST_P(ResultGoldens, ResultFileIsByteForByteTheGolden)
         return;
     }
     ASSERT_TRUE(written) << "no result file written";
-    if (QFile::exists(golden + QStringLiteral(".sha256"))) {
-        EXPECT_EQ(Digest(result), ReadFileBytes(golden + QStringLiteral(".sha256")));
-        return;
-    }
-    ASSERT_TRUE(QFile::exists(golden + QStringLiteral(".txt"))) << "no golden for " << c.TestName;
-    const QByteArray expected = ReadFileBytes(golden + QStringLiteral(".txt"));
-    if (result == expected) return;
-    // The first line that differs says more than two files.
-    const QList<QByteArray> got = result.split('\n');
-    const QList<QByteArray> want = expected.split('\n');
-    for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i) {
-        if (got[i] == want[i]) continue;
-        ADD_FAILURE() << "line " << i + 1 << " differs:\n  got:  " << got[i].toStdString()
-                      << "\n  want: " << want[i].toStdString();
-        return;
-    }
-    ADD_FAILURE() << "the file has " << got.size() << " lines, the golden " << want.size();
+    ExpectGolden(golden, result, c.TestName);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllProjects, ResultGoldens, testing::ValuesIn(AllCases()),
-                         [](const testing::TestParamInfo<GoldenCase> &info) {
-                             return info.param.TestName;
-                         });
+INSTANTIATE_TEST_SUITE_P(AllProjects, ResultGoldens, testing::ValuesIn(AllGoldenCases()),
+                         TestNameOfCase);
 
 } // namespace
