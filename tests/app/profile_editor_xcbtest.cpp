@@ -7,6 +7,7 @@
 #include "LanguageTexts.h"
 #include "ProfileWalls.h"
 #include "ProgramForms.h"
+#include "support/ScreenshotFiles.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -18,21 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bytes(const QString &fileName)
-{
-    QFile file(fileName);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
-    return file.readAll();
-}
-
-void SaveScreenshot(QWidget &widget, const char *name)
-{
-    const QString folder = qEnvironmentVariable("STREVIK_SCREENSHOT_DIR");
-    if (folder.isEmpty()) return;
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(widget.grab().save(folder + u'/' + QLatin1String(name)));
-}
 
 int CountOf(const QImage &image, uint32_t colour)
 {

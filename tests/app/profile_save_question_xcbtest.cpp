@@ -6,6 +6,7 @@
 #include "LanguageTexts.h"
 #include "ProgramForms.h"
 #include "TDEingabe.h"
+#include "support/ScreenshotFiles.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -17,21 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bytes(const QString &fileName)
-{
-    QFile file(fileName);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
-    return file.readAll();
-}
-
-void SaveScreenshot(QWidget &widget, const char *name)
-{
-    const QString folder = qEnvironmentVariable("STREVIK_SCREENSHOT_DIR");
-    if (folder.isEmpty()) return;
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(widget.grab().save(folder + u'/' + QLatin1String(name)));
-}
 
 // Hands the next message box to `answer` from a timer of its own, so that it
 // also works while another timer's handler waits for the box. Returns what

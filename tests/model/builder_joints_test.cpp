@@ -1,5 +1,6 @@
 // Joint nodes in the element records of frame members, and the numbering of
 // the joints that the builder relies on.
+#include "JointFixtures.h"
 #include "Model.h"
 #include "QtPrinters.h"
 #include "SectionText.h"
@@ -11,16 +12,6 @@
 using namespace sections;
 
 namespace {
-
-TGL Joint(const QString &name, G_Punkt a, G_Punkt b, bool active = true)
-{
-    TGL joint;
-    joint.Active = active;
-    joint.Name = name;
-    joint.PointA = a;
-    joint.PointB = b;
-    return joint;
-}
 
 QString SteelValues(int section)
 {
@@ -57,8 +48,8 @@ TEST_F(BuilderJointsTest, JointInsideAnElementAndAtANode)
 {
     AddMember({{Straight(0, 2.0, 4, 30), SteelValues(0)}});
     AddMember({{Straight(0, 1.0, 2), SteelValues(0)}});
-    const TGL atNode = Joint("L0 = 1.000 m     L1 = 0.000 m", {0, 1.0, 0, 1}, {1, 0.0, 0, 0});
-    const TGL inside = Joint("L0 = 0.750 m     L1 = 1.000 m", {0, 0.75, 0, 1}, {1, 1.0, 0, 0});
+    const TGL atNode = NamedJoint("L0 = 1.000 m     L1 = 0.000 m", {0, 1.0, 0, 1}, {1, 0.0, 0, 0});
+    const TGL inside = NamedJoint("L0 = 0.750 m     L1 = 1.000 m", {0, 0.75, 0, 1}, {1, 1.0, 0, 0});
     model.Store.MemberJoints(0) = {atNode, inside};
     model.Store.MemberJoints(1) = {MakeMirrorJoint(atNode), MakeMirrorJoint(inside)};
 
@@ -113,7 +104,7 @@ TEST_F(BuilderJointsTest, JointInsideAnArcElement)
 {
     AddMember({{Arc(0, 1.0, 90, 2), SteelValues(0)}});
     AddMember({{Straight(0, 1.0, 2), SteelValues(0)}});
-    const TGL joint = Joint("arc", {0, 0.2, 0, 1}, {1, 0.0, 0, 0});
+    const TGL joint = NamedJoint("arc", {0, 0.2, 0, 1}, {1, 0.0, 0, 0});
     model.Store.MemberJoints(0) = {joint};
     model.Store.MemberJoints(1) = {MakeMirrorJoint(joint)};
 
@@ -141,7 +132,7 @@ TEST_F(BuilderJointsTest, JointAtASectionBoundaryGetsOneNode)
 {
     AddMember({{Straight(0, 1.0, 2), SteelValues(0)}, {Straight(1, 1.0, 2, 90), SteelValues(1)}});
     AddMember({{Straight(0, 1.0, 2), SteelValues(0)}});
-    const TGL corner = Joint("corner", {0, 1.0, 0, 1}, {1, 0.0, 0, 0});
+    const TGL corner = NamedJoint("corner", {0, 1.0, 0, 1}, {1, 0.0, 0, 0});
     model.Store.MemberJoints(0) = {corner};
     model.Store.MemberJoints(1) = {MakeMirrorJoint(corner)};
 
@@ -165,10 +156,10 @@ TEST_F(BuilderJointsTest, RingClosingMemberIsTwoJointNodes)
     const int aux = AddMember(
         {{"0;0;0.000987;0;0;0;0;3;1;1e99;1e99;0;0;", "0;s;21;99;0;0;0;0;0;0;99;0;0;0;0;0;"}});
     model.Store.MemberViewRecords(aux) = "=0;0;0;0;0;0;0;1;0;0;0;0;0;0;0;0;0;0;0;";
-    model.Store.MemberJoints(0) = {Joint("##", {0, 0.0, 0, 1}, {aux, 0, 0, 2}),
-                                   Joint("##", {0, 2.0, 0, 2}, {aux, 0, 0, 1})};
-    model.Store.MemberJoints(aux) = {Joint("#", {aux, 0, 0, 1}, {0, 2.0, 0, 2}),
-                                     Joint("#", {aux, 0, 0, 2}, {0, 0.0, 0, 1})};
+    model.Store.MemberJoints(0) = {NamedJoint("##", {0, 0.0, 0, 1}, {aux, 0, 0, 2}),
+                                   NamedJoint("##", {0, 2.0, 0, 2}, {aux, 0, 0, 1})};
+    model.Store.MemberJoints(aux) = {NamedJoint("#", {aux, 0, 0, 1}, {0, 2.0, 0, 2}),
+                                     NamedJoint("#", {aux, 0, 0, 2}, {0, 0.0, 0, 1})};
 
     const ElementRecords &ring = Build(0);
     ASSERT_EQ(ring.size(), 7u);
@@ -196,10 +187,10 @@ TEST_F(BuilderJointsTest, JointsAreSortedNumberedAndLinked)
 {
     AddMember({});
     AddMember({});
-    const TGL late = Joint("late", {0, 1.5, 0, 0}, {1, 0.2, 0, 0});
-    const TGL sameA = Joint("same A", {0, 0.5, 0, 0}, {1, 0.4, 0, 0});
-    const TGL inactive = Joint("off", {0, 0.7, 0, 0}, {1, 0.0, 0, 0}, false);
-    const TGL sameB = Joint("same B", {0, 0.5, 0, 0}, {1, 0.6, 0, 0});
+    const TGL late = NamedJoint("late", {0, 1.5, 0, 0}, {1, 0.2, 0, 0});
+    const TGL sameA = NamedJoint("same A", {0, 0.5, 0, 0}, {1, 0.4, 0, 0});
+    const TGL inactive = NamedJoint("off", {0, 0.7, 0, 0}, {1, 0.0, 0, 0}, false);
+    const TGL sameB = NamedJoint("same B", {0, 0.5, 0, 0}, {1, 0.6, 0, 0});
     model.Store.MemberJoints(0) = {late, sameA, inactive, sameB};
     model.Store.MemberJoints(1) = {MakeMirrorJoint(sameB), MakeMirrorJoint(late),
                                    MakeMirrorJoint(sameA)};
@@ -232,15 +223,15 @@ TEST_F(BuilderJointsTest, AJointLinksToItsLastMirrorInMemberOrder)
     AddMember({});
     AddMember({});
     AddMember({});
-    const TGL joint = Joint("J", {0, 0.5, 0, 0}, {1, 0.4, 0, 0});
-    const TGL other = Joint("K", {0, 0.8, 0, 0}, {1, 0.9, 0, 0});
+    const TGL joint = NamedJoint("J", {0, 0.5, 0, 0}, {1, 0.4, 0, 0});
+    const TGL other = NamedJoint("K", {0, 0.8, 0, 0}, {1, 0.9, 0, 0});
     model.Store.MemberJoints(0) = {joint, other};
     model.Store.MemberJoints(1) = {MakeMirrorJoint(joint), MakeMirrorJoint(joint),
                                    MakeMirrorJoint(other)};
     // Kept on member 2 after two joints of its own, but naming member 1 as
     // its member: the last in member order.
-    model.Store.MemberJoints(2) = {Joint("a", {2, 0.0, 0, 0}, {0, 9.0, 0, 0}),
-                                   Joint("b", {2, 0.1, 0, 0}, {0, 9.5, 0, 0}),
+    model.Store.MemberJoints(2) = {NamedJoint("a", {2, 0.0, 0, 0}, {0, 9.0, 0, 0}),
+                                   NamedJoint("b", {2, 0.1, 0, 0}, {0, 9.5, 0, 0}),
                                    MakeMirrorJoint(joint)};
 
     model.Joints.SortAndNumberJoints();

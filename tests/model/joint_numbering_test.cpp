@@ -2,6 +2,7 @@
 // last numbering made them are not walked again, and any change to what it
 // reads or writes (a position, a member, a flag, a number, an entry more or
 // less) is numbered anew, as a numbering from scratch would number it.
+#include "JointFixtures.h"
 #include "Model.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,6 @@
 #include <functional>
 
 namespace {
-
-TGL Joint(const QString &name, G_Punkt a, G_Punkt b, bool active = true)
-{
-    TGL joint;
-    joint.Active = active;
-    joint.Name = name;
-    joint.PointA = a;
-    joint.PointB = b;
-    return joint;
-}
 
 // Two members, three joints between them and their mirrors, listed out of
 // order.
@@ -29,9 +20,9 @@ void AddJoints(Model &model)
         const int member = model.Store.AppendMember();
         model.Store.MemberViewRecords(member) = "E0;0;0;0;300;300;100;90;0;0;";
     }
-    const TGL late = Joint("late", {0, 1.5, 0, 0}, {1, 0.2, 0, 0});
-    const TGL early = Joint("early", {0, 0.5, 0, 0}, {1, 0.4, 0, 0});
-    const TGL middle = Joint("middle", {0, 0.9, 0, 0}, {1, 0.6, 0, 0});
+    const TGL late = NamedJoint("late", {0, 1.5, 0, 0}, {1, 0.2, 0, 0});
+    const TGL early = NamedJoint("early", {0, 0.5, 0, 0}, {1, 0.4, 0, 0});
+    const TGL middle = NamedJoint("middle", {0, 0.9, 0, 0}, {1, 0.6, 0, 0});
     model.Store.MemberJoints(0) = {late, early, middle};
     model.Store.MemberJoints(1) = {MakeMirrorJoint(middle), MakeMirrorJoint(late),
                                    MakeMirrorJoint(early)};
@@ -85,7 +76,7 @@ TEST(JointNumbering, AChangeAfterANumberingIsNumberedAsAFreshModelNumbersIt)
          }},
         {"an entry appended",
          [](ModelStore &store) {
-             const TGL joint = Joint("new", {0, 0.2, 0, 0}, {1, 0.9, 0, 0});
+             const TGL joint = NamedJoint("new", {0, 0.2, 0, 0}, {1, 0.9, 0, 0});
              store.MemberJoints(0).push_back(joint);
              store.MemberJoints(1).push_back(MakeMirrorJoint(joint));
          }},

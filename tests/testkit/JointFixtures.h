@@ -1,8 +1,11 @@
 // Joint candidates as the candidate search makes them, for the tests of the
-// joint dialog and of the joint editing.
+// joint dialog and of the joint editing, and joints as a project holds them.
 #pragma once
 
+#include "TGL.h"
 #include "TQij.h"
+
+#include <QString>
 
 // The candidate where members a and b meet at these positions, at pixel
 // (x, y), without a joint, with a snap radius of 0.5 m.
@@ -16,4 +19,16 @@ inline TQij Candidate(int a, double positionA, int b, double positionB, int x, i
     candidate.Label = JointCandidateLabel(a, positionA, b, positionB, NumberLocale{});
     candidate.SnapRadius = 0.5;
     return candidate;
+}
+
+// A joint named as a candidate would name it, from point a to point b,
+// rigid, as the joint lists of a project hold it.
+inline TGL NamedJoint(const QString &name, G_Punkt a, G_Punkt b, bool active = true)
+{
+    TGL joint;
+    joint.Active = active;
+    joint.Name = name;
+    joint.PointA = a;
+    joint.PointB = b;
+    return joint;
 }
