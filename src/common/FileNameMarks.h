@@ -13,3 +13,8 @@ QString FileNamePart(const QString &path);
 // character (".kzt" alone names nothing; "a.kzt.bak" names a project).
 bool FileNameHasMark(const QString &path, QLatin1String mark,
                      Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
+
+// Whether the last component of path names a profile: the last ".kzt" in it,
+// after its first character, is followed by "p" ("a.kztp", "a.kztp.bak"). A
+// project that was once a profile ("a.kztp.kzt") is a project.
+bool FileNameNamesProfile(const QString &path, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);

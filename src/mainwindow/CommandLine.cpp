@@ -29,17 +29,21 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &curren
     CommandLine line;
     if (arguments.isEmpty()) return line;
     const QString &first = arguments.front();
-    if (FileNameHasMark(first, QLatin1String(".kztp"))) {
+    const bool batch = arguments.size() == 2 && arguments[1] == QLatin1String("&");
+    const bool profile = FileNameNamesProfile(first);
+    // The batch mode never waits for a person: a profile there is refused as
+    // no project, not opened in the editor.
+    if (profile && !batch) {
         line.ProfileAlone = true;
         line.ProfileFile = AbsolutePath(first, currentFolder);
         return line;
     }
     line.HasArguments = true;
-    if (arguments.size() == 2 && arguments[1] == QLatin1String("&")) {
+    if (batch) {
         line.RunMode = RunBatch;
         line.CaptionSuffix = QStringLiteral(" - Test A");
     }
-    if (!FileNameHasMark(first, QLatin1String(".kzt"))) return line;
+    if (profile || !FileNameHasMark(first, QLatin1String(".kzt"))) return line;
     line.FileName = AbsolutePath(first, currentFolder);
     const qsizetype slash = line.FileName.lastIndexOf(u'/');
     line.WorkDir = line.FileName.left(slash + 1);

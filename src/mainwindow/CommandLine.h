@@ -31,9 +31,10 @@ struct CommandLine
     QString Caption() const;
 };
 
-// A first argument whose file name (its last component) contains ".kztp"
-// after its first character is a profile; one whose file name contains
-// ".kzt" there (so also ".kztr") is a project.
+// A first argument whose file name (its last component) names a profile
+// (FileNameNamesProfile) runs the profile editor alone, except in batch mode,
+// which refuses it as no project; otherwise one whose file name contains
+// ".kzt" after its first character (so also ".kztr") is a project.
 // Relative paths are made absolute against currentFolder before their folder
 // is taken.
 CommandLine ParseCommandLine(const QStringList &arguments, const QString &currentFolder);

@@ -160,7 +160,7 @@ void TF_1::sb_OClick()
     }
     RememberChosenFile(Open_KZT, fileName);
     profileExchange_.ProfileCallerMode = ProfileCaller::SectionDialog;
-    if (FileNameHasMark(fileName, QLatin1String(".kztp"), Qt::CaseInsensitive)) {
+    if (FileNameNamesProfile(fileName, Qt::CaseInsensitive)) {
         RunProfileEditor(fileName);
         return;
     }

@@ -16,8 +16,8 @@
 namespace {
 
 // A folder named like a profile holds a project, a folder named like a
-// project holds notes, and a name with more after its ".kzt" is a project as
-// it always was.
+// project holds notes, a name with more after its ".kzt" is a project as it
+// always was, and a profile is no project for the batch mode.
 TEST_F(BatchRun, TheKindOfAFileComesFromItsOwnName)
 {
     const QByteArray project = ExampleProject(QStringLiteral("Cantilever.kzt"));
@@ -30,6 +30,11 @@ TEST_F(BatchRun, TheKindOfAFileComesFromItsOwnName)
         {"old.kztp.d/p.kzt", "old.kztp.d/p.txt", true},
         {"x.kzt.d/notes", "x.kzt.d/notes.txt", false},
         {"a.kzt.bak", "a.kzt.txt", true},
+        // The last ".kzt" of the name decides; a profile, given with "&", is
+        // refused at once instead of waiting in the profile editor.
+        {"a.kztp.kzt", "a.kztp.txt", true},
+        {"b.kztp", "b.txt", false},
+        {"c.kztp.bak", "c.kztp.txt", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -120,6 +120,16 @@ TEST_F(ResultFileRefusals, TheOpenCommandTakesTheKindFromTheFileName)
     EXPECT_EQ(model.State.CurrentFileName, inProfileFolder);
     EXPECT_EQ(model.Store.MemberCount(), 1);
 
+    // The last ".kzt" of the name decides: a project once named after a
+    // profile is a project.
+    const QString onceAProfile = folder.Path() + QStringLiteral("/a.KZTP.kzt");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(STREVIK_TEST_DATA "/../../Examples/Cantilever.kzt"),
+                            onceAProfile));
+    files.OpenNames.push_back(onceAProfile);
+    form->sb_O->click();
+    EXPECT_TRUE(launcher.Files.isEmpty());
+    EXPECT_EQ(model.State.CurrentFileName, onceAProfile);
+
     const QString profile = folder.Path() + QStringLiteral("/x.kzt.d/y.kztp");
     files.OpenNames.push_back(profile);
     form->sb_O->click();
