@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "PlatformChoice.h"
+#include "PlatformNotices.h"
 #include "ProgramForms.h"
 #include "ProgramSettings.h"
 #include "SettingsStore.h"
@@ -31,11 +32,12 @@ int ProgramMain(int argc, char **argv)
         if (store.IsOpen()) uiLanguage = ReadLanguageIndex(store);
     }
 
+    const CommandLine line =
+        ParseCommandLine(ArgumentsAfterProgram(argc, argv), QDir::currentPath());
+    if (line.IsBatch()) QuietenPlatformNotices();
     if (NeedsOffscreenPlatform(CurrentPlatformEnvironment())) {
         // Only the batch mode runs to its end without a person; any other
         // start would wait for ever on a window nobody sees.
-        const CommandLine line =
-            ParseCommandLine(ArgumentsAfterProgram(argc, argv), QDir::currentPath());
         if (!line.IsBatch()) {
             std::cerr << "Strevik: no display; without one only the batch mode runs "
                          "(a project path and \"&\")."

@@ -670,6 +670,31 @@ const std::vector<Entry> &Table()
                          "most %4 joints"),
           QStringLiteral("Рама из %1 балок и %2 шарниров слишком велика для расчёта: он "
                          "нумерует не более %3 балок и шарниров вместе и не более %4 шарниров")}},
+        {TextId::JointSystemBlocksTooLarge,
+         {QStringLiteral("Das Gelenksystem des Rahmens (%1 Gelenke) ist zu groß für den "
+                         "Speicher, den eine Berechnung belegen darf: seine Elimination "
+                         "speicherte mehr als %2 Blöcke von 6 × 6 Werten, die mit den "
+                         "Nachgiebigkeitsmatrizen %3 MB überschreiten"),
+          QStringLiteral("The joint system of the frame (%1 joints) is too large for the memory "
+                         "a calculation may take: its elimination would store more than %2 "
+                         "blocks of 6 × 6 values, which with the flexibility matrices exceed "
+                         "%3 MB"),
+          QStringLiteral("Система шарниров рамы (%1 шарниров) слишком велика для памяти, "
+                         "доступной расчёту: её исключение хранило бы больше %2 блоков по 6 × 6 "
+                         "значений, которые вместе с матрицами податливости превышают %3 МБ")}},
+        {TextId::JointSystemDenseTooLarge,
+         {QStringLiteral("Das Gelenksystem des Rahmens (%1 Gelenke) enthält einen Wert, der "
+                         "keine endliche Zahl ist; es als Ganzes zu lösen bräuchte %2 MB, mehr "
+                         "als die %3 MB, die eine Berechnung belegen darf: die Werte des Modells "
+                         "sind zu groß für eine Berechnung"),
+          QStringLiteral("The joint system of the frame (%1 joints) holds a value that is not a "
+                         "finite number, and solving it as a whole would need %2 MB, more than "
+                         "the %3 MB a calculation may take: the values of the model are too large "
+                         "for a calculation"),
+          QStringLiteral("Система шарниров рамы (%1 шарниров) содержит значение, не являющееся "
+                         "конечным числом, и её решение целиком потребовало бы %2 МБ, больше "
+                         "допустимых для расчёта %3 МБ: значения модели слишком велики для "
+                         "расчёта")}},
         {TextId::ProfileGroup,
          {QStringLiteral(" Profil "), QStringLiteral("  Profil  "), QStringLiteral("  Профиль  ")}},
         {TextId::ProfileResultsGroup,

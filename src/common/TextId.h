@@ -209,6 +209,10 @@ enum class TextId : int {
     // Frames too large for a calculation, refused before it starts.
     FrameNeedsMemory = 360, // %1 members, %2 joints, %3 MB needed at least, %4 MB allowed
     FrameTooManyToNumber,   // %1 members, %2 joints, %3 members and joints, %4 joints at most
+    // Refused by the solver, which counts the joint system again before it
+    // stores a number (a damped frame at a frequency holds complex values).
+    JointSystemBlocksTooLarge, // %1 joints, %2 blocks at most, %3 MB allowed
+    JointSystemDenseTooLarge,  // %1 joints, %2 MB needed, %3 MB allowed
 
     // The profile editor's captions and menu items.
     ProfileGroup = 400,

@@ -109,7 +109,8 @@ TF_1::TF_1(Model &model, const StartupOptions &options, ProfileExchange &profile
            QWidget *parent)
     : QWidget(parent), model_(model), profileExchange_(profileExchange), options_(options),
       commandLine_(ParseCommandLine(options.Arguments, options.CurrentFolder)),
-      unattendedPrompt_(std::cerr), exitHandler_([](int code) { QCoreApplication::exit(code); })
+      unattendedPrompt_(std::cerr, StreamPrompt::Lines::HoldLast),
+      exitHandler_([](int code) { QCoreApplication::exit(code); })
 {
     setObjectName(QStringLiteral("TF_1"));
     setWindowTitle(QStringLiteral("Strevik"));

@@ -458,7 +458,9 @@ private:
     void RestoreListChecks();
     void RecordListChecks();
     bool ItemTicked(int item) const;
-    void FinishBatch(bool resultWritten, const QString &subject, const QString &message);
+    // told: the reason is the notice the run gave last.
+    void FinishBatch(bool resultWritten, const QString &subject, const QString &message,
+                     bool told = false);
 
     // The project holds members, or a built one.
     bool HasModel() const;

@@ -38,18 +38,25 @@ void TF_1::TakeCommandLine()
 
     if (line.IsBatch()) {
         // An error has been written already by the guard.
-        FinishBatch(ran && result.Done, line.FileName, ran ? result.Reason() : QString());
+        FinishBatch(ran && result.Done, line.FileName, ran ? result.Reason() : QString(),
+                    ran && result.Told);
         return;
     }
     if (!result.Done && !result.Message.isEmpty() && !result.Told)
         Ask(result.Reason(), line.FileName, PromptButtons::Ok);
 }
 
-void TF_1::FinishBatch(bool resultWritten, const QString &subject, const QString &message)
+void TF_1::FinishBatch(bool resultWritten, const QString &subject, const QString &message,
+                       bool told)
 {
+    // A notice that was the run's reason (the last line, held back) is said
+    // once, as the reason under the file's name; any other keeps its line.
+    if (!resultWritten && told) unattendedPrompt_.DropHeld();
+    unattendedPrompt_.Flush();
     if (!resultWritten) {
         const QString why = message.isEmpty() ? QStringLiteral("no result file written") : message;
         unattendedPrompt_.ask(why, subject, PromptButtons::Ok);
+        unattendedPrompt_.Flush();
     }
     exitCode_ = resultWritten ? 0 : 1;
     RequestExit();

@@ -29,6 +29,8 @@ ViewState TF_1::ShowRead(const ViewState &read)
 
 bool TF_1::ShowRun(const RunOutcome &run)
 {
+    // The batch run says it once, as it ends.
+    if (Unattended()) return false;
     return ShowRunOutcome(run);
 }
 

@@ -260,15 +260,30 @@ bool BeamRun::CalculateStaticThenDynamic(double omega)
     Model &m = m_;
     const int mode = m.State.RunMode;
     const bool writesFile = mode == RunBatch || mode == RunBeamFile;
+    // The file is whole only with both passes: the static block waits in
+    // memory for the harmonic one, and a pass that gives up leaves the old
+    // file as it was.
+    struct UnfinishedFile
+    {
+        ResultTextFile &File;
+        ~UnfinishedFile() { File.AbandonResultTextFile(); }
+    } const unfinished{m.ResultFile};
 
     BuildMember(m.View, LoadPass::Static, AfterBuild::KeepScheme);
     if (!CheckBeamBeforeCalculation(omega)) return false;
     if (!SolveChecked(0.0)) return RefuseNegativeMass();
-    if (writesFile) m.ResultFile.WriteResultTextFile(built_, m.State.ResultFileState);
+    if (writesFile)
+        m.ResultFile.WriteResultTextFile(built_, m.State.ResultFileState, BlocksToCome::More);
     KeepStaticPass();
 
     BuildMember(m.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
-    if (!CheckBeamBeforeCalculation(omega)) return false;
+    const BeamCheck check = CheckBeam(omega);
+    if (check == BeamCheck::Unloaded && writesFile) {
+        // Static-only loads alone: the harmonic pass has nothing to solve,
+        // and the static pass is the whole answer.
+        m.ResultFile.FinishResultTextFile();
+    }
+    if (check != BeamCheck::Solve) return false;
     if (!SolveChecked(omega)) return RefuseNegativeMass();
     m.Results.CopyResultSnapshot(built_, SnapshotCopy::RecordsToMemberRow);
     m.Results.ShiftGeometryByStaticDeformation(built_);

@@ -100,8 +100,14 @@ public:
 
     // Checks the built member, tells a single beam's user what is missing,
     // closes a ring or adds the end-spring record and sizes the result arrays.
+    // Solve: the member can be solved. Unloaded: the check ran through and
+    // found neither a load nor a kinematic load of this pass, nothing to
+    // solve. Stop: nothing built, a section without elasticity, a question
+    // cancelled, or the results of the build still hold.
+    enum class BeamCheck { Solve, Unloaded, Stop };
+    BeamCheck CheckBeam(double omega);
     // True when the member can be solved.
-    bool CheckBeamBeforeCalculation(double omega);
+    bool CheckBeamBeforeCalculation(double omega) { return CheckBeam(omega) == BeamCheck::Solve; }
     bool IsRingClosed() const;
     bool AppendRingClosingElement();
     void AppendEndSpringElement();

@@ -48,14 +48,14 @@ bool BeamRun::IsValidNumberText(const QString &text, const NumberLocale &locale)
     return true;
 }
 
-bool BeamRun::CheckBeamBeforeCalculation(double omega)
+BeamRun::BeamCheck BeamRun::CheckBeam(double omega)
 {
     Model &m = m_;
     ElementRecords &records = built_.Records;
-    if (records.size() <= 1) return false;
+    if (records.size() <= 1) return BeamCheck::Stop;
     if (m.State.Calculated) {
         m.Results.AllocateResultArrays(built_.LastElement + 1, m.State.StaticLoadsPresent);
-        return false;
+        return BeamCheck::Stop;
     }
 
     const int n = built_.LastElement;
@@ -121,7 +121,10 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
     if (!m.Store.FrameMode) {
         const int language = m.State.LanguageIndex;
         const QString caption = LanguageText(language, TextId::PleaseCheck);
-        if (!elastic) return RefuseWith(TextId::SectionWithoutElasticity);
+        if (!elastic) {
+            RefuseWith(TextId::SectionWithoutElasticity);
+            return BeamCheck::Stop;
+        }
         if (!kinematic) {
             // Told at once: the question about the supports follows it.
             if (!loaded)
@@ -129,7 +132,7 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
                          PromptButtons::Ok);
             if (!supported && AskNoted(LanguageText(language, TextId::NotEnoughSupports), caption,
                                        PromptButtons::OkCancel) == PromptResult::Cancel)
-                return false;
+                return BeamCheck::Stop;
         }
     }
 
@@ -141,7 +144,7 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
             if (AskNoted(LanguageText(language, TextId::NotARing),
                          LanguageText(language, TextId::CheckRingEnds),
                          PromptButtons::OkCancel) != PromptResult::Ok)
-                return false;
+                return BeamCheck::Stop;
             m.Store.RingFlags(member) = 0;
         }
     } else {
@@ -149,7 +152,7 @@ bool BeamRun::CheckBeamBeforeCalculation(double omega)
     }
 
     m.Results.AllocateResultArrays(built_.LastElement + 1, m.State.StaticLoadsPresent);
-    return loaded || kinematic;
+    return loaded || kinematic ? BeamCheck::Solve : BeamCheck::Unloaded;
 }
 
 bool BeamRun::IsRingClosed() const

@@ -148,6 +148,10 @@ RunOutcome FrameRun::RunCalculation(int nMembers)
     } catch (const ResultFileError &error) {
         // The result file could not be written: the message says which and why.
         outcome = Refusal(m, error.message());
+    } catch (const MemoryBudgetExceeded &refusal) {
+        // Too large for its complex values, as the text could not tell: a
+        // refusal like the one counted from the text, with its figures.
+        outcome = Refusal(m, JointSystemMemoryText(language, refusal));
     } catch (const std::exception &error) {
         outcome = FrameError(m, QString::fromUtf8(error.what()));
     } catch (...) {

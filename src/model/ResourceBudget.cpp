@@ -216,3 +216,17 @@ std::optional<QString> FrameBudgetProblem(const ModelStore &store, const NumberL
     }
     return MemoryText(language, estimate);
 }
+
+QString JointSystemMemoryText(int language, const MemoryBudgetExceeded &refusal)
+{
+    const int joints = refusal.Sides / 2;
+    if (refusal.What == MemoryBudgetExceeded::Kind::Blocks)
+        return LanguageText(language, TextId::JointSystemBlocksTooLarge)
+            .arg(joints)
+            .arg(refusal.Amount)
+            .arg(Megabytes(refusal.Budget));
+    return LanguageText(language, TextId::JointSystemDenseTooLarge)
+        .arg(joints)
+        .arg(Megabytes(refusal.Amount))
+        .arg(Megabytes(refusal.Budget));
+}

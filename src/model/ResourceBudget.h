@@ -68,3 +68,7 @@ FrameSizeEstimate EstimateFrameSize(const ModelStore &store, const NumberLocale 
 // system that turns out complex again before it stores a number.
 std::optional<QString> FrameBudgetProblem(const ModelStore &store, const NumberLocale &locale,
                                           int language);
+
+// The solver's refusal of a joint system that it counted too large before
+// storing a number, in the language with that index, with its figures.
+QString JointSystemMemoryText(int language, const MemoryBudgetExceeded &refusal);

@@ -93,7 +93,7 @@ bool ResultTextFile::OverwritesProject(const QString &projectFileName)
     return IsSameFile(ResultFileName(projectFileName), projectFileName);
 }
 
-void ResultTextFile::WriteResultTextFile(const BuiltBeam &beam, int State)
+void ResultTextFile::WriteResultTextFile(const BuiltBeam &beam, int State, BlocksToCome toCome)
 {
     const QString fileName = ResultFileName(m_.State.CurrentFileName);
     if (fileName.isEmpty()) {
@@ -116,12 +116,20 @@ void ResultTextFile::WriteResultTextFile(const BuiltBeam &beam, int State)
     AppendLine(QString());
     m_.State.ResultFileState = 1;
 
-    if (!m_.Store.FrameMode || IsLastListedMember()) Close();
+    if (toCome == BlocksToCome::None && (!m_.Store.FrameMode || IsLastListedMember())) Close();
 }
 
 void ResultTextFile::FinishResultTextFile()
 {
     if (open_) Close();
+}
+
+void ResultTextFile::AbandonResultTextFile()
+{
+    if (!open_) return;
+    open_ = false;
+    text_.clear();
+    DiscardSpill();
 }
 
 void ResultTextFile::AppendLine(const QString &line)

@@ -22,6 +22,11 @@
 class Model;
 class WholeFileWriter;
 
+// Whether another block of the same file follows the one written: a single
+// beam's static pass is followed by its harmonic pass, and the file is whole
+// only with both.
+enum class BlocksToCome { None, More };
+
 class ResultTextFile
 {
 public:
@@ -36,17 +41,22 @@ public:
     // static pass), 1 appends (later members, the dynamic pass). Afterwards the model's result-file
     // state is
     // 1. A single beam's file, and a frame's after its last listed member, is
-    // then written; in batch mode the host is asked to end the program.
+    // then written, unless more blocks are to come; in batch mode the host is
+    // asked to end the program.
     // A project without a file name has no place for the file: nothing is
     // written. Throws ResultFileError when the file cannot be written, its
     // path is a symbolic link, or an existing file to append to cannot be
     // read.
-    void WriteResultTextFile(const BuiltBeam &beam, int State);
+    void WriteResultTextFile(const BuiltBeam &beam, int State,
+                             BlocksToCome toCome = BlocksToCome::None);
 
     // Writes a file whose last member never came (its run was refused); the
     // frame calculation calls it at its end. Nothing happens when no file is
     // being collected. Throws ResultFileError as above.
     void FinishResultTextFile();
+    // Forgets a file being collected, unwritten: the run that started it gave
+    // up, and the old file stays as it was. Nothing happens when none is.
+    void AbandonResultTextFile();
 
     // The project file name cut after the last "." of its file name, then
     // "txt" ("/data/a.kztr" -> "/data/a.txt"); a name without one gets

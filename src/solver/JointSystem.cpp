@@ -122,7 +122,9 @@ void BeamSolver::SolveGlobalSystem(int SideCount)
     {
         const JointGraph graph = JointSideGraph();
         if (CountJointBlocks(graph, limit) > limit)
-            throw MemoryBudgetExceeded(TooManyBlocks(SideCount, limit, JointSystemBudget));
+            throw MemoryBudgetExceeded(TooManyBlocks(SideCount, limit, JointSystemBudget),
+                                       MemoryBudgetExceeded::Kind::Blocks, SideCount, limit,
+                                       JointSystemBudget);
         pattern = FillJointPattern(graph);
     }
     const bool solved =
@@ -134,7 +136,8 @@ void BeamSolver::SolveGlobalSystem(int SideCount)
     const std::uint64_t dense = DenseJointSystemBytes(sides);
     if (flexibilities + dense > JointSystemBudget)
         throw MemoryBudgetExceeded(
-            NotFiniteTooLarge(SideCount, flexibilities + dense, JointSystemBudget));
+            NotFiniteTooLarge(SideCount, flexibilities + dense, JointSystemBudget),
+            MemoryBudgetExceeded::Kind::Dense, SideCount, flexibilities + dense, JointSystemBudget);
     JointSystemMatrix.assign(static_cast<std::size_t>(n),
                              std::vector<TComplex>(static_cast<std::size_t>(n) + 1, TComplex{}));
     FillJointSystem(

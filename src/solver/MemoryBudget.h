@@ -6,15 +6,34 @@
 #include "SolverError.h"
 
 #include <cstdint>
+#include <string>
 
 inline constexpr std::uint64_t CalculationMemoryBudget = std::uint64_t{1} << 30; // 1 GiB
 
 // What the solver would have to allocate does not fit the budget: refused
-// before anything of it is.
+// before anything of it is. It carries its figures, so that the model can
+// say it in the user's language.
 class MemoryBudgetExceeded : public SolverError
 {
 public:
-    using SolverError::SolverError;
+    enum class Kind {
+        // The blocks the joint system's elimination stores: at most Amount
+        // blocks fit beside the flexibility matrices.
+        Blocks,
+        // The whole square that a value which is not finite calls for: Amount
+        // bytes with the flexibility matrices.
+        Dense,
+    };
+    MemoryBudgetExceeded(const std::string &message, Kind kind, int sides, std::uint64_t amount,
+                         std::uint64_t budget)
+        : SolverError(message), What(kind), Sides(sides), Amount(amount), Budget(budget)
+    {
+    }
+
+    Kind What;
+    int Sides;            // connection sides of the joint system: two per joint
+    std::uint64_t Amount; // blocks or bytes, as What says
+    std::uint64_t Budget; // bytes
 };
 
 // What a growable array of values costs beside its values: its own record

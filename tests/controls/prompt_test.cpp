@@ -23,6 +23,28 @@ TEST(StreamPrompt, WritesCaptionAndTextAndTakesTheDefaultAnswer)
                          "c: t\n");
 }
 
+// The batch mode holds each line back until the next: a notice that turns
+// out to be the run's reason is dropped and said once as the reason.
+TEST(StreamPrompt, HoldsTheLastLineUntilFlushedOrDropped)
+{
+    std::ostringstream out;
+    {
+        StreamPrompt prompt(out, StreamPrompt::Lines::HoldLast);
+        prompt.ask(QStringLiteral("first"), QStringLiteral("c"), PromptButtons::Ok);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(
+            prompt.ask(QStringLiteral("second"), QStringLiteral("c"), PromptButtons::OkCancel),
+            PromptResult::Ok);
+        EXPECT_EQ(out.str(), "c: first\n");
+        prompt.DropHeld();
+        prompt.Flush();
+        EXPECT_EQ(out.str(), "c: first\n");
+        prompt.ask(QStringLiteral("third"), QStringLiteral("c"), PromptButtons::Ok);
+    }
+    // Whatever is held when the prompt goes is written.
+    EXPECT_EQ(out.str(), "c: first\nc: third\n");
+}
+
 TEST(MessageBoxPrompt, MapsThePressedButton)
 {
     struct Case

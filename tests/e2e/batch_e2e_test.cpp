@@ -75,8 +75,10 @@ TEST_F(BatchRun, ABeamThatCannotBeCalculatedEndsWithItsReason)
     const ProgramRun run = Calculate(project);
     ASSERT_TRUE(run.finished) << "the batch run hung";
     EXPECT_GT(run.exitCode, 0) << "a clean exit with an error code, no crash";
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("Beam has no load")))
+    // Once, as the reason under the project's name.
+    EXPECT_TRUE(run.errors.contains(project + QStringLiteral(": Beam has no load")))
         << run.errors.toStdString();
+    EXPECT_EQ(run.errors.count(QStringLiteral("Beam has no load")), 1) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("unloaded.txt"))));
     EXPECT_EQ(Contents(project), unloaded);
 }

@@ -43,8 +43,14 @@ TEST_P(RefusedProject, EndsWithItsReasonAndWritesNothing)
 
     ASSERT_TRUE(run.finished) << "the batch run hung";
     EXPECT_GT(run.exitCode, 0) << "an error code, no crash: " << run.errors.toStdString();
+    // Each thing is said once; the run's reason under the project's name.
     for (const char *part : c.message)
-        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(part))) << run.errors.toStdString();
+        EXPECT_EQ(run.errors.count(QString::fromUtf8(part)), 1) << run.errors.toStdString();
+    const QString reason = QString::fromUtf8(c.message.back());
+    EXPECT_TRUE(run.errors.contains(
+        QRegularExpression(QRegularExpression::escape(project + QStringLiteral(": ")) +
+                           QStringLiteral(".*") + QRegularExpression::escape(reason))))
+        << run.errors.toStdString();
     EXPECT_FALSE(run.errors.contains(QRegularExpression(QStringLiteral("\\b(nan|inf)\\b"),
                                                         QRegularExpression::CaseInsensitiveOption)))
         << run.errors.toStdString();
@@ -87,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Values within the limits whose product still overflows: the
         // result is checked after the run.
         Refusal{"DensityAndFrequency1e150.kzt",
+                {"Member 0: the result Wk at 0 m is not a finite number"}},
+        // The same with a static-only load: the static pass is solved, the
+        // harmonic pass refused, and half a file is no answer.
+        Refusal{"StaticLoadAndDensityAndFrequency1e150.kzt",
                 {"Member 0: the result Wk at 0 m is not a finite number"}},
         // Values that make no structure.
         Refusal{"ModulusE0.kzt",

@@ -22,6 +22,13 @@ ProgramRun StartProgram(const QStringList &arguments, const QString &configFolde
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("HOME"), configFolder);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+    // A runtime folder of its own, as a desktop session gives one; without it
+    // Qt says where it put one instead.
+    const QString runtime = configFolder + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
 
     QProcess process;

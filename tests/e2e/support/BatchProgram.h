@@ -16,7 +16,8 @@ struct ProgramRun
 };
 
 // Starts the program with the environment a machine without a display has:
-// no DISPLAY, no chosen platform, settings under XDG_CONFIG_HOME.
+// no DISPLAY, no chosen platform, settings under XDG_CONFIG_HOME and a
+// runtime folder of its own under XDG_RUNTIME_DIR.
 ProgramRun StartProgram(const QStringList &arguments, const QString &configFolder,
                         const QString &workFolder);
 
