@@ -1,6 +1,7 @@
 // The profile editor on a real X server: the save question closed by
-// Esc or by its close button keeps the editor open with the change, and a
-// return point typed with a point it cannot go back to is refused. With
+// Esc or by its close button keeps the editor open with the change, a
+// return point typed with a point it cannot go back to is refused, and a
+// number confirmed with Return is asked about when the editor closes. With
 // STREVIK_SCREENSHOT_DIR set, the question and the refusal are saved there.
 #include "../mainwindow/support/StartupFixture.h"
 #include "LanguageTexts.h"
