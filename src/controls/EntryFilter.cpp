@@ -37,6 +37,10 @@ bool IsEditingKey(char32_t key)
 char32_t FilterEntryKey(T_Ein kind, const EntrySeparators &separators, char32_t key)
 {
     if (kind == e_String) return key;
+    // A typed comma or point is meant as the decimal separator, whichever the
+    // locale uses; the comma stand-ins count only where the comma is it.
+    if (kind == e_Real && (key == U',' || key == U'.'))
+        return separators.DecimalSeparatorChar.unicode();
     if (IsCommaStandIn(key)) key = U',';
     if (IsEditingKey(key)) return key;
 

@@ -333,6 +333,9 @@ void TProfil::done(int result)
 
 bool TProfil::FormClose()
 {
+    // Return leaves a number in its cell with the focus: closing takes it as
+    // leaving the cell would, and a cell the table refuses keeps the editor open.
+    if (!TakeFocusedPointCell()) return false;
     switch (exchange_.ProfileCallerMode) {
     case ProfileCaller::Alone:
         if (!document_.SaveIfModified()) return false;

@@ -132,7 +132,8 @@ public:
     void psEnter(int row);
     void bsEnter(int row, int column);
     void bsChange(int row, int column);
-    void bsExit(int row, int column);
+    // False when the table refuses the cell's text; the cell then keeps the focus.
+    bool bsExit(int row, int column);
     void bsKeyDown(int row, int column, QKeyEvent *event);
     void NavigatePointCells(int key, int row, int column, int lastRow);
     void pSContextPopup(int row, QPoint globalPosition);
@@ -249,6 +250,8 @@ private:
     void AddPointRow(int fragment, int row);
     void ShowPointRow(int row);
     void FocusCell(QWidget *cell);
+    // The point cell that has the focus, taken as leaving it takes it.
+    bool TakeFocusedPointCell();
     void SetSymmetryBoxes(int digit);
     void UncheckSymmetryBoxes();
     void ShowUnits();

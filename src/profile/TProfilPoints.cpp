@@ -177,11 +177,11 @@ void TProfil::bsChange(int row, int column)
     bsExit(row, column);
 }
 
-void TProfil::bsExit(int row, int column)
+bool TProfil::bsExit(int row, int column)
 {
     TDEingabe *cell = PointCell(row, column);
-    if (!cell || fillingCells_) return;
-    if (!cell->isModified() && cell->text() != u"?") return;
+    if (!cell || fillingCells_) return true;
+    if (!cell->isModified() && cell->text() != u"?") return true;
     document_.CurrentPoint = row;
     const PointCellCommit commit = document_.CommitPointCell(row, column + 1, cell->text());
 
@@ -203,7 +203,7 @@ void TProfil::bsExit(int row, int column)
         if (!commit.Problem.isEmpty())
             Message(commit.Problem, MessageText(TextId::CorrectTableMessage));
         cell->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     cell->setModified(false);
     if (column == 0) {
@@ -214,6 +214,17 @@ void TProfil::bsExit(int row, int column)
                                                                   : Red);
     }
     if (commit.TableChanged) sb_ZClick();
+    return true;
+}
+
+bool TProfil::TakeFocusedPointCell()
+{
+    QWidget *focus = focusWidget();
+    const int row = CellGrid::RowOf(focus);
+    const int column = CellGrid::ColumnOf(focus);
+    // A cell of rows that are going belongs to no point any more.
+    if (column < 0 || PointCell(row, column) != focus) return true;
+    return bsExit(row, column);
 }
 
 void TProfil::bsKeyDown(int row, int column, QKeyEvent *event)

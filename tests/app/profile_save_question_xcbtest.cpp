@@ -1,6 +1,7 @@
-// The profile editor alone on a real X server: the save question closed by
-// Esc or by its close button keeps the editor open with the change, and a
-// return point typed with a point it cannot go back to is refused. With
+// The profile editor on a real X server: the save question closed by
+// Esc or by its close button keeps the editor open with the change, a
+// return point typed with a point it cannot go back to is refused, and a
+// number confirmed with Return is asked about when the editor closes. With
 // STREVIK_SCREENSHOT_DIR set, the question and the refusal are saved there.
 #include "../mainwindow/support/StartupFixture.h"
 #include "LanguageTexts.h"
@@ -126,6 +127,74 @@ TEST(ProfileSaveQuestionOnX, EscAndTheCloseButtonKeepTheEditorAndItsChange)
     EXPECT_TRUE(QTest::qWaitFor([&] { return inspected && !exitCodes.empty(); }, 20000));
     EXPECT_EQ(exitCodes, std::vector<int>{0});
     EXPECT_EQ(Bytes(profile), before) << "neither the closed question nor No saved the change";
+}
+
+// A number confirmed with Return stays in its cell with the focus. Esc or
+// the close button then asks the real question about it, and OK saves it,
+// alone and from the main window alike.
+TEST(ProfileSaveQuestionOnX, ANumberConfirmedWithReturnIsAskedAboutAndSavedOnClosing)
+{
+    const struct
+    {
+        const char *name;
+        bool alone;
+        bool byEsc;
+    } cases[] = {
+        {"alone, Esc", true, true},
+        {"alone, close button", true, false},
+        {"from the main window, Esc", false, true},
+        {"from the main window, close button", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempSettings settings;
+        TempProgramFolder folder;
+        const QString profile = folder.Path() + QStringLiteral("/Channel_200x80.kztp");
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(STREVIK_TEST_DATA "/../../T_Profile/Channel_200x80.kztp"), profile));
+
+        ProgramForms forms(LanguageEnglish, c.alone ? folder.Options({profile}) : folder.Options());
+        std::vector<int> exitCodes;
+        forms.F_1.SetExitHandler([&](int code) { exitCodes.push_back(code); });
+        bool inspected = false;
+        QString asked;
+        ModalWatcher watcher([&](QWidget &modal) {
+            if (&modal != &forms.Profil || inspected) return;
+            inspected = true;
+            TProfil &editor = forms.Profil;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+            auto *flange = editor.findChild<TDEingabe *>("eS_21");
+            ASSERT_TRUE(flange);
+            flange->setFocus();
+            flange->selectAll();
+            QTest::keyClicks(flange, "90");
+            QTest::keyClick(flange, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(flange->hasFocus());
+
+            NextBox question([](QMessageBox &box) { box.button(QMessageBox::Ok)->click(); });
+            if (c.byEsc)
+                QTest::keyClick(flange, Qt::Key_Escape);
+            else
+                editor.close();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(question.Seen);
+            asked = question.Text;
+        });
+        forms.F_1.FormShow();
+        if (c.alone) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return inspected && !exitCodes.empty(); }, 20000));
+            EXPECT_EQ(exitCodes, std::vector<int>{0});
+        } else {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.F_1));
+            forms.F_1.RunProfileEditor(profile);
+            EXPECT_TRUE(inspected);
+            EXPECT_TRUE(forms.F_1.isVisible());
+        }
+        EXPECT_FALSE(forms.Profil.isVisible());
+        EXPECT_EQ(asked, "Data table changed. remember the changes?");
+        EXPECT_TRUE(Bytes(profile).contains("\n2;G;90;100;-;10\n")) << Bytes(profile).toStdString();
+    }
 }
 
 } // namespace

@@ -42,7 +42,8 @@ TEST(TDEingabe, TypedKeysPassTheFilterOfTheKind)
 {
     const TypingCase cases[] = {
         {e_String, &Point, "ab#1.5", "ab#1.5"}, {e_Real, &Comma, "-1,5e3x", "-1,5e3"},
-        {e_Real, &Comma, "2#5", "2,5"},         {e_Real, &Point, "2,5$.1", "25.1"},
+        {e_Real, &Comma, "2#5", "2,5"},         {e_Real, &Point, "2$5", "25"},
+        {e_Real, &Point, "8,1e10", "8.1e10"},   {e_Real, &Comma, "4.5", "4,5"},
         {e_Integer, &Point, "1-2e.3", "1-23"},  {e_Date, &Point, "12/03:2024", "12.03:2024"},
         {e_Time, &Point, "12.30", "12:30"},     {e_PLZ, &Point, "D#10", "D,10"},
     };
@@ -85,6 +86,12 @@ TEST(TDEingabe, PastedAndProgramTextIsNotFiltered)
     field.clear();
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(field.text(), "abc");
+
+    // A pasted number keeps the separator it came with.
+    TDEingabe real(e_Real, Point);
+    QApplication::clipboard()->setText("2,5");
+    QTest::keyClick(&real, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(real.text(), "2,5");
 }
 
 TEST(TDEingabe, TypingWithAltIsStillFiltered)

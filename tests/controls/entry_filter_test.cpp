@@ -7,9 +7,10 @@
 
 namespace {
 
-const EntrySeparators Point{u'.', u'.', u':'}; // e.g. en_GB
-const EntrySeparators Comma{u',', u'.', u':'}; // e.g. de_DE
-const EntrySeparators Slash{u'.', u'/', u'.'}; // a locale with "/" dates and "." times
+const EntrySeparators Point{u'.', u'.', u':'};       // e.g. en_GB
+const EntrySeparators Comma{u',', u'.', u':'};       // e.g. de_DE
+const EntrySeparators Slash{u'.', u'/', u'.'};       // a locale with "/" dates and "." times
+const EntrySeparators Arabic{u'\u066B', u'/', u':'}; // a separator that is neither
 
 struct FilterCase
 {
@@ -26,8 +27,10 @@ const std::vector<FilterCase> FilterCases = {
     {e_String, &Comma, U'\u00A7', U'\u00A7', "free text keeps the paragraph sign"},
 
     {e_Real, &Point, U'.', U'.', "the locale's decimal separator"},
-    {e_Real, &Point, U',', 0, "a comma where the point is the separator"},
+    {e_Real, &Point, U',', U'.', "a comma is the separator the locale uses"},
     {e_Real, &Point, U'$', 0, "comma stand-in where the point is the separator"},
+    {e_Real, &Point, U'#', 0, "comma stand-in where the point is the separator"},
+    {e_Real, &Point, U'\u00A7', 0, "comma stand-in where the point is the separator"},
     {e_Real, &Point, U'7', U'7', "digit"},
     {e_Real, &Point, U'e', U'e', "exponent"},
     {e_Real, &Point, U'E', U'E', "exponent"},
@@ -38,7 +41,7 @@ const std::vector<FilterCase> FilterCases = {
     {e_Real, &Point, U'\u0436', 0, "Cyrillic letter"},
     {e_Real, &Point, U'\u0663', 0, "a digit of another script is no digit 0 to 9"},
     {e_Real, &Comma, U',', U',', "the locale's decimal separator"},
-    {e_Real, &Comma, U'.', 0, "a point where the comma is the separator"},
+    {e_Real, &Comma, U'.', U',', "a point is the separator the locale uses"},
     {e_Real, &Comma, U'#', U',', "comma stand-in"},
     {e_Real, &Comma, U'(', U',', "comma stand-in"},
     {e_Real, &Comma, U'&', U',', "comma stand-in"},
@@ -46,6 +49,10 @@ const std::vector<FilterCase> FilterCases = {
     {e_Real, &Comma, U'$', U',', "comma stand-in"},
     {e_Real, &Comma, U'\u00A7', U',', "comma stand-in"},
     {e_Real, &Comma, U'\'', U',', "comma stand-in"},
+    {e_Real, &Arabic, U',', U'\u066B', "a comma is the separator the locale uses"},
+    {e_Real, &Arabic, U'.', U'\u066B', "a point is the separator the locale uses"},
+    {e_Real, &Arabic, U'\u066B', U'\u066B', "the locale's decimal separator"},
+    {e_Real, &Arabic, U'#', 0, "comma stand-in where the comma is no separator"},
 
     {e_Integer, &Point, U'0', U'0', "digit"},
     {e_Integer, &Point, U'9', U'9', "digit"},
@@ -55,6 +62,8 @@ const std::vector<FilterCase> FilterCases = {
     {e_Integer, &Point, U'.', 0, "no decimal separator in whole numbers"},
     {e_Integer, &Comma, U',', 0, "no decimal separator in whole numbers"},
     {e_Integer, &Comma, U'#', 0, "comma stand-in is still no digit"},
+    {e_Integer, &Point, U',', 0, "no decimal separator in whole numbers"},
+    {e_Integer, &Comma, U'.', 0, "no decimal separator in whole numbers"},
 
     {e_Date, &Point, U'/', U'.', "other separators become the date separator"},
     {e_Date, &Point, U':', U':', "colon stays"},
@@ -62,15 +71,21 @@ const std::vector<FilterCase> FilterCases = {
     {e_Date, &Point, U'a', U'.', "any other key is a separator"},
     {e_Date, &Slash, U'.', U'/', "the locale's date separator"},
     {e_Date, &Slash, U'#', U'/', "comma stand-in, then a separator"},
+    {e_Date, &Comma, U',', U'.', "a comma is a date separator, not a decimal one"},
 
     {e_Time, &Point, U'.', U':', "other separators become the time separator"},
     {e_Time, &Point, U'5', U'5', "digit"},
     {e_Time, &Slash, U':', U':', "colon stays even where the time separator differs"},
     {e_Time, &Slash, U'-', U'.', "the locale's time separator"},
+    {e_Time, &Comma, U',', U':', "a comma is a time separator, not a decimal one"},
 
     {e_PLZ, &Point, U'#', U',', "comma stand-in"},
     {e_PLZ, &Point, U'%', U',', "comma stand-in"},
     {e_PLZ, &Point, U'A', U'A', "letters stay"},
+    {e_PLZ, &Point, U',', U',', "a comma stays"},
+    {e_PLZ, &Comma, U'.', U'.', "a point stays"},
+    {e_String, &Point, U',', U',', "free text keeps the comma"},
+    {e_String, &Comma, U'.', U'.', "free text keeps the point"},
     {e_PLZ, &Point, U'\u0436', U'\u0436', "letters of any script stay"},
 };
 
@@ -100,6 +115,10 @@ TEST(EntryFilter, BackspaceEnterAndEscapePassInEveryKind)
 TEST(EntryFilter, TextIsFilteredCharacterByCharacter)
 {
     EXPECT_EQ(FilterEntryText(e_Real, Comma, "-1#5e3x"), "-1,5e3");
+    // G as the program's defaults write it, typed on either locale.
+    EXPECT_EQ(FilterEntryText(e_Real, Point, "8,1e10"), "8.1e10");
+    EXPECT_EQ(FilterEntryText(e_Real, Comma, "8.1e10"), "8,1e10");
+    EXPECT_EQ(FilterEntryText(e_Real, Point, "4$5"), "45");
     EXPECT_EQ(FilterEntryText(e_Integer, Point, "a"), "");
     // A character outside the basic plane is one typed character, not two.
     EXPECT_EQ(FilterEntryText(e_Date, Point,

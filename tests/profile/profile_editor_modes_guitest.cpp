@@ -254,6 +254,124 @@ TEST(ProfileEditorClosing, HandsBackWhatTheModeAndTheAnswerSay)
     }
 }
 
+// Return confirms a cell but leaves the focus in it; closing then takes its
+// number as leaving the cell would, before the question is asked.
+TEST(ProfileEditorClosing, TakesTheCellConfirmedWithReturnInEveryMode)
+{
+    const struct
+    {
+        const char *name;
+        ProfileCaller mode;
+        bool byEsc;
+    } cases[] = {
+        {"alone, Esc", ProfileCaller::Alone, true},
+        {"alone, close button", ProfileCaller::Alone, false},
+        {"main window, Esc", ProfileCaller::MainWindow, true},
+        {"main window, close button", ProfileCaller::MainWindow, false},
+        {"section, Esc", ProfileCaller::SectionDialog, true},
+        {"section, close button", ProfileCaller::SectionDialog, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorBench bench;
+        const QString file = bench.File("Rectangle.kztp");
+        WriteLines(file, RectangleText());
+        const QByteArray before = FileBytes(file);
+        const QStringList text = QStringList{"~0.00;0.000;0.000;0;1"} + RectangleText();
+        bench.exchange.ProfileText = text;
+        const bool fromDialog = c.mode == ProfileCaller::SectionDialog;
+        bench.Show(c.mode, fromDialog ? QString() : file);
+        auto *cell = bench.Find<TDEingabe>("eS_11");
+        ASSERT_TRUE(cell);
+        bench.TypeAndReturn("eS_11", "80");
+        ASSERT_TRUE(bench.editor.isVisible());
+        ASSERT_TRUE(cell->hasFocus());
+        const auto close = [&] {
+            if (c.byEsc) {
+                QTest::keyClick(cell, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                return bench.editor.isVisible() ? -1 : bench.editor.result();
+            }
+            return bench.Close();
+        };
+
+        if (fromDialog) {
+            // Closed without OK the editor asks nothing and hands nothing
+            // back; its tables keep the change.
+            EXPECT_EQ(close(), ProfileNotAccepted);
+            EXPECT_TRUE(bench.host.Questions.empty());
+            EXPECT_EQ(bench.PointField(0, 1, PointXField), "80");
+            EXPECT_TRUE(bench.editor.Document().ProfileModified);
+            EXPECT_EQ(bench.exchange.ProfileText, text);
+            continue;
+        }
+        // The question comes with the number in the table; the closed box
+        // keeps the editor open.
+        bench.host.KeepAnswers = {KeepChanges::Cancel};
+        ASSERT_EQ(close(), -1);
+        EXPECT_EQ(bench.host.Questions.size(), 1u);
+        EXPECT_EQ(bench.PointField(0, 1, PointXField), "80");
+        EXPECT_EQ(cell->text(), "80");
+        EXPECT_EQ(FileBytes(file), before);
+        // Kept, the file holds it.
+        bench.host.KeepAnswers = {true};
+        EXPECT_EQ(close(), 2);
+        EXPECT_EQ(bench.host.Questions.size(), 2u);
+        EXPECT_TRUE(FileBytes(file).contains("\n1;G;80;0;-;-\n"));
+    }
+}
+
+// A cell that the table refuses stops the close: it keeps the focus and
+// nothing is asked. Once it holds what the table takes, the editor closes.
+TEST(ProfileEditorClosing, ACellTheTableRefusesStopsTheClose)
+{
+    const struct
+    {
+        const char *name;
+        QStringList profile;
+        const char *cell;
+        const char *typed;
+        const char *shown; // after the refusal
+        size_t messages;
+        const char *mended;
+    } refusals[] = {
+        // Row 3 of the channel is a return to point 0; there is no point 9.
+        {"a return to a missing point", ChannelText(), "eS_31", "9", "0", 1, nullptr},
+        // A massive profile has no start point but its first.
+        {"a type the kind does not have", RectangleText(), "eS_20", "s", "?", 0, "G"},
+    };
+    for (const auto &r : refusals) {
+        for (ProfileCaller mode :
+             {ProfileCaller::Alone, ProfileCaller::MainWindow, ProfileCaller::SectionDialog}) {
+            SCOPED_TRACE(std::string(r.name) + ", mode " + std::to_string(int(mode)));
+            EditorBench bench;
+            const QString file = bench.File("Profile.kztp");
+            WriteLines(file, r.profile);
+            bench.exchange.ProfileText = r.profile;
+            const bool fromDialog = mode == ProfileCaller::SectionDialog;
+            bench.Show(mode, fromDialog ? QString() : file);
+            auto *cell = bench.Find<TDEingabe>(r.cell);
+            ASSERT_TRUE(cell);
+            bench.TypeAndReturn(r.cell, r.typed);
+            const size_t shown = bench.host.Messages.size();
+
+            EXPECT_EQ(bench.Close(), -1);
+            EXPECT_TRUE(bench.host.Questions.empty());
+            EXPECT_EQ(bench.host.Messages.size(), shown + r.messages);
+            EXPECT_TRUE(cell->hasFocus());
+            EXPECT_EQ(cell->text(), r.shown);
+            EXPECT_FALSE(bench.editor.Document().ProfileModified);
+
+            if (r.mended) {
+                cell->selectAll();
+                QTest::keyClicks(cell, r.mended);
+            }
+            EXPECT_EQ(bench.Close(), fromDialog ? ProfileNotAccepted : 2);
+            EXPECT_TRUE(bench.host.Questions.empty());
+        }
+    }
+}
+
 TEST(ProfileEditorClosing, ANewProfileKeptWithoutAFileNameKeepsTheEditorOpen)
 {
     EditorBench bench;

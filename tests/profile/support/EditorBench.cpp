@@ -100,6 +100,17 @@ void EditorBench::Type(const QString &cellName, const QString &text)
     QCoreApplication::processEvents();
 }
 
+void EditorBench::TypeAndReturn(const QString &cellName, const QString &text)
+{
+    auto *cell = Find<TDEingabe>(cellName);
+    ASSERT_TRUE(cell) << cellName.toStdString();
+    cell->setFocus();
+    cell->selectAll();
+    QTest::keyClicks(cell, text);
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
 QString EditorBench::PointField(int fragment, int row, int field)
 {
     return Profile().PointTables.at(fragment).at(row).at(field);

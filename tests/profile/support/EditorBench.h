@@ -42,6 +42,9 @@ struct EditorBench
     }
     // Leaves the cell with the text typed into it.
     void Type(const QString &cellName, const QString &text);
+    // Types the text into the cell and confirms it with Return, which leaves
+    // the focus in the cell.
+    void TypeAndReturn(const QString &cellName, const QString &text);
 
     QString File(const QString &name) const { return dir.filePath(name); }
     const ProfileContent &Profile() { return editor.Document().Profile; }
