@@ -5,7 +5,10 @@
 
 #include <QString>
 
-enum class PromptButtons { Ok, OkCancel, YesNo };
+// YesNoCloseCancels shows Yes and No alone; a box closed without either (Esc,
+// its close button) answers Cancel, so that the command that asked does not
+// go on.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCloseCancels };
 
 enum class PromptResult { Ok, Cancel, Yes, No };
 
@@ -25,6 +28,7 @@ inline PromptResult DefaultAnswer(PromptButtons buttons)
     case PromptButtons::OkCancel:
         return PromptResult::Ok;
     case PromptButtons::YesNo:
+    case PromptButtons::YesNoCloseCancels:
         return PromptResult::Yes;
     }
     return PromptResult::Ok;

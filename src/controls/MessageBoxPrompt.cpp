@@ -1,5 +1,7 @@
 #include "MessageBoxPrompt.h"
 
+#include <QPushButton>
+
 QMessageBox::StandardButtons MessageBoxButtons(PromptButtons buttons)
 {
     switch (buttons) {
@@ -8,6 +10,7 @@ QMessageBox::StandardButtons MessageBoxButtons(PromptButtons buttons)
     case PromptButtons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case PromptButtons::YesNo:
+    case PromptButtons::YesNoCloseCancels:
         return QMessageBox::Yes | QMessageBox::No;
     }
     return QMessageBox::Ok;
@@ -31,6 +34,7 @@ PromptResult PromptResultOf(QMessageBox::StandardButton pressed, PromptButtons b
     case PromptButtons::Ok:
         return PromptResult::Ok;
     case PromptButtons::OkCancel:
+    case PromptButtons::YesNoCloseCancels:
         return PromptResult::Cancel;
     case PromptButtons::YesNo:
         return PromptResult::No;
@@ -44,5 +48,12 @@ PromptResult AskWithMessageBox(QWidget *parent, const QString &text, const QStri
     QMessageBox box(QMessageBox::NoIcon, caption, text, MessageBoxButtons(buttons), parent);
     // File names and record texts are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
+    if (buttons == PromptButtons::YesNoCloseCancels) {
+        // Esc and the close button go to a button nobody sees rather than
+        // to No, which the box would make its escape button.
+        QPushButton *closed = box.addButton(QMessageBox::Cancel);
+        closed->hide();
+        box.setEscapeButton(closed);
+    }
     return PromptResultOf(static_cast<QMessageBox::StandardButton>(box.exec()), buttons);
 }

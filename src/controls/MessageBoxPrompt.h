@@ -7,7 +7,7 @@
 
 QMessageBox::StandardButtons MessageBoxButtons(PromptButtons buttons);
 // A box closed without one of its buttons answers Cancel, No or Ok, the
-// answer that changes nothing.
+// answer that changes nothing; a YesNoCloseCancels box answers Cancel.
 PromptResult PromptResultOf(QMessageBox::StandardButton pressed, PromptButtons buttons);
 
 PromptResult AskWithMessageBox(QWidget *parent, const QString &text, const QString &caption,

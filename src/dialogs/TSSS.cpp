@@ -91,21 +91,40 @@ TSSS::TSSS(DialogContext &context, QWidget *parent)
 
 void TSSS::FillResultList(int Count, bool AllColumns)
 {
+    const int headerWidth = FillLines(Count, AllColumns);
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : InitialWidth + 20;
+    const bool tooWide = headerWidth > screenWidth - 10;
+    const int width = tooWide ? screenWidth - 10 : headerWidth + 8;
+    sB->setHorizontalScrollBarPolicy(tooWide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    resize(width, height());
+    move(screenWidth - width - 10, 10);
+
+    FormResize();
+    update();
+    sb_S->move(width - sb_S->width() - 20, sb_S->y());
+    sb_D->move(sb_S->x() - sb_D->width() - 10, sb_S->y());
+}
+
+void TSSS::RefillResultList(int Count, bool AllColumns)
+{
+    const int headerWidth = FillLines(Count, AllColumns);
+    // A table wider than the window as it stands scrolls within it.
+    const bool tooWide = headerWidth > width() - 8;
+    sB->setHorizontalScrollBarPolicy(tooWide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    FormResize();
+    update();
+}
+
+int TSSS::FillLines(int Count, bool AllColumns)
+{
     LB->clear();
     const Model &model = context_.TheModel;
     ResultViewIndex = model.View.rG_R;
     ResultTable table(model);
     table.ResultViewIndex = ResultViewIndex;
     const A_Str header = table.BuildResultHeaderLine(AllColumns);
-
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : InitialWidth + 20;
-    const bool tooWide = header.Width > screenWidth - 10;
-    const int width = tooWide ? screenWidth - 10 : header.Width + 8;
-    sB->setHorizontalScrollBarPolicy(tooWide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     LB->resize(header.Width, LB->height());
-    resize(width, height());
-    move(screenWidth - width - 10, 10);
 
     // Only records whose values exist are listed: before any calculation
     // there are none, and the list stays empty.
@@ -116,11 +135,7 @@ void TSSS::FillResultList(int Count, bool AllColumns)
             lines.append(table.BuildResultRowLine(point, 1, AllColumns));
         LB->addItems(lines);
     }
-
-    FormResize();
-    update();
-    sb_S->move(width - sb_S->width() - 20, sb_S->y());
-    sb_D->move(sb_S->x() - sb_D->width() - 10, sb_S->y());
+    return header.Width;
 }
 
 void TSSS::ClearResultList()

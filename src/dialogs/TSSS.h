@@ -32,6 +32,8 @@ public:
     // window at the top right of the screen, as wide as the table allows.
     // With nothing to list the list is empty.
     void FillResultList(int Count, bool AllColumns);
+    // The same lines anew where the window stands, at the size it has.
+    void RefillResultList(int Count, bool AllColumns);
     // No results to list: the list is emptied where the window stands.
     void ClearResultList();
 
@@ -58,6 +60,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The header, an empty line and the rows into LB, which takes the
+    // header's width; that width.
+    int FillLines(int Count, bool AllColumns);
     // Esc closes, F1 opens the help page; true when the key was one of them.
     bool FormKeyDown(int key);
     void FormResize();

@@ -52,7 +52,9 @@ void MainWindowHost::setFrequencyEditEnabled(bool enabled)
 
 void MainWindowHost::resetOscillationPhase()
 {
+    // Every beam run that solved ends here.
     form_.ResetOscillationPhase();
+    form_.NoteRunEnded();
 }
 
 void MainWindowHost::startProgress(int maximum, uint32_t barColour)

@@ -123,7 +123,9 @@ public:
     bool ResultsBelongToModel() const;
     // The save prompt before New, Open and closing. True when the project may
     // be dropped: nothing to save, the answer No, or the file written; false
-    // when the save was cancelled or failed, and the project stays modified.
+    // when the save was cancelled or failed, and the project stays modified,
+    // or when the question was closed without an answer (Esc, its close
+    // button), which leaves the project and its flags as they were.
     bool AskSaveChanges();
     // The captions, hints and items of the main window and of the forms that
     // follow it, in the language (any index other than 1..3 gives English
@@ -350,6 +352,9 @@ public:
     void SetOscillationPlayer(OscillationPlayerCall call) { oscillationPlayer_ = std::move(call); }
     // The oscillation player starts at phase 0 again.
     void ResetOscillationPhase();
+    // A run has ended: an open results list follows it once the handler
+    // that ran it has ended.
+    void NoteRunEnded() { resultsListDue_ = true; }
 
     // Components, named as in the form.
     QFrame *p_2;
@@ -493,6 +498,9 @@ private:
     // player starts at phase 0.
     void ShowNoResults();
     void ShowHintCaptions();
+    // The open results list anew from the results held now, where the user
+    // left it: empty in a frame overview, where F4 lists nothing.
+    void RefillOpenResultsList();
 
     // Keys, edits and boxes (TF_1Keys.cpp, TF_1Edits.cpp).
     void ConnectHandlers();
@@ -587,6 +595,9 @@ private:
     // through), and whether the scheme shows result diagrams.
     int handlerDepth_ = 0;
     bool diagramsOnScheme_ = false;
+    // A run ended or the display choice changed since the results list was
+    // last filled.
+    bool resultsListDue_ = false;
 
     // Set when a click on the member list has been handled; a double-click
     // acts only then, once.

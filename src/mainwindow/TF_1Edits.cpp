@@ -324,6 +324,7 @@ void TF_1::cbRClick()
 
 void TF_1::rG_RClick()
 {
+    resultsListDue_ = true;
     ShowRunOutcome(session_.Recalculate(ReadViewState()));
 }
 
@@ -437,12 +438,17 @@ void TF_1::ApplySettings(const SettingsDialogValues &values)
 void TF_1::sB_3Click()
 {
     ModelStore &store = model_.Store;
+    const bool frequencyEnabled = eW->isEnabled();
     eW->setEnabled(false);
     const std::optional<FirstElementRecord> before =
         MemberFirstElementRecord(model_, store.CurrentMember);
     if (!before || !tableEditor_) return;
     const std::optional<EditedSections> edited = tableEditor_();
-    if (!edited) return;
+    if (!edited) {
+        // Cancel changed nothing: eW takes frequencies again as before.
+        eW->setEnabled(frequencyEnabled);
+        return;
+    }
 
     FillViewState();
     ApplyEditedSections(model_, *edited, *before);

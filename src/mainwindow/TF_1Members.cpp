@@ -184,11 +184,20 @@ void TF_1::sB_1Click(int kind)
     // Only the edits of this kind are free; every value of the section is
     // reset and the cross-section is entered directly again.
     dialog->PresetNewSection(kind);
+    // A cancelled dialog appends nothing: eW reads and calculates at the
+    // frequency it had.
+    const QString frequency = eW->text();
+    const bool frequencyEnabled = eW->isEnabled();
     eW->setEnabled(false);
     eW->setText(QStringLiteral("0"));
     store.NewSectionRecords.clear();
 
-    if (modal_(*dialog) == 1) AppendSection();
+    if (modal_(*dialog) == 1) {
+        AppendSection();
+    } else {
+        eW->setText(frequency);
+        eW->setEnabled(frequencyEnabled);
+    }
 
     const int member = store.CurrentMember;
     const bool withoutSection = store.FrameMode && member >= 0 && member < store.MemberCount() &&
@@ -203,6 +212,11 @@ void TF_1::sB_1Click(int kind)
     if (BT_List->count() < 2) {
         model_.State.DropChanges();
         BT_List->clear();
+        // Should New be cancelled, the empty frame waits for its first member.
+        model_.State.LeaveMemberEditMode();
+        p_Edit->setEnabled(false);
+        gB_1->setEnabled(true);
+        p_BT->setEnabled(true);
         sb_NClick();
         return;
     }
@@ -322,10 +336,17 @@ void TF_1::sb_NClick()
     KomExit();
     state.MarkNewIfUnnamed();
     // Changes the user wants saved and that are not stop here.
-    if (state.Modified && !AskSaveChanges()) return;
+    const bool asked = state.Modified;
+    if (asked && !AskSaveChanges()) return;
 
     TN_Proekt &dialog = *forms_.N_Proekt;
-    const bool frame = modal_(dialog) == 1 && dialog.gB->ItemIndex() == TN_Proekt::FrameItem;
+    // Closed without OK (Esc, its close button): no new project, and the
+    // open one stays as it was, its flags as before the question.
+    if (modal_(dialog) != 1) {
+        if (asked) state.RestoreDocumentFlags(RememberedNewProject(), RememberedModified());
+        return;
+    }
+    const bool frame = dialog.gB->ItemIndex() == TN_Proekt::FrameItem;
     model_.NewProject(frame);
     state.LeaveMemberEditMode();
     // Nothing of the project before is calculated.

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -90,7 +91,11 @@ bool TF_1::RunHandler(const std::function<void()> &work)
     }
     // Events let through while a handler works (a frame calculation does)
     // leave the screen to that handler.
-    if (handlerDepth_ == 0) RunGuarded(host_, [this] { DropStaleResults(); });
+    if (handlerDepth_ == 0)
+        RunGuarded(host_, [this] {
+            DropStaleResults();
+            RefillOpenResultsList();
+        });
     return ran;
 }
 
@@ -120,6 +125,20 @@ void TF_1::ShowNoResults()
     }
     // A member the scheme does not show keeps no diagrams either.
     if (diagramsOnScheme_) ClearScheme(true);
+}
+
+void TF_1::RefillOpenResultsList()
+{
+    const bool due = std::exchange(resultsListDue_, false);
+    TSSS *list = forms_.SSS;
+    if (!list->isVisible()) return;
+    if (model_.Store.FrameMode && !model_.State.MemberEditMode) {
+        list->ClearResultList();
+        return;
+    }
+    if (!due) return;
+    FillViewState();
+    list->RefillResultList(HoldsResults() ? model_.Beam.Built().LastElement : -1, false);
 }
 
 void TF_1::ShowHintCaptions()

@@ -238,16 +238,25 @@ bool TF_1::AskSaveChanges()
     rememberedNewProject_ = state.NewProject;
     rememberedModified_ = state.Modified;
     const QString caption = LanguageText(lang, TextId::DataChanged);
+    // Esc or the close button on the question: the command that asked does
+    // not go on, and nothing is saved or dropped.
+    const auto cancelled = [&] {
+        state.RestoreDocumentFlags(rememberedNewProject_, rememberedModified_);
+        return false;
+    };
 
     if (state.NewProject) {
         const QString extension =
             model_.Store.FrameMode ? QStringLiteral("*.kztr") : QStringLiteral("*.kzt");
-        if (state.CurrentFileName.isEmpty()) state.CurrentFileName = QStringLiteral("Neu_New");
-        const QString text = LanguageText(lang, TextId::SaveChangesIn) + state.CurrentFileName +
-                             extension + LanguageText(lang, TextId::SaveChangesEnd);
+        const QString name =
+            state.CurrentFileName.isEmpty() ? QStringLiteral("Neu_New") : state.CurrentFileName;
+        const QString text = LanguageText(lang, TextId::SaveChangesIn) + name + extension +
+                             LanguageText(lang, TextId::SaveChangesEnd);
+        const PromptResult answer = Ask(text, caption, PromptButtons::YesNoCloseCancels);
+        if (answer == PromptResult::Cancel) return cancelled();
+        state.CurrentFileName = name;
         // Unsaved changes are dropped only on the answer No.
-        if (Ask(text, caption, PromptButtons::YesNo) == PromptResult::Yes && !sb_SClick())
-            return false;
+        if (answer == PromptResult::Yes && !sb_SClick()) return false;
         state.DropChanges();
     }
     if (!HasModel()) return true;
@@ -256,7 +265,9 @@ bool TF_1::AskSaveChanges()
         model_.Files.StoreCurrentViewRecord(model_.Store.FrameMode);
         const QString text = LanguageText(lang, TextId::SaveChangesIn) + state.CurrentFileName +
                              LanguageText(lang, TextId::SaveChangesEnd);
-        if (Ask(text, caption, PromptButtons::YesNo) == PromptResult::Yes) {
+        const PromptResult answer = Ask(text, caption, PromptButtons::YesNoCloseCancels);
+        if (answer == PromptResult::Cancel) return cancelled();
+        if (answer == PromptResult::Yes) {
             FillViewState();
             const ProjectSaveResult saved = model_.Files.SaveProject(-1, state.CurrentFileName);
             if (!saved.Written) {

@@ -15,8 +15,11 @@
 #include "TRadioGroup.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -125,6 +128,24 @@ protected:
             editor.b1->click();
         });
         Window().sB_3->click();
+    }
+
+    // A project in the folder's "data"; its path.
+    QString WriteProject(const QString &name, const QByteArray &text)
+    {
+        const QString dir = folder.Path() + QStringLiteral("/data");
+        QDir().mkpath(dir);
+        QFile file(dir + u'/' + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    }
+
+    // The magnitude of Mb at the first node of the member built last.
+    double FirstMb()
+    {
+        const TCan &moments = TheModel().Beam.Built().Records.at(0).NodeMoments;
+        return std::hypot(static_cast<double>(moments[2].Re), static_cast<double>(moments[2].Im));
     }
 
     static constexpr uint32_t WnColour = 0x12AB34;
@@ -300,6 +321,155 @@ TEST_F(ShownResults, ANewProjectShowsNoResults)
     EXPECT_EQ(Maxima(), QStringList());
     EXPECT_EQ(WnPixels(), 0);
     EXPECT_EQ(ListedRows(), 0);
+}
+
+// A cantilever 3 m long, clamped at its start, 1 kN along n at its tip:
+// E = 2.1e11, A = 1e-2, I = 1e-4, 7850 kg/m3, shear rigid, 60 elements, at
+// 100 rad/s.
+const QByteArray Cantilever = "E50;300;80;90;100;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n"
+                              "0;0;3;0;0;0;0;60;7850;2.1e11;1e20;0;0;\n"
+                              "0;J;1e-2;1e-4;1e-4;1e-4;0;0;0;0;1;\n"
+                              "0;6;0;1e99;1e99;1e99;1e99;1e99;1e99;\n"
+                              "0;q;3;0;1000;0;\n"
+                              "#0\n";
+
+// The clamped end's moment of an Euler-Bernoulli cantilever under a harmonic
+// tip force F: F (sinh bL + sin bL) / (b (1 + cosh bL cos bL)), b^4 = rho A
+// w^2 / EI; F L at rest.
+double CantileverBaseMoment(double omega)
+{
+    const double F = 1000, L = 3, EI = 2.1e11 * 1e-4, mass = 7850 * 1e-2;
+    if (omega == 0) return F * L;
+    const double b = std::pow(mass * omega * omega / EI, 0.25);
+    const double bL = b * L;
+    return F * (std::sinh(bL) + std::sin(bL)) / (b * (1 + std::cosh(bL) * std::cos(bL)));
+}
+
+// The new-section dialog sets eW to 0 while it is open, the table editor
+// disables it; cancelled, both give it back as it was, and Calculate
+// calculates at that frequency, not at rest.
+TEST_F(ShownResults, ACancelledSectionDialogGivesTheFrequencyBack)
+{
+    Start(WriteProject(QStringLiteral("Cantilever.kzt"), Cantilever));
+    ASSERT_EQ(Window().eW->text(), QStringLiteral("100"));
+    ASSERT_TRUE(Window().eW->isEnabled());
+    const double atHundred = FirstMb();
+    // The dynamic amplification at 100 rad/s is 1.37; sixty elements lump
+    // the mass and the rotary inertia adds a little: within 0.5 %.
+    ASSERT_NEAR(CantileverBaseMoment(100), 4103.8, 0.1);
+    EXPECT_NEAR(atHundred, CantileverBaseMoment(100), 0.005 * CantileverBaseMoment(100));
+
+    for (QPushButton *button : {Window().sB_1, Window().sB_2, Window().sB_3}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        bool zeroWhileOpen = false;
+        modal.Then([&](QDialog &dialog) {
+            zeroWhileOpen = !Window().eW->isEnabled();
+            dialog.findChild<QPushButton *>(QStringLiteral("b2"))->click();
+        });
+        button->click();
+        EXPECT_TRUE(zeroWhileOpen) << "eW is disabled while the dialog is open";
+        EXPECT_EQ(Window().eW->text(), QStringLiteral("100"));
+        EXPECT_TRUE(Window().eW->isEnabled());
+        EXPECT_FALSE(TheModel().State.Modified);
+        EXPECT_EQ(TheModel().Store.SectionRecords(0).size(), 1u);
+
+        Window().sb_B->click();
+        EXPECT_NEAR(FirstMb(), atHundred, 1e-9 * atHundred);
+    }
+
+    // At rest the moment is F L.
+    TypeFrequency(QStringLiteral("0"));
+    Window().sb_B->click();
+    EXPECT_NEAR(FirstMb(), CantileverBaseMoment(0), 1e-6 * CantileverBaseMoment(0));
+}
+
+// The example beam with a static-only force of 1 kN at 2 m beside its
+// harmonic one, so that the display choice rG_R is shown.
+const QByteArray StaticAndHarmonic = "E50;300;80;90;100;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n"
+                                     "0;0;6;0;0;0;0;24;7850;2.1e11;8.1e10;1e-4;1e-4;\n"
+                                     "0;J;5.38e-3;2.012e-7;6.038e-6;8.356e-5;0;0;0;0;1;\n"
+                                     "0;8;0;1e99;1e99;1e99;1e99;0;0;\n"
+                                     "0;8;6;0;1e99;1e99;1e99;0;0;\n"
+                                     "0;q;3;0;2000;0;A;\n"
+                                     "0;q;2;0;1000;0;S;\n"
+                                     "#0\n";
+
+// The results list open beside the window follows every run where the user
+// left it: the rows at a new frequency, and the part the display choice
+// names, as F4 would list them now.
+TEST_F(ShownResults, AnOpenResultsListFollowsTheResults)
+{
+    Start(WriteProject(QStringLiteral("StaticAndHarmonic.kzt"), StaticAndHarmonic));
+    ASSERT_TRUE(TheModel().State.StaticLoadsPresent);
+    ASSERT_TRUE(Window().rG_R->isVisible());
+    TSSS &list = forms->SSS;
+    ListedRows();
+    ASSERT_TRUE(list.isVisible());
+    const QStringList atHundred = ListLines(*list.LB);
+    ASSERT_GT(atHundred.size(), 2);
+    // Placed by the user.
+    list.setGeometry(40, 60, 700, 300);
+    const QRect placed = list.geometry();
+    // The list's lines, and those F4 lists now (in one text each); the list
+    // stays where the user left it until F4 places it anew.
+    const auto listedByF4 = [&] {
+        EXPECT_TRUE(list.isVisible());
+        EXPECT_EQ(list.geometry(), placed);
+        const std::string shown = ListLines(*list.LB).join(u'\n').toStdString();
+        Press(Qt::Key_F4);
+        const std::string listed = ListLines(*list.LB).join(u'\n').toStdString();
+        list.setGeometry(placed);
+        return std::pair{shown, listed};
+    };
+    const std::string lines = atHundred.join(u'\n').toStdString();
+
+    TypeFrequency(QStringLiteral("50"));
+    Press(Qt::Key_Return);
+    const auto [atFifty, f4AtFifty] = listedByF4();
+    EXPECT_NE(atFifty, lines);
+    EXPECT_EQ(atFifty, f4AtFifty);
+
+    for (const int choice : {1, 2, 0}) {
+        SCOPED_TRACE(choice);
+        Window().rG_R->Button(choice)->click();
+        ASSERT_EQ(Window().rG_R->ItemIndex(), choice);
+        EXPECT_EQ(list.ResultViewIndex, choice);
+        const auto [shown, listed] = listedByF4();
+        EXPECT_EQ(shown, listed);
+        if (choice == 0) {
+            EXPECT_EQ(shown, atFifty);
+        } else {
+            EXPECT_NE(shown, atFifty);
+        }
+    }
+}
+
+// In a frame the list shows the member open for editing; back in the
+// overview, where F4 lists nothing, it is empty.
+TEST_F(ShownResults, AnOpenResultsListIsEmptyInAFrameOverview)
+{
+    Start(folder.CopyExample(QStringLiteral("TwoStoreyFrame.kztr")));
+    QListWidget *members = Window().BT_List;
+    const auto click = [&](int row, bool twice) {
+        const QPoint centre = members->visualItemRect(members->item(row)).center();
+        QTest::mouseClick(members->viewport(), Qt::LeftButton, {}, centre);
+        if (twice) QTest::mouseDClick(members->viewport(), Qt::LeftButton, {}, centre);
+    };
+    click(2, true);
+    ASSERT_TRUE(TheModel().State.MemberEditMode);
+    TSSS &list = forms->SSS;
+    ASSERT_GT(ListedRows(), 2);
+    const QString member = ListLines(*list.LB).join(u'\n');
+
+    click(0, false);
+    ASSERT_FALSE(TheModel().State.MemberEditMode);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.LB->count(), 0);
+
+    click(2, true);
+    ASSERT_TRUE(TheModel().State.MemberEditMode);
+    Press(Qt::Key_F4);
+    EXPECT_EQ(ListLines(*list.LB).join(u'\n'), member);
 }
 
 } // namespace

@@ -63,11 +63,18 @@ TEST(MessageBoxPrompt, MapsThePressedButton)
         {QMessageBox::NoButton, PromptButtons::Ok, PromptResult::Ok},
         {QMessageBox::NoButton, PromptButtons::OkCancel, PromptResult::Cancel},
         {QMessageBox::NoButton, PromptButtons::YesNo, PromptResult::No},
+        // The save question: Esc and the close button reach its hidden Cancel.
+        {QMessageBox::Yes, PromptButtons::YesNoCloseCancels, PromptResult::Yes},
+        {QMessageBox::No, PromptButtons::YesNoCloseCancels, PromptResult::No},
+        {QMessageBox::Cancel, PromptButtons::YesNoCloseCancels, PromptResult::Cancel},
+        {QMessageBox::NoButton, PromptButtons::YesNoCloseCancels, PromptResult::Cancel},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PromptResultOf(c.pressed, c.buttons), c.expected) << int(c.pressed);
 
     EXPECT_EQ(MessageBoxButtons(PromptButtons::YesNo), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(MessageBoxButtons(PromptButtons::YesNoCloseCancels),
+              QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(MessageBoxButtons(PromptButtons::OkCancel), QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(MessageBoxButtons(PromptButtons::Ok), QMessageBox::Ok);
 }
