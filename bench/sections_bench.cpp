@@ -113,10 +113,10 @@ f_VS Comb(int teeth, bool teethAlongX)
                              QString::number(y), "-", "3"});
         }
         const auto [x, y] = point(10.0 * k, 40);
-        table.push_back({QString::number(table.size()), "G", QString::number(x),
-                         QString::number(y), "-", "2"});
-        table.push_back({QString::number(table.size()), "O",
-                         QString::number(k > 0 ? base + 1 : 0), "-", "-", "0"});
+        table.push_back(
+            {QString::number(table.size()), "G", QString::number(x), QString::number(y), "-", "2"});
+        table.push_back({QString::number(table.size()), "O", QString::number(k > 0 ? base + 1 : 0),
+                         "-", "-", "0"});
     }
     return table;
 }
