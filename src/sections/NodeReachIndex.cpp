@@ -16,7 +16,7 @@ using Box = NodeReachIndex::Box;
 using Tree = NodeReachIndex::Tree;
 
 // Ranges this short are looked through node by node.
-constexpr size_t LeafNodes = 8;
+constexpr size_t LeafNodes = 16;
 
 Box BoxOf(const std::vector<Spot> &spots, size_t begin, size_t end)
 {
@@ -40,9 +40,12 @@ void Arrange(Tree &tree, size_t begin, size_t end, size_t boxAt)
     const auto at = [&tree](size_t n) {
         return tree.Spots.begin() + static_cast<std::ptrdiff_t>(n);
     };
-    std::nth_element(at(begin), at(middle), at(end), [alongY](const Spot &a, const Spot &b) {
-        return alongY ? a.y < b.y : a.x < b.x;
-    });
+    if (alongY)
+        std::nth_element(at(begin), at(middle), at(end),
+                         [](const Spot &a, const Spot &b) { return a.y < b.y; });
+    else
+        std::nth_element(at(begin), at(middle), at(end),
+                         [](const Spot &a, const Spot &b) { return a.x < b.x; });
     if (tree.Boxes.size() <= boxAt) tree.Boxes.resize(boxAt + 1);
     tree.Boxes[boxAt] = box;
     Arrange(tree, begin, middle, 2 * boxAt + 1);
