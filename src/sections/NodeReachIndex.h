@@ -1,8 +1,8 @@
 // The nodes a walk has passed, asked whether any of them lies within a reach
 // of a point. The answer is always that of a scan over every node,
 // hypot(node.x - x, node.y - y) <= reach, but for a finite point and reach it
-// is found in k-d trees, so that a walk of many nodes asks in time that grows
-// with the logarithm of their number.
+// is found in k-d trees, so that a node costs its walk time that grows with
+// the square of the logarithm of their number, not with the number.
 #pragma once
 
 #include <cstddef>
