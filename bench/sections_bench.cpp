@@ -1,7 +1,9 @@
 // Cost of the section calculators: the closed formulas, the thin-walled
 // outlines of the standard shapes, and free thin-walled profiles as their
-// point tables grow (the closure test looks at every node walked before),
-// and a star whose every arm returns to its centre.
+// point tables grow, a star whose every arm returns to its centre, and
+// combs of many teeth, each walked out and returned from, with their teeth
+// along x and along y (every wall asks whether it ends on a node walked
+// before).
 #include "NumberLocale.h"
 #include "StandardShapes.h"
 #include "ThinWalledProfile.h"
@@ -11,6 +13,7 @@
 #include <QString>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,5 +94,54 @@ void StarProfile(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(StarProfile)->DenseRange(4, 24, 4)->Unit(benchmark::kMillisecond);
+
+// A spine of walls 10 units apart with a tooth of 40 units at each of its
+// points, walked out and returned from ("O"): `teeth` returns. The spine
+// runs along y and the teeth along x, or the other way round.
+f_VS Comb(int teeth, bool teethAlongX)
+{
+    const auto point = [&](double along, double across) {
+        return teethAlongX ? std::pair{across, along} : std::pair{along, across};
+    };
+    f_VS table;
+    table.push_back({"0", "S", "0", "0", "-", "-"});
+    for (int k = 0; k < teeth; ++k) {
+        const int base = static_cast<int>(table.size()) - 1;
+        if (k > 0) {
+            const auto [x, y] = point(10.0 * k, 0);
+            table.push_back({QString::number(table.size()), "G", QString::number(x),
+                             QString::number(y), "-", "3"});
+        }
+        const auto [x, y] = point(10.0 * k, 40);
+        table.push_back(
+            {QString::number(table.size()), "G", QString::number(x), QString::number(y), "-", "2"});
+        table.push_back({QString::number(table.size()), "O", QString::number(k > 0 ? base + 1 : 0),
+                         "-", "-", "0"});
+    }
+    return table;
+}
+
+void CombProfile(benchmark::State &state, bool teethAlongX)
+{
+    const f_VS table = Comb(static_cast<int>(state.range(0)), teethAlongX);
+    const NumberLocale locale;
+    for (auto _ : state) {
+        const ProfileCalculation c = ComputeProfileProperties(table, locale);
+        benchmark::DoNotOptimize(c.Section.Result.xC);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(CombProfile, TeethAlongX, true)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CombProfile, TeethAlongY, false)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

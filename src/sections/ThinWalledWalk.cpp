@@ -1,5 +1,6 @@
 #include "ThinWalledWalk.h"
 
+#include "NodeReachIndex.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "NumberParse.h"
@@ -137,12 +138,15 @@ private:
     // A wall or an arc from Q_ of thickness t that ends within `reach` of one
     // of the first `walked` nodes encloses an area. Ending on its own start
     // does not: a wall of no length, or an arc of a full turn (a slit tube).
-    bool ReturnsOntoWalkedNode(double x, double y, double t, double reach, size_t walked) const
+    bool ReturnsOntoWalkedNode(double x, double y, double t, double reach, size_t walked)
     {
         if (!(t > 0) || std::hypot(x - Q_.x, y - Q_.y) <= reach) return false;
-        for (size_t n = 0; n < walked; ++n)
-            if (std::hypot(walk_.Nodes[n].x - x, walk_.Nodes[n].y - y) <= reach) return true;
-        return false;
+        // The index takes the nodes up to those asked about. `walked` never
+        // falls from one question to the next: a wall asks about every node
+        // before it, an arc about those before its own steps.
+        for (size_t n = walkedIndex_.Size(); n < walked; ++n)
+            walkedIndex_.Add(walk_.Nodes[n].x, walk_.Nodes[n].y);
+        return walkedIndex_.AnyWithin(x, y, reach);
     }
 
     // Straight segment from Q_ to P with P's thickness.
@@ -274,6 +278,8 @@ private:
     std::vector<std::optional<WalkPlace>> rowPlaces_;
     // Where the last return went; the start before the first.
     WalkPlace backPlace_;
+    // The nodes the closure test has taken so far.
+    NodeReachIndex walkedIndex_;
 };
 
 } // namespace

@@ -1,9 +1,12 @@
 // Returns ("O") of a thin-walled profile: the walk goes back the way it came
-// without copying the points it passes. Its values are compared with those
-// of the walk that copied every point (support/CopyingWalk, the calculator as
-// it was, kept only here) on the stored profiles, hand-made tables of nested
-// and repeated returns and a few hundred generated tables, and with the
-// section values of thin-walled beam theory.
+// without copying the points it passes, and finds the walked nodes a wall
+// ends on in an index rather than by looking at each. Its values and whether
+// the contour closes are compared with those of the walk that copied every
+// point and scanned every node (support/CopyingWalk, the calculator as it
+// was, kept only here) on the stored and fuzzed profiles, hand-made tables
+// of nested and repeated returns, a few hundred generated tables, and combs
+// and ladders of a thousand returns; and with the section values of
+// thin-walled beam theory.
 #include "NumberLocale.h"
 #include "ProfileTextFormat.h"
 #include "ThinWalledProfile.h"
@@ -83,6 +86,7 @@ void ExpectSameAsCopyingWalk(const f_VS &table, const std::string &name)
     const ProfileCalculation calculation = ComputeProfileProperties(table, Point);
     const CopyingWalkResult reference = ComputeWithCopyingWalk(table, Point);
     EXPECT_EQ(static_cast<bool>(calculation.Section.Fault), reference.Fault) << name;
+    EXPECT_EQ(calculation.Walk.Closed, reference.Closed) << name;
     ExpectSameValues(calculation.Section.Result, reference.Result, name);
 }
 
@@ -156,12 +160,88 @@ f_VS RandomTable(Generator &g)
     return table;
 }
 
+// Walls and arcs between the points of a coarse lattice, so that many end
+// on a point walked before, some a fraction of the wall's thickness beside
+// it: at, just inside or just beyond the thousandth of the thickness within
+// which a wall's end joins a walked point.
+f_VS LatticeTable(Generator &g)
+{
+    const auto lattice = [&g] { return 10.0 * g.Below(4); };
+    f_VS table;
+    Start(table, lattice(), lattice());
+    const int rows = 3 + g.Below(12);
+    int returns = 0;
+    for (int i = 1; i < rows; ++i) {
+        const int kind = g.Below(10);
+        const double t = g.Below(8) == 0 ? 0.0 : 1.0 + g.Below(4);
+        if (kind < 2 && returns < 8) {
+            ++returns;
+            Branch(table, g.Below(i + 2) - 1);
+        } else if (kind < 4) {
+            const double cx = lattice();
+            const double cy = lattice();
+            const double sweep = 90.0 * (1 + g.Below(4)) * (g.Below(2) ? 1 : -1);
+            Arc(table, cx, cy, sweep, t);
+        } else {
+            const double nudge[] = {0, 0, 0, 1, -1, 0.5, 1 - 1e-12, 1 + 1e-12, 1.5};
+            const double off = 1e-3 * t * nudge[g.Below(9)];
+            const bool diagonal = g.Below(3) == 0;
+            const double x = lattice() + (diagonal ? 0.6 * off : off);
+            const double y = lattice() + (diagonal ? 0.8 * off : 0);
+            Line(table, x, y, t);
+        }
+    }
+    return table;
+}
+
+// A spine of walls 10 apart (thickness 3) with a tooth of 40 (thickness 2)
+// at each of its points, walked out and returned from: `teeth` returns. The
+// spine runs along y and the teeth along x, or the other way round.
+f_VS Comb(int teeth, bool teethAlongX)
+{
+    const auto line = [teethAlongX](f_VS &table, double along, double across, double t) {
+        teethAlongX ? Line(table, across, along, t) : Line(table, along, across, t);
+    };
+    f_VS table;
+    Start(table, 0, 0);
+    for (int k = 0; k < teeth; ++k) {
+        if (k > 0) line(table, 10.0 * k, 0, 3);
+        const int base = static_cast<int>(table.size()) - 1;
+        line(table, 10.0 * k, 40, 2);
+        Branch(table, base);
+    }
+    return table;
+}
+
+// `cells` square cells of side 10 in a row between two rails (thickness 2),
+// their rungs of thickness 3: each cell walked along a rail, up or down its
+// far rung and back along the other rail to end `gap` short of the corner
+// walked before, then returned to the far rung's end.
+f_VS Ladder(int cells, double gap)
+{
+    f_VS table;
+    Start(table, 0, 0);
+    Line(table, 0, 10, 3);
+    double side = 10;
+    for (int k = 0; k < cells; ++k) {
+        const double other = 10 - side;
+        Line(table, 10.0 * (k + 1), side, 2);
+        Line(table, 10.0 * (k + 1), other, 3);
+        const int rung = static_cast<int>(table.size()) - 1;
+        Line(table, 10.0 * k + gap, other, 2);
+        Branch(table, rung);
+        side = other;
+    }
+    return table;
+}
+
 } // namespace
 
 TEST(ThinWalledReturns, StoredProfilesAgreeWithTheCopyingWalk)
 {
     const QDir folders[] = {QDir(DataFolder() + "/../../T_Profile"),
-                            QDir(DataFolder() + "/profiles")};
+                            QDir(DataFolder() + "/profiles"),
+                            QDir(DataFolder() + "/fuzz-profiles")};
     int fragments = 0;
     for (const QDir &folder : folders) {
         for (const QString &name : folder.entryList({"*.kztp"}, QDir::Files)) {
@@ -392,4 +472,99 @@ TEST(ThinWalledReturns, MoreReturnsThanTheWayCanCount)
         EXPECT_NEAR(r.yM + r.yC, 0, 1e-4 * 100);
         if (arms < 12) ExpectSameAsCopyingWalk(table, "unequal arms");
     }
+}
+
+// Tables whose walls often end on a walked point or a hair beside it close
+// where the walk that scanned every node closed them.
+TEST(ThinWalledReturns, LatticeTablesCloseAsTheScanDid)
+{
+    Generator g(20270116);
+    int closed = 0;
+    for (int n = 0; n < 400; ++n) {
+        const f_VS table = LatticeTable(g);
+        ExpectSameAsCopyingWalk(table, "lattice table " + std::to_string(n));
+        closed += ComputeProfileProperties(table, Point).Walk.Closed;
+    }
+    EXPECT_GT(closed, 100);
+    EXPECT_LT(closed, 300);
+}
+
+// A comb of a thousand returns, teeth along x and along y: the open section
+// of a spine of height H = 999 p (thickness ts) on x = 0 and N teeth of
+// length L (thickness t) at y = k p. A = H ts + N L t, centroid x = N L t
+// (L/2) / A, y = H/2; Jx = ts H^3/12 + N L t^3/12 + L t p^2 N (N^2 - 1)/12,
+// Jy = H ts^3/12 + H ts x^2 + N (t L^3/12 + L t (L/2 - x)^2), Jxy = 0,
+// Jk = (H ts^3 + N L t^3)/3; the other way round x and y trade places. The
+// sums of some 2,000 strips in doubles hold 1e-10.
+TEST(ThinWalledReturns, CombOfAThousandReturns)
+{
+    const int N = 1000;
+    const double p = 10, L = 40, t = 2, ts = 3;
+    const double H = (N - 1) * p;
+    const double A = H * ts + N * L * t;
+    const double across = N * L * t * (L / 2) / A;
+    const double along = H / 2;
+    const double Jalong = ts * H * H * H / 12 + N * L * t * t * t / 12 +
+                          L * t * p * p * N * (static_cast<double>(N) * N - 1) / 12;
+    const double Jacross = H * ts * ts * ts / 12 + H * ts * across * across +
+                           N * (t * L * L * L / 12 + L * t * (L / 2 - across) * (L / 2 - across));
+    for (const bool teethAlongX : {true, false}) {
+        SCOPED_TRACE(teethAlongX ? "teeth along x" : "teeth along y");
+        const f_VS table = Comb(N, teethAlongX);
+        const ProfileCalculation calculation = ComputeProfileProperties(table, Point);
+        const TJI &r = calculation.Section.Result;
+        ASSERT_TRUE(r.Valid);
+        EXPECT_FALSE(calculation.Walk.Closed);
+        EXPECT_EQ(calculation.Walk.Nodes.size(), 2u * N);
+        EXPECT_NEAR(r.S, A, 1e-10 * A);
+        EXPECT_NEAR(teethAlongX ? r.xM : r.yM, across, 1e-10 * H);
+        EXPECT_NEAR(teethAlongX ? r.yM : r.xM, along, 1e-10 * H);
+        EXPECT_NEAR(teethAlongX ? r.Jx : r.Jy, Jalong, 1e-10 * Jalong);
+        EXPECT_NEAR(teethAlongX ? r.Jy : r.Jx, Jacross, 1e-10 * Jalong);
+        EXPECT_NEAR(r.Jxy, 0, 1e-10 * Jalong);
+        EXPECT_NEAR(r.Jk, (H * ts * ts * ts + N * L * t * t * t) / 3, 1e-10 * r.Jk);
+        ExpectSameAsCopyingWalk(table, "comb");
+    }
+}
+
+// A ladder of a thousand cells, each closed by a wall that ends on the
+// corner walked before, and the same ladder with every such wall stopping
+// half the joining distance (a thousandth of its thickness t = 2) short,
+// which still joins, or one and a half of it short, which leaves every cell
+// open. The closed ladder's values are those of two rails of length N p
+// (thickness tr) at y = 0 and y = w and N + 1 rungs of height w (thickness
+// tq) at x = k p: A = 2 N p tr + (N + 1) w tq, centroid (N p/2, w/2),
+// Jx = 2 (N p tr^3/12 + N p tr (w/2)^2) + (N + 1) tq w^3/12, Jy = 2 tr
+// (N p)^3/12 + (N + 1) w tq^3/12 + w tq p^2 N (N + 1)(N + 2)/12, Jk the sum
+// of L t^3/3, and no open-section shear centre.
+TEST(ThinWalledReturns, LadderOfAThousandClosedCells)
+{
+    const int N = 1000;
+    const double p = 10, w = 10, tr = 2, tq = 3;
+    const double length = N * p;
+    const double A = 2 * length * tr + (N + 1) * w * tq;
+    const double Jx =
+        2 * (length * tr * tr * tr / 12 + length * tr * w * w / 4) + (N + 1) * tq * w * w * w / 12;
+    const double Jy = 2 * tr * length * length * length / 12 + (N + 1) * w * tq * tq * tq / 12 +
+                      w * tq * p * p * N * (N + 1.0) * (N + 2.0) / 12;
+    const ProfileCalculation closed = ComputeProfileProperties(Ladder(N, 0), Point);
+    const TJI &r = closed.Section.Result;
+    ASSERT_TRUE(r.Valid);
+    EXPECT_TRUE(closed.Walk.Closed);
+    EXPECT_NEAR(r.S, A, 1e-10 * A);
+    EXPECT_NEAR(r.xM, length / 2, 1e-10 * length);
+    EXPECT_NEAR(r.yM, w / 2, 1e-10 * length);
+    EXPECT_NEAR(r.Jx, Jx, 1e-10 * Jy);
+    EXPECT_NEAR(r.Jy, Jy, 1e-10 * Jy);
+    EXPECT_NEAR(r.Jxy, 0, 1e-10 * Jy);
+    EXPECT_NEAR(r.Jk, (2 * length * tr * tr * tr + (N + 1) * w * tq * tq * tq) / 3, 1e-10 * r.Jk);
+    EXPECT_EQ(r.xC, 0);
+    EXPECT_EQ(r.yC, 0);
+    ExpectSameAsCopyingWalk(Ladder(N, 0), "ladder");
+
+    const double reach = 1e-3 * tr;
+    EXPECT_TRUE(ComputeProfileProperties(Ladder(N, 0.5 * reach), Point).Walk.Closed);
+    EXPECT_FALSE(ComputeProfileProperties(Ladder(N, 1.5 * reach), Point).Walk.Closed);
+    ExpectSameAsCopyingWalk(Ladder(N, 0.5 * reach), "ladder half a reach short");
+    ExpectSameAsCopyingWalk(Ladder(N, 1.5 * reach), "ladder one and a half reaches short");
 }

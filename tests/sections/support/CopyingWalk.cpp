@@ -254,7 +254,9 @@ CopyingWalkResult ComputeWithCopyingWalk(const f_VS &points, const NumberLocale 
     CopyingWalkResult out;
     if (points.size() < 2) return out;
     Walker walk(points, locale);
-    if (!walk.Run()) {
+    const bool ran = walk.Run();
+    out.Closed = walk.Closed;
+    if (!ran) {
         out.Fault = true;
         return out;
     }

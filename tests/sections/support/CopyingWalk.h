@@ -17,6 +17,9 @@ struct CopyingWalkResult
     TJI Result;
     // The nodes the shear centre walk ran along, copies included.
     size_t Nodes = 0;
+    // A wall or an arc ended on a node walked before, or a closure row was
+    // walked: every walked node scanned for each.
+    bool Closed = false;
     // A field did not convert or a value is not finite: no values.
     bool Fault = false;
 };
