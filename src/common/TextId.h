@@ -210,6 +210,12 @@ enum class TextId : int {
     FrameNeedsMemory = 360, // %1 members, %2 joints, %3 MB needed at least, %4 MB allowed
     FrameTooManyToNumber,   // %1 members, %2 joints, %3 members and joints, %4 joints at most
 
+    // Two masses on one node that cannot act as one.
+    MassesShareNode = 370,  // %1 member, %2 section, %3 record, %4 section, %5 record,
+                            // %6 the node's station in m, %7 why
+    AddedMassOffsetsDiffer, // why: added masses at different offsets
+    SprungMassesShareNode,  // why: a second sprung mass
+
     // The profile editor's captions and menu items.
     ProfileGroup = 400,
     ProfileResultsGroup,
