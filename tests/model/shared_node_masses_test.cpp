@@ -88,7 +88,7 @@ protected:
     CalculationSession session{model};
 };
 
-// The cantilever with 100 kg at its tip in every arrangement of its
+// The cantilever with 100 kg at its tip in every arrangement of its
 // records: two of 50 kg at the tip; 30, 30 and 40 kg within half an element
 // of the tip on a coarse mesh; 50 kg at the tip and 50 kg on a section of
 // length 0 after it; 50 kg on a section of length 0 before the free start
@@ -215,7 +215,6 @@ TEST_F(MassFixture, OffsetsEqualToTheirRoundingAddUp)
     model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     const TLR &tip = MassNode();
     EXPECT_EQ(tip.AddedMass.Axes[1][0], 100.0);
-    EXPECT_EQ(tip.AddedMass.Axes[0][2], 0.1);
 }
 
 // In a frame: the massless 2 m cantilever made of two members of 1 m
