@@ -695,6 +695,27 @@ const std::vector<Entry> &Table()
                          "конечным числом, и её решение целиком потребовало бы %2 МБ, больше "
                          "допустимых для расчёта %3 МБ: значения модели слишком велики для "
                          "расчёта")}},
+        {TextId::MassesShareNode,
+         {QStringLiteral("Balken %1, Bestandteil %2, Datensatz \"%3\" und Bestandteil %4, "
+                         "Datensatz \"%5\" liegen auf einem Knoten, bei %6 m entlang des "
+                         "Balkens: %7; fassen Sie sie zusammen oder legen Sie sie auf einem "
+                         "feineren Netz auseinander"),
+          QStringLiteral("Member %1, section %2, record \"%3\" and section %4, record \"%5\" "
+                         "fall on one node, at %6 m along the member: %7; merge them, or place "
+                         "them apart on a finer mesh"),
+          QStringLiteral("Балка %1, участок %2, запись \"%3\" и участок %4, запись \"%5\" "
+                         "попадают в один узел, на %6 м вдоль балки: %7; объедините их или "
+                         "разнесите их на более мелкой сетке")}},
+        {TextId::AddedMassOffsetsDiffer,
+         {QStringLiteral("Zusatzmassen mit verschiedenen Abständen (nk, bk, bn, nb) wirken nicht "
+                         "als eine"),
+          QStringLiteral("added masses at different offsets (nk, bk, bn, nb) do not act as one"),
+          QStringLiteral("присоединённые массы с разными смещениями (nk, bk, bn, nb) не "
+                         "действуют как одна")}},
+        {TextId::SprungMassesShareNode,
+         {QStringLiteral("ein Knoten trägt nur eine gefederte Masse"),
+          QStringLiteral("a node holds one sprung mass"),
+          QStringLiteral("узел несёт только одну массу на пружине")}},
         {TextId::ProfileGroup,
          {QStringLiteral(" Profil "), QStringLiteral("  Profil  "), QStringLiteral("  Профиль  ")}},
         {TextId::ProfileResultsGroup,

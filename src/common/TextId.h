@@ -214,6 +214,12 @@ enum class TextId : int {
     JointSystemBlocksTooLarge, // %1 joints, %2 blocks at most, %3 MB allowed
     JointSystemDenseTooLarge,  // %1 joints, %2 MB needed, %3 MB allowed
 
+    // Two masses on one node that cannot act as one.
+    MassesShareNode = 370,  // %1 member, %2 section, %3 record, %4 section, %5 record,
+                            // %6 the node's station in m, %7 why
+    AddedMassOffsetsDiffer, // why: added masses at different offsets
+    SprungMassesShareNode,  // why: a second sprung mass
+
     // The profile editor's captions and menu items.
     ProfileGroup = 400,
     ProfileResultsGroup,

@@ -54,6 +54,7 @@ BuiltBeam ModelBuilder::BuildBeamModel(int member, const ViewState &view, LoadPa
     pendingSupports_.clear();
     pendingLoads_.clear();
     pendingMasses_.clear();
+    nodeMasses_.clear();
     buildMode_ = static_cast<int>(pass);
 
     try {
@@ -136,7 +137,7 @@ void ModelBuilder::ParseSectionBuffer()
         case KindPropSupport:
         case KindSupport:
         case KindFoundation:
-            section_.Supports.push_back({PaddedTo18(parse()), record});
+            section_.Supports.push_back({PaddedTo18(parse()), record, -1, index});
             break;
         case KindSupportDisplacement:
         case KindSupportRotation:
@@ -145,11 +146,11 @@ void ModelBuilder::ParseSectionBuffer()
         case KindPointForce:
         case KindPointMoment:
         case KindDistributedLoad:
-            section_.Loads.push_back({parse(), record});
+            section_.Loads.push_back({parse(), record, -1, index});
             break;
         case KindAddedMass:
         case KindSprungMass:
-            section_.Masses.push_back({PaddedTo18(parse()), record});
+            section_.Masses.push_back({PaddedTo18(parse()), record, -1, index});
             break;
         default:
             break; // deleted items, old shape records and kinds the builder does not use

@@ -12,8 +12,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class Model;
@@ -126,6 +128,7 @@ private:
         std::vector<double> Values; // the kind code, then field 1, 2, ...
         QString Text;               // as the section buffer holds it
         int Node = -1;              // the element record it hangs on
+        int Section = 0;            // the section it was written in
     };
     // A record of the section that can carry supports, loads and masses: an
     // element's end or the section's first record (no joint node, no record
@@ -185,7 +188,11 @@ private:
     // unless pointsOnly, what the section spreads over every node.
     void ApplySupportRecords(TLR &record, int node, double p, double h, bool pointsOnly);
     void ApplyLoadRecords(TLR &record, int node, double p, double h, int Mode, bool pointsOnly);
+    // Added masses that land on one node add up, at one set of offsets; a
+    // node holds one sprung mass. Two that cannot be one are refused.
     void ApplyMassRecords(TLR &record, int node, int kind);
+    [[noreturn]] void RefuseSharedNode(const PointRecord &first, const PointRecord &second,
+                                       double station) const;
     // Every element's mass and rotary inertia, half at each of its two
     // nodes (the records that are neither joint nodes nor section starts).
     void LumpElementMasses();
@@ -214,4 +221,7 @@ private:
     std::vector<PointRecord> pendingSupports_;
     std::vector<PointRecord> pendingLoads_;
     std::vector<PointRecord> pendingMasses_;
+    // The first mass record of each kind hung on a node in this build, by
+    // node and kind: what a later one on that node adds to or is refused by.
+    std::map<std::pair<int, int>, PointRecord> nodeMasses_;
 };

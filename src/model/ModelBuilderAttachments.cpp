@@ -294,25 +294,3 @@ void ModelBuilder::ApplyLoadRecords(TLR &record, int node, double p, double h, i
         if (moved[j]) record.SupportMotions.Values[j] = motion[j];
     }
 }
-
-void ModelBuilder::ApplyMassRecords(TLR &record, int node, int kind)
-{
-    std::optional<std::vector<double>> hit;
-    for (const PointRecord &mass : section_.Masses) {
-        if (mass.Values[0] == kind && mass.Node == node) hit = mass.Values;
-    }
-    if (!hit) return;
-    const std::vector<double> &v = *hit;
-    if (kind == 0) {
-        record.AddedMass.Present = true;
-        record.AddedMass.Axes = {{v[2], 0.0, v[8], v[9], v[10]},
-                                 {v[3], 0.0, 0.0, v[12], v[13]},
-                                 {v[4], 0.0, v[15], 0.0, v[16]}};
-        record.AddedMass.Turns = {{v[5], v[11]}, {v[6], v[14]}, {v[7], v[17]}};
-    } else {
-        record.SprungMass.Present = true;
-        record.SprungMass.Axes = {{v[2], v[5], v[8], v[9], v[10], v[11]},
-                                  {v[3], v[6], 0.0, v[12], v[13], v[14]},
-                                  {v[4], v[7], v[15], 0.0, v[16], v[17]}};
-    }
-}

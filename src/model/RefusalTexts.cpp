@@ -124,3 +124,15 @@ QString TooFlexibleText(int language, double share)
     return LanguageText(language, TextId::FrameTooFlexible)
         .arg(QString::number(100.0 * share, 'g', 2));
 }
+
+QString SharedNodeText(int language, int member, int sectionA, const QString &recordA, int sectionB,
+                       const QString &recordB, double station, bool sprung)
+{
+    const QString why = LanguageText(language, sprung ? TextId::SprungMassesShareNode
+                                                      : TextId::AddedMassOffsetsDiffer);
+    // In one pass: a record's text holds no place marker for the next.
+    return LanguageText(language, TextId::MassesShareNode)
+        .arg(QString::number(member), QString::number(sectionA), EscapeControlCharacters(recordA),
+             QString::number(sectionB), EscapeControlCharacters(recordB), MessageNumber(station),
+             why);
+}

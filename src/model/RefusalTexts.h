@@ -42,6 +42,11 @@ QString BeyondSectionText(int language, double position, double length);
 QString BeyondArcText(int language, double position, double arcAngle);
 // A negative position; straight: in m, else in degrees of arc.
 QString BeforeStartText(int language, double position, bool straight);
+// Two mass records on one node that cannot act as one: two sprung masses,
+// or added masses at different offsets. The records with their section
+// index, the node's station in m along the member.
+QString SharedNodeText(int language, int member, int sectionA, const QString &recordA, int sectionB,
+                       const QString &recordB, double station, bool sprung);
 // A frame whose free-end springs keep carrying this share (0..1) of its loads.
 QString TooFlexibleText(int language, double share);
 
