@@ -179,8 +179,15 @@ private:
     bool SolveOnce(double omega);
     // Whether the harmonic pass's records hold at rest: the normal and the
     // loose solve at omega = 0 show no mechanism and their springs carry
-    // nothing. None when the solver refuses to run.
-    std::optional<bool> HeldAtRest();
+    // nothing; then also the loads given back at rest, from which the
+    // passes at omega begin once more where their own end above the limit.
+    // None when the solver refuses to run.
+    struct RestHold
+    {
+        bool Held = false;
+        FreeEndSet Loads;
+    };
+    std::optional<RestHold> HeldAtRest();
     // The refusal of a solve whose springs keep this share of the loads.
     [[noreturn]] void RefuseUncarried(double omega, bool heldAtRest, double share);
 

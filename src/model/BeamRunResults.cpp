@@ -46,17 +46,17 @@ bool BeamRun::SolveChecked(double omega)
         return true;
     }
     const ScopedValue past(pastLast_, {});
-    bool heldAtRest = false;
+    std::optional<RestHold> rest;
     std::optional<LooseSolve> loose;
     if (omega == 0.0) {
         if (!(loose = SolveLoose(0.0))) return false;
     } else if (HasSectionWithoutDensity(m.Store.SectionRecords(m.Store.CurrentMember), m.Locale)) {
-        const std::optional<bool> held = HeldAtRest();
-        if (!held) return false;
-        heldAtRest = *held;
-        if (!heldAtRest && !(loose = SolveLoose(omega))) return false;
+        if (!(rest = HeldAtRest())) return false;
+        if (!rest->Held && !(loose = SolveLoose(omega))) return false;
     }
-    const std::optional<FreeEndSet> fallback = loose ? NormalLoads(*loose) : std::nullopt;
+    const bool heldAtRest = rest && rest->Held;
+    std::optional<FreeEndSet> fallback = loose ? NormalLoads(*loose) : std::nullopt;
+    if (heldAtRest) fallback = std::move(rest->Loads);
     const std::optional<GivenBack> solve =
         SolveGivingBack(omega, {}, fallback ? &*fallback : nullptr);
     if (!solve) return false;
@@ -80,19 +80,19 @@ void BeamRun::CheckHold(double omega)
         RefuseMechanism(omega, *loose, solve->Share);
 }
 
-std::optional<bool> BeamRun::HeldAtRest()
+std::optional<BeamRun::RestHold> BeamRun::HeldAtRest()
 {
     const std::optional<LooseSolve> loose = SolveLoose(0.0);
     if (!loose) return std::nullopt;
     const std::optional<FreeEndSet> fallback = NormalLoads(*loose);
-    const std::optional<GivenBack> solve =
-        SolveGivingBack(0.0, {}, fallback ? &*fallback : nullptr);
+    std::optional<GivenBack> solve = SolveGivingBack(0.0, {}, fallback ? &*fallback : nullptr);
     if (!solve) return std::nullopt;
-    if (!Carried(solve->Share)) return false;
+    if (!Carried(solve->Share)) return RestHold{};
     const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, false);
     const MotionFloor floor =
         LargerFloor(loose->Floor, RecordMotionFloor(built_.Records, built_.LastElement));
-    return !FindMechanism({normal}, {loose->Motions}, floor);
+    if (FindMechanism({normal}, {loose->Motions}, floor)) return RestHold{};
+    return RestHold{true, std::move(solve->Loads)};
 }
 
 std::optional<LooseSolve> BeamRun::SolveLoose(double omega)

@@ -127,16 +127,18 @@ RunOutcome FrameRun::RunCalculation(int nMembers)
         // the check is made at rest first. Its file waits for the check, and
         // for the free-end springs' share.
         std::optional<LooseFrame> loose;
+        FreeEndSet restLoads;
         bool heldAtRest = false;
         ClearFreeEndLoads();
         if (ChecksHold(omega)) {
-            heldAtRest = omega != 0.0 && HeldAtRest(nAll);
+            heldAtRest = omega != 0.0 && HeldAtRest(nAll, restLoads);
             if (!heldAtRest) loose = SolveWithLooseEnds(nAll, omega);
         }
         m.ResultFile.Hold();
         const int resultFileState = m.State.ResultFileState;
         SolveFrame(nAll, omega);
-        TakeOutFreeEndShare(nAll, omega, resultFileState, loose ? &*loose : nullptr, heldAtRest);
+        TakeOutFreeEndShare(nAll, omega, resultFileState, loose ? &*loose : nullptr,
+                            heldAtRest ? &restLoads : nullptr);
         if (loose) RefuseMechanism(loose->Motions, omega);
         // A last member whose run was refused never completed the file.
         if (writesFile) m.ResultFile.FinishResultTextFile();

@@ -120,7 +120,10 @@ private:
     // holds it at rest.
     bool ChecksHold(double omega) const;
     LooseFrame SolveWithLooseEnds(int nAll, double omega);
-    bool HeldAtRest(int nAll);
+    // Held at rest, `restLoads` gets the loads given back at rest, from
+    // which the passes at omega begin once more where their own end above
+    // the limit.
+    bool HeldAtRest(int nAll, FreeEndSet &restLoads);
     void RefuseMechanism(const std::vector<std::vector<std::array<double, 6>>> &loose,
                          double omega) const;
     // Joints that make no connection: to their own member, with a negative
@@ -145,16 +148,17 @@ private:
     // The free-end springs (FrameRunFreeEnds.cpp): their forces given back as
     // loads until they carry nothing measurable, or a refusal.
     void ClearFreeEndLoads();
-    // A frame held at rest (heldAtRest) whose springs keep a share at omega
-    // is at an undamped resonance.
+    // A frame held at rest (restLoads, the loads given back at rest) whose
+    // springs keep a share at omega is at an undamped resonance.
     void TakeOutFreeEndShare(int nAll, double omega, int resultFileState, const LooseFrame *loose,
-                             bool heldAtRest);
+                             const FreeEndSet *restLoads);
     // The passes that give the springs' forces back, quietly, from the pass
-    // just solved; `best` gets every member's motions in the pass that left
-    // the least to the springs.
+    // just solved, and once more from `fallback` where they end above the
+    // limit; `best` gets every member's motions in the pass that left the
+    // least to the springs.
     FreeEndOutcome GiveBackFreeEnds(int nAll, double omega,
                                     std::vector<std::vector<std::array<double, 6>>> &best,
-                                    const LooseFrame *loose = nullptr);
+                                    const FreeEndSet *fallback = nullptr);
     void StartFreeEndShare(int nAll);
     const EndValues &FreeEndLoadsOf(size_t index) const;
     void MeasureMemberEnds(int member, const BeamSolver &solver);

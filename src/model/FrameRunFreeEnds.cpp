@@ -153,7 +153,7 @@ void FrameRun::FinishFreeEndShare()
 
 FreeEndOutcome FrameRun::GiveBackFreeEnds(int nAll, double omega,
                                           std::vector<std::vector<std::array<double, 6>>> &best,
-                                          const LooseFrame *loose)
+                                          const FreeEndSet *fallback)
 {
     const FreeEndShare first = freeEndShares_.back();
     best = Motions(omega);
@@ -170,18 +170,13 @@ FreeEndOutcome FrameRun::GiveBackFreeEnds(int nAll, double omega,
         }
         return FreeEndPass{NetFreeEndForces(), share};
     };
-    // A frame of many free ends that holds its loads only loosely gives
-    // the normal springs' forces back slowly; where the loose solve carried
-    // its loads, its given-back loads tell where the passes end.
-    const std::optional<FreeEndSet> fallback = loose ? loose->NormalLoads() : std::nullopt;
     return ::TakeOutFreeEndShare(freeEndLoads_, {NetFreeEndForces(), first.Share()},
                                  first.ForceScale(), first.MomentScale(), MostFreeEndPasses, solve,
-                                 LeastShareChange(m_.Solver.FreeEndCompliance),
-                                 fallback ? &*fallback : nullptr);
+                                 LeastShareChange(m_.Solver.FreeEndCompliance), fallback);
 }
 
 void FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
-                                   const LooseFrame *loose, bool heldAtRest)
+                                   const LooseFrame *loose, const FreeEndSet *restLoads)
 {
     if (freeEndShares_.empty()) return;
     if (!(freeEndShares_.back().Share() > FreeEndShareLimit)) return;
@@ -192,10 +187,17 @@ void FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
     // Should the share not fall, the mechanism check of the pass that left
     // the least to the springs names what moves.
     std::vector<std::vector<std::array<double, 6>>> bestMotions;
-    FreeEndOutcome outcome = GiveBackFreeEnds(nAll, omega, bestMotions, loose);
+    // A frame of many free ends that holds its loads only loosely gives the
+    // normal springs' forces back slowly; where the loose solve carried its
+    // loads, its given-back loads tell where the passes end, and near them
+    // lie those at rest of a frame held at rest.
+    std::optional<FreeEndSet> fallback = loose ? loose->NormalLoads() : std::nullopt;
+    if (restLoads) fallback = *restLoads;
+    FreeEndOutcome outcome =
+        GiveBackFreeEnds(nAll, omega, bestMotions, fallback ? &*fallback : nullptr);
     if (!(outcome.Share <= FreeEndShareLimit)) {
         const int language = m.State.LanguageIndex;
-        if (heldAtRest && omega != 0.0)
+        if (restLoads && omega != 0.0)
             throw FrameRunRefusal(UnboundedResult(language, m.Results.MemberResultSnapshots));
         // With loose ends the frame carried its loads itself: it holds, only
         // too loosely for the springs' forces to be given back in full.

@@ -67,7 +67,7 @@ FrameRun::LooseFrame FrameRun::SolveWithLooseEnds(int nAll, double omega)
     return solve;
 }
 
-bool FrameRun::HeldAtRest(int nAll)
+bool FrameRun::HeldAtRest(int nAll, FreeEndSet &restLoads)
 {
     // The records of the harmonic pass at omega = 0, where no mass holds
     // anything; the last pass takes its frequency from eW.
@@ -78,11 +78,14 @@ bool FrameRun::HeldAtRest(int nAll)
     {
         const QuietPass quiet(m_);
         SolveFrame(nAll, 0.0);
-        outcome = GiveBackFreeEnds(nAll, 0.0, normal, &loose);
+        const std::optional<FreeEndSet> fallback = loose.NormalLoads();
+        outcome = GiveBackFreeEnds(nAll, 0.0, normal, fallback ? &*fallback : nullptr);
     }
     ClearFreeEndLoads();
     if (!(outcome.Share <= FreeEndShareLimit)) return false;
-    return !FindMechanism(normal, loose.Motions, SnapshotFloor(m_));
+    if (FindMechanism(normal, loose.Motions, SnapshotFloor(m_))) return false;
+    restLoads = std::move(outcome.Loads);
+    return true;
 }
 
 std::optional<FreeEndSet> FrameRun::LooseFrame::NormalLoads() const
