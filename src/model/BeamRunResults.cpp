@@ -57,9 +57,18 @@ bool BeamRun::SolveChecked(double omega)
     const bool heldAtRest = rest && rest->Held;
     std::optional<FreeEndSet> fallback = loose ? NormalLoads(*loose) : std::nullopt;
     if (heldAtRest) fallback = std::move(rest->Loads);
-    const std::optional<GivenBack> solve =
-        SolveGivingBack(omega, {}, fallback ? &*fallback : nullptr);
+    std::optional<GivenBack> solve = SolveGivingBack(omega, {}, fallback ? &*fallback : nullptr);
     if (!solve) return false;
+    if (heldAtRest && !Carried(solve->Share)) {
+        // Far beyond the springs' compliance the loose springs at omega
+        // still tell where the passes end; at a resonance nothing carries
+        // the loads, however loosely.
+        const std::optional<LooseSolve> atOmega = SolveLoose(omega);
+        if (!atOmega) return false;
+        const std::optional<FreeEndSet> again = NormalLoads(*atOmega);
+        if (!again) RefuseUncarried(omega, true, solve->Share);
+        if (!(solve = SolveGivingBack(omega, {}, &*again))) return false;
+    }
     if (const auto problem = NonFiniteResult(m.State.LanguageIndex, built_.Records,
                                              built_.LastElement, m.Store.CurrentMember))
         throw CalculationRefused(*problem);

@@ -159,6 +159,10 @@ private:
     FreeEndOutcome GiveBackFreeEnds(int nAll, double omega,
                                     std::vector<std::vector<std::array<double, 6>>> &best,
                                     const FreeEndSet *fallback = nullptr);
+    // The passes at omega of a frame held at rest, from the loads its loose
+    // solve at omega gives back, where that carried its loads.
+    FreeEndOutcome GiveBackFromLooseEnds(int nAll, double omega,
+                                         std::vector<std::vector<std::array<double, 6>>> &best);
     void StartFreeEndShare(int nAll);
     const EndValues &FreeEndLoadsOf(size_t index) const;
     void MeasureMemberEnds(int member, const BeamSolver &solver);

@@ -195,9 +195,11 @@ void FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
     if (restLoads) fallback = *restLoads;
     FreeEndOutcome outcome =
         GiveBackFreeEnds(nAll, omega, bestMotions, fallback ? &*fallback : nullptr);
+    if (restLoads && !(outcome.Share <= FreeEndShareLimit))
+        outcome = GiveBackFromLooseEnds(nAll, omega, bestMotions);
     if (!(outcome.Share <= FreeEndShareLimit)) {
         const int language = m.State.LanguageIndex;
-        if (restLoads && omega != 0.0)
+        if (restLoads)
             throw FrameRunRefusal(UnboundedResult(language, m.Results.MemberResultSnapshots));
         // With loose ends the frame carried its loads itself: it holds, only
         // too loosely for the springs' forces to be given back in full.
@@ -208,4 +210,19 @@ void FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
     freeEndLoads_ = std::move(outcome.Loads);
     m.State.ResultFileState = resultFileState;
     SolveFrame(nAll, omega);
+}
+
+FreeEndOutcome
+FrameRun::GiveBackFromLooseEnds(int nAll, double omega,
+                                std::vector<std::vector<std::array<double, 6>>> &best)
+{
+    // Far beyond the springs' compliance the loose springs at omega still
+    // tell where the passes end; at a resonance nothing carries the loads,
+    // however loosely.
+    const std::optional<FreeEndSet> fallback = SolveWithLooseEnds(nAll, omega).NormalLoads();
+    if (!fallback) return {{}, 1.0, false};
+    const QuietPass quiet(m_);
+    freeEndLoads_ = *fallback;
+    SolveFrame(nAll, omega);
+    return GiveBackFreeEnds(nAll, omega, best);
 }

@@ -131,43 +131,55 @@ TEST(SoftClampFixture, IsCalculatedAsBeamTheoryHasIt)
 // oscillator of stiffness k = 1 / TipCompliance, its amplitude F / (k - M w^2)
 // on either side of the natural frequency, also within 0.05 % of it, where
 // the check of the hold at omega refused it. Held at rest, it needs no check
-// at omega. Near resonance the amplitude magnifies what the springs keep and
-// the sweep's rounding by 1 / |1 - (w / wn)^2|, 2000 at most: 1e-4 is the
-// margin there, 1e-5 elsewhere.
+// at omega. On a support of 3.6e-9 N*m/rad its tip is as compliant as thirty
+// million free-end springs. Near resonance the amplitude magnifies what the
+// springs keep and the sweep's rounding by 1 / |1 - (w / wn)^2|, 2000 at
+// most: 1e-4 is the margin there, 1e-5 elsewhere.
 TEST_F(SoftCantilever, ATipMassMovesAsASingleOscillator)
 {
-    const double k = 1.0 / TipCompliance(5.0);
-    const double wn = std::sqrt(k / TipMass);
-    for (const double ratio : {0.5, 1.2, 2.0, 0.9995, 1.0005, 1.005}) {
-        SCOPED_TRACE(ratio);
-        const double omega = ratio * wn;
+    struct Case
+    {
+        double k; // N*m/rad
+        double ratio;
+    };
+    for (const Case c : {Case{5, 0.5}, Case{5, 1.2}, Case{5, 2.0}, Case{5, 0.9995}, Case{5, 1.0005},
+                         Case{5, 1.005}, Case{3.6e-9, 0.1}}) {
+        SCOPED_TRACE(testing::Message() << c.k << " N*m/rad at " << c.ratio);
+        const double k = 1.0 / TipCompliance(c.k);
+        const double omega = c.ratio * std::sqrt(k / TipMass);
         ASSERT_TRUE(Done(Calculate(
-            Cantilever(0, 5.0, {Record(0, {"q", Num(L), "0", "1", "0"}), MassAtTip()}), omega)));
+            Cantilever(0, c.k, {Record(0, {"q", Num(L), "0", "1", "0"}), MassAtTip()}), omega)));
         const double w = ParseNumber(model.View.eW, model.Locale);
         const double expected = 1.0 / (k - TipMass * w * w);
-        const double margin = std::fabs(1.0 - ratio) < 0.01 ? 1e-4 : 1e-5;
+        const double margin = std::fabs(1.0 - c.ratio) < 0.01 ? 1e-4 : 1e-5;
         EXPECT_NEAR(Tip().real(), expected, margin * std::fabs(expected));
         EXPECT_NEAR(Tip().imag(), 0.0, margin * std::fabs(expected));
     }
 }
 
 // At the natural frequency itself the undamped amplitude has no bound: the
-// run says so. A damper on the mass bounds it to F / (i w d).
+// run says so. A damper on the mass bounds it to F / (i w d). The beam is
+// rigid but for its support (a section a million times as stiff), so that
+// k = 5 / L^2 holds to the rounding of the frequency and the frequency is
+// the model's own: off it by the midpoint rule's 1e-9, the answer is a
+// finite 1e9 times the static one, and it is calculated.
 TEST_F(SoftCantilever, AtResonanceOnlyADamperGivesAnAnswer)
 {
-    const double k = 1.0 / TipCompliance(5.0);
+    const double k = 1.0 / (L * L / 5.0 + L * L * L / (3 * E * 1e3) + L / (G * 1e3));
     const double wn = std::sqrt(k / TipMass);
-    const QString load = Record(0, {"q", Num(L), "0", "1", "0"});
+    const auto rigid = [](const QString &mass) {
+        return QStringList{Straight(0, L, 12, 0.0, {0, E, G}), Values(0, 1e3, 2e3, 1e3, 1e3),
+                           SoftClamp(5.0), Record(0, {"q", Num(L), "0", "1", "0"}), mass};
+    };
 
-    const RunOutcome undamped = Calculate(Cantilever(0, 5.0, {load, MassAtTip()}), wn);
+    const RunOutcome undamped = Calculate(rigid(MassAtTip()), wn);
     EXPECT_FALSE(undamped.Done);
     EXPECT_EQ(undamped.Message, NotFiniteText(2, 0, QStringLiteral("Wn"), L));
 
     constexpr double damper = 0.05; // N*s/m
-    ASSERT_TRUE(Done(Calculate(Cantilever(0, 5.0, {load, MassAtTip(damper)}), wn)));
-    const double w = ParseNumber(model.View.eW, model.Locale);
+    ASSERT_TRUE(Done(Calculate(rigid(MassAtTip(damper)), wn)));
     const std::complex<double> expected =
-        1.0 / std::complex<double>(k - TipMass * w * w, w * damper);
+        1.0 / std::complex<double>(k - TipMass * wn * wn, wn * damper);
     EXPECT_NEAR(std::abs(Tip() - expected), 0.0, 1e-4 * std::abs(expected));
 }
 

@@ -7,6 +7,7 @@
 #include "NumberHelpers.h"
 #include "OutcomeChecks.h"
 #include "QtPrinters.h"
+#include "RefusalTexts.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
 
@@ -212,6 +213,32 @@ TEST(HeldLoosely, AMassOnASoftSupportIsCalculatedNearResonance)
     const double w = ParseNumber(model.View.eW, model.Locale);
     const double expected = 1.0 / (k - 10.0 * w * w);
     EXPECT_NEAR(TipOf(model, 1, 3.0).real(), expected, 1e-4 * std::fabs(expected));
+}
+
+} // namespace
+
+namespace {
+
+// At the natural frequency itself an undamped mass on a frame held at rest
+// has no bounded amplitude: refused as a result that is not finite, at the
+// mass. The members are rigid but for the support (sections a million times
+// as stiff, rigid joints), so that k = 5 / (6 m)^2 holds to the rounding of
+// the frequency.
+TEST(HeldLoosely, AtResonanceAnUndampedFrameIsRefused)
+{
+    FrameHost host;
+    Model model;
+    StartFrame(model, host);
+    const double k = 1.0 / (36.0 / 5.0 + 216.0 / (3 * 2.1e11 * 1e3) + 6.0 / (8.1e10 * 1e3));
+    model.View.eW = Num(std::sqrt(k / 10.0));
+    const QString support = Record(0, {"8", "0", "1e99", "1e99", "1e99", "1e99", "1e99", "5"});
+    const QString mass = Record(0, {"H", "3", "10", "10", "10"});
+    BuildChain(model, 2, 3.0, 4, 0, 1e3, 1e3, mR{}, {support},
+               {PointLoad(0, 3.0, 0, 1.0, 0), mass});
+    const RunOutcome run = model.Frame.CalculateFrame();
+    EXPECT_FALSE(run.Done);
+    EXPECT_EQ(run.Message, NotFiniteText(2, 1, QStringLiteral("Wn"), 3.0));
+    EXPECT_FALSE(model.State.FrameResultsValid);
 }
 
 } // namespace
