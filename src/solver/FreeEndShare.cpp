@@ -83,7 +83,8 @@ struct PassStep
     FreeEndSet Net;
 };
 
-// Steps kept for the extrapolation; a few hold the structure's slow modes.
+// Steps kept for the extrapolation; a structure of many free ends gives
+// slowly in about as many ways.
 constexpr std::size_t ExtrapolationDepth = 16;
 // A step whose net adds less than this part of its own to those before it
 // tells nothing new.

@@ -28,8 +28,8 @@ inline constexpr int MostFreeEndPasses = 40;
 // back (above a resonance, where C is negative, more than was given), so that
 // the share changes by about c / C. A mechanism's share stays where it is.
 // Below this change, at C beyond a million times the free-end compliance, the
-// given-back forces would outgrow the loads so far that the rounding of the
-// solve decides the answer.
+// passes stop: the forces they would give back outgrow the loads a million
+// times.
 inline constexpr double FreeEndShareChange = 1e-6;
 // The change that counts with springs of this compliance: it follows their
 // stiffness, so that looser springs tell a structure from a mechanism as far
@@ -84,18 +84,19 @@ struct FreeEndPass
 // which goes the whole way at once where the net falls by a steady factor
 // from pass to pass, and is dropped for the springs' forces themselves,
 // from the best pass, when it does not lower the share (by more than a
-// thousandth). Where those do not lower it either but change it (by more
-// than leastChange of it), the
-// structure carries part of its loads itself, only too loosely (or above a
-// resonance) for these passes: the extrapolation then goes along up to eight
-// steps between passes, which finds the few slow ways of giving of a
-// structure of many free ends, and is dropped only after three passes in a
-// row that found no better one. The passes end below FreeEndShareGoal, when
-// the springs' forces given back do not change the share (a mechanism) or
-// fail after the deep extrapolation, or after mostPasses. Forces and moments
-// weigh as their shares of the loads (forceScale, momentScale). Passes that
-// end above FreeEndShareLimit begin once more from `fallback` where there is
-// one: loads that should leave the springs nothing, found another way.
+// thousandth). Where the share falls slowly along the last step, or the
+// springs' forces given back change it (by more than leastChange of it)
+// without lowering it, the structure carries its loads itself, only in many
+// ways at once or too loosely (or above a resonance) for these passes: the
+// extrapolation then goes along up to sixteen steps between passes, with
+// complex factors where the values are complex, and is dropped only after
+// three passes in a row that lowered neither the share nor the weighted
+// net. The passes end below FreeEndShareGoal, when the springs' forces given
+// back do not change the share (a mechanism) or fail after the deep
+// extrapolation, or after mostPasses. Forces and moments weigh as their
+// shares of the loads (forceScale, momentScale). Passes that end above
+// FreeEndShareLimit begin once more from `fallback` where there is one: loads
+// that should leave the springs nothing, found another way.
 struct FreeEndOutcome
 {
     FreeEndSet Loads; // of the pass that left the least to the springs
