@@ -132,6 +132,11 @@ public:
     // normal solve. Throws CalculationRefused for a mechanism.
     void CheckHold(double omega);
 
+    // Set while a check asks whether the records hold with their springs
+    // stiff (StiffenedSprings.h): every member built meanwhile gets them so,
+    // and so does every joint of a frame.
+    bool StiffSprings = false;
+
 private:
     FrequencyStep SteppedFrequency(int sign);
     bool CalculateBeamRun(bool Reuse, bool Show, bool Built);
@@ -190,6 +195,9 @@ private:
     std::optional<RestHold> HeldAtRest();
     // The refusal of a solve whose springs keep this share of the loads.
     [[noreturn]] void RefuseUncarried(double omega, bool heldAtRest, double share);
+    // Whether the records, their springs made stiff, hold the beam at rest:
+    // a mechanism that the check finds then is only a beam held too loosely.
+    bool HeldWithRigidSprings();
 
     Model &m_;
     BuiltBeam built_;

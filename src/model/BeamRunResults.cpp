@@ -18,6 +18,7 @@
 #include "RefusalTexts.h"
 #include "ScopedValue.h"
 #include "StaticHold.h"
+#include "StiffenedSprings.h"
 
 #include <algorithm>
 #include <functional>
@@ -146,10 +147,27 @@ void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose, double shar
     const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, omega != 0.0);
     const MotionFloor floor =
         LargerFloor(loose.Floor, RecordMotionFloor(built_.Records, built_.LastElement));
-    if (const auto mechanism = FindMechanism({normal}, {loose.Motions}, floor))
+    if (const auto mechanism = FindMechanism({normal}, {loose.Motions}, floor)) {
+        if (HeldWithRigidSprings()) RefuseUncarried(omega, false, share);
         throw CalculationRefused(
             MechanismText(m.State.LanguageIndex, m.Store.CurrentMember, mechanism->Component));
+    }
     if (!Carried(share)) RefuseUncarried(omega, false, share);
+}
+
+bool BeamRun::HeldWithRigidSprings()
+{
+    const ElementRecords kept = built_.Records;
+    StiffenSprings(built_.Records);
+    std::optional<RestHold> rest;
+    try {
+        rest = HeldAtRest();
+    } catch (const CalculationRefused &) {
+        // What the rigid springs gave is no answer either: the check's
+        // finding stands.
+    }
+    built_.Records = kept;
+    return rest && rest->Held;
 }
 
 void BeamRun::RefuseUncarried(double omega, bool heldAtRest, double share)

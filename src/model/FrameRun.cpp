@@ -139,7 +139,9 @@ RunOutcome FrameRun::RunCalculation(int nMembers)
         SolveFrame(nAll, omega);
         TakeOutFreeEndShare(nAll, omega, resultFileState, loose ? &*loose : nullptr,
                             heldAtRest ? &restLoads : nullptr);
-        if (loose) RefuseMechanism(loose->Motions, omega);
+        if (loose)
+            RefuseMechanism(loose->Motions, omega,
+                            freeEndShares_.empty() ? 1.0 : freeEndShares_.front().Share());
         // A last member whose run was refused never completed the file.
         if (writesFile) m.ResultFile.FinishResultTextFile();
         m.ResultFile.ReleaseHeld();

@@ -124,8 +124,11 @@ private:
     // which the passes at omega begin once more where their own end above
     // the limit.
     bool HeldAtRest(int nAll, FreeEndSet &restLoads);
-    void RefuseMechanism(const std::vector<std::vector<std::array<double, 6>>> &loose,
-                         double omega) const;
+    // A mechanism where the two solves differ; a frame too flexible (its
+    // springs keeping this share of the loads) where its records hold it
+    // with their springs stiff.
+    void RefuseMechanism(const std::vector<std::vector<std::array<double, 6>>> &loose, double omega,
+                         double share);
     // Joints that make no connection: to their own member, with a negative
     // or overflowing compliance, or between points that do not meet.
     void CheckJointValues() const;
@@ -174,7 +177,12 @@ private:
     // Every member's motions in the results of the pass last solved.
     std::vector<std::vector<std::array<double, 6>>> Motions(double omega) const;
     void RefuseMechanismOf(const std::vector<std::vector<std::array<double, 6>>> &normal,
-                           const std::vector<std::vector<std::array<double, 6>>> &loose) const;
+                           const std::vector<std::vector<std::array<double, 6>>> &loose,
+                           double share);
+    // Whether the frame's records, every spring and joint made stiff
+    // (StiffenedSprings.h), hold it at rest: a mechanism that the check
+    // finds then is only a frame held too loosely.
+    bool HeldWithRigidSprings();
 
     Model &m_;
     std::vector<JointPoint> jointPoints_;

@@ -203,7 +203,7 @@ void FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
             throw FrameRunRefusal(UnboundedResult(language, m.Results.MemberResultSnapshots));
         // With loose ends the frame carried its loads itself: it holds, only
         // too loosely for the springs' forces to be given back in full.
-        if (loose && !loose->Carried) RefuseMechanismOf(bestMotions, loose->Motions);
+        if (loose && !loose->Carried) RefuseMechanismOf(bestMotions, loose->Motions, outcome.Share);
         throw FrameRunRefusal(TooFlexibleText(language, outcome.Share));
     }
     // The pass whose results count, drawn and written as the first one was.

@@ -9,6 +9,7 @@
 #include "CalculationRefused.h"
 #include "FrameRun.h"
 #include "FrameRunQuietPass.h"
+#include "FrameRunRefusal.h"
 #include "Model.h"
 #include "RefusalTexts.h"
 #include "ScopedValue.h"
@@ -99,15 +100,30 @@ std::vector<NodeMotions> FrameRun::Motions(double omega) const
     return MemberMotions(m_, omega);
 }
 
-void FrameRun::RefuseMechanism(const std::vector<NodeMotions> &loose, double omega) const
+void FrameRun::RefuseMechanism(const std::vector<NodeMotions> &loose, double omega, double share)
 {
-    RefuseMechanismOf(MemberMotions(m_, omega), loose);
+    RefuseMechanismOf(MemberMotions(m_, omega), loose, share);
 }
 
 void FrameRun::RefuseMechanismOf(const std::vector<NodeMotions> &normal,
-                                 const std::vector<NodeMotions> &loose) const
+                                 const std::vector<NodeMotions> &loose, double share)
 {
-    if (const auto mechanism = FindMechanism(normal, loose, SnapshotFloor(m_)))
-        throw CalculationRefused(
-            MechanismText(m_.State.LanguageIndex, mechanism->Member, mechanism->Component));
+    const auto mechanism = FindMechanism(normal, loose, SnapshotFloor(m_));
+    if (!mechanism) return;
+    const int language = m_.State.LanguageIndex;
+    if (HeldWithRigidSprings()) throw FrameRunRefusal(TooFlexibleText(language, share));
+    throw CalculationRefused(MechanismText(language, mechanism->Member, mechanism->Component));
+}
+
+bool FrameRun::HeldWithRigidSprings()
+{
+    const ScopedValue stiff(m_.Beam.StiffSprings, true);
+    FreeEndSet loads;
+    try {
+        return HeldAtRest(m_.Store.MemberCount(), loads);
+    } catch (const CalculationRefused &) {
+        // What the rigid springs gave is no answer either: the check's
+        // finding stands.
+        return false;
+    }
 }

@@ -210,4 +210,34 @@ TEST_F(SoftCantilever, EverySolveOfTheStaticThenDynamicSequenceGivesBack)
                 1e-5 * std::fabs(expected));
 }
 
+// A support far softer than the beam (1e-11 N*m/rad puts its tip at 3.6e12
+// m/N, 1e10 free-end springs) is lost in the rounding of the beam's own
+// stiffness: the check cannot tell it from a mechanism. The support holds
+// the beam all the same, so it is refused as too flexible; the support free
+// to turn (0) leaves a mechanism, and is called one. A static and a harmonic
+// run of a massless beam alike.
+TEST_F(SoftCantilever, FarTooSoftASupportIsNoMechanism)
+{
+    struct Case
+    {
+        double k; // N*m/rad
+        double omega;
+        bool mechanism;
+    };
+    for (const Case c : {Case{1e-11, 0.0, false}, Case{1e-40, 0.0, false}, Case{1e-11, 10.0, false},
+                         Case{0.0, 0.0, true}}) {
+        SCOPED_TRACE(testing::Message() << c.k << " at " << c.omega);
+        const double P = 0.25 * c.k + 1e-12;
+        const RunOutcome run = Calculate(Cantilever(c.omega == 0.0 ? 7850 : 0, c.k,
+                                                    {Record(0, {"q", Num(L), "0", Num(P), "0"})}),
+                                         c.omega);
+        EXPECT_FALSE(run.Done);
+        EXPECT_EQ(run.Message.contains(QStringLiteral("is a mechanism")), c.mechanism)
+            << run.Message.toStdString();
+        EXPECT_EQ(run.Message.startsWith(QStringLiteral("The structure is too flexible")),
+                  !c.mechanism)
+            << run.Message.toStdString();
+    }
+}
+
 } // namespace

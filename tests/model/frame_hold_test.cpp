@@ -241,4 +241,29 @@ TEST(HeldLoosely, AtResonanceAnUndampedFrameIsRefused)
     EXPECT_FALSE(model.State.FrameResultsValid);
 }
 
+// Two members of 3 m held far too softly: on a rotational support of 1e-11
+// N*m/rad, or clamped and joined by a joint of 1e12 rad/N*m (tips of 3.6e12
+// and 9e12 m/N). The check cannot tell them from a mechanism, but what the
+// user modelled holds them: refused as too flexible, never as a mechanism.
+TEST(HeldLoosely, FarTooSoftAFrameIsNoMechanism)
+{
+    constexpr double Iv = 1.943e-5;
+    for (const bool softJoint : {false, true}) {
+        SCOPED_TRACE(softJoint);
+        FrameHost host;
+        Model model;
+        StartFrame(model, host);
+        const QString support = Record(
+            0, {"8", "0", "1e99", "1e99", "1e99", "1e99", "1e99", softJoint ? "1e99" : "1e-11"});
+        const mR joint = softJoint ? mR{0, 0, 0, 1e12, 1e12, 1e12} : mR{};
+        BuildChain(model, 2, 3.0, 4, 7850, 2.85e-3, Iv, joint, {support},
+                   {PointLoad(0, 3.0, 0, 1e-12, 0)});
+        const RunOutcome run = model.Frame.CalculateFrame();
+        EXPECT_FALSE(run.Done);
+        EXPECT_TRUE(run.Message.startsWith(QStringLiteral("The structure is too flexible")))
+            << run.Message.toStdString();
+        EXPECT_FALSE(model.State.FrameResultsValid);
+    }
+}
+
 } // namespace
