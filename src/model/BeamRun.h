@@ -17,6 +17,7 @@
 #pragma once
 
 #include "BuiltBeam.h"
+#include "FreeEndShare.h"
 #include "ModelBuilder.h"
 #include "NumberLocale.h"
 #include "Prompt.h"
@@ -26,6 +27,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +40,11 @@ struct LooseSolve
 {
     NodeMotions Motions;
     MotionFloor Floor;
+    // Its springs were left with nothing measurable of the loads: the
+    // structure carries them itself, however loosely its ends start.
+    bool Carried = true;
+    // The loads given back to its springs.
+    FreeEndSet Loads;
 };
 
 class BeamRun
@@ -120,16 +127,21 @@ public:
     void RotateElementVectors(bool Back);
 
     // RunBeamSolver, then the checks of what it gave: every result finite
-    // and, for a single beam solved at rest or with a section without
-    // density, the structure held (the solve with loose free ends comes
-    // first, so that the normal solve's results need no copy). Throws
-    // CalculationRefused when the result is none.
+    // and, for a single beam, its free-end springs' forces given back and
+    // the structure held, checked at rest (BeamRunResults.cpp); the solves of
+    // the check come first, so that the results that count need no copy.
+    // Throws CalculationRefused when the result is none.
     bool SolveChecked(double omega);
     // The mechanism check of a solve at omega alone: solves with loose free
-    // ends, then normally, and compares (StaticHold.h); the records end with
-    // the results of the normal solve. Throws CalculationRefused for a
-    // mechanism.
+    // ends, then normally, each with the springs' forces given back, and
+    // compares (StaticHold.h); the records end with the results of the
+    // normal solve. Throws CalculationRefused for a mechanism.
     void CheckHold(double omega);
+
+    // Set while a check asks whether the records hold with their springs
+    // stiff (StiffenedSprings.h): every member built meanwhile gets them so,
+    // and so does every joint of a frame.
+    bool StiffSprings = false;
 
 private:
     FrequencyStep SteppedFrequency(int sign);
@@ -140,11 +152,13 @@ private:
     PromptResult AskNoted(const QString &text, const QString &caption, PromptButtons buttons);
     RunOutcome TakeOutcome(bool calculated);
     void ClearRecordResults();
-    // The motions of a solve at omega with loose free ends (LooseFreeEnds);
-    // the records hold its results afterwards. None when the solver refuses
-    // to run, as RunBeamSolver does.
+    // The motions of a solve at omega with loose free ends (LooseFreeEnds),
+    // their springs' forces given back; the records hold its results
+    // afterwards. None when the solver refuses to run, as RunBeamSolver does.
     std::optional<LooseSolve> SolveLoose(double omega);
-    void RefuseMechanism(double omega, const LooseSolve &loose);
+    // A mechanism where the two solves differ, else a structure too flexible
+    // when the normal solve's springs kept more than the limit (share).
+    void RefuseMechanism(double omega, const LooseSolve &loose, double share);
     bool CalculateFull(double omega, bool built);
     bool CalculateStaticThenDynamic(double omega);
     void KeepStaticPass();
@@ -153,7 +167,46 @@ private:
     bool RefuseNegativeMass();
     void AppendRecord();
 
+    // The solves of a single beam's check (BeamRunResults.cpp): at omega, with
+    // the free-end springs' forces given back until they carry nothing
+    // measurable of the loads (FreeEndShare.h), the passes beginning once
+    // more from `fallback` where they end above the limit. The records end
+    // with the pass that left the least to them; returns its share and
+    // loads, none when the solver refuses to run. afterFirst sees the
+    // records and the share of the first solve.
+    struct GivenBack
+    {
+        double Share = 0.0;
+        FreeEndSet Loads;
+    };
+    std::optional<GivenBack> SolveGivingBack(double omega,
+                                             const std::function<void(double)> &afterFirst,
+                                             const FreeEndSet *fallback = nullptr);
+    // The loads that leave the normal springs nothing, from a loose solve
+    // that carried its loads.
+    static std::optional<FreeEndSet> NormalLoads(const LooseSolve &loose);
+    // RunBeamSolver for the check: the records past the last element, which
+    // no solve writes, keep what the first solve of the check left them.
+    bool SolveOnce(double omega);
+    // Whether the harmonic pass's records hold at rest: the normal and the
+    // loose solve at omega = 0 show no mechanism and their springs carry
+    // nothing; then also the loads given back at rest, from which the
+    // passes at omega begin once more where their own end above the limit.
+    // None when the solver refuses to run.
+    struct RestHold
+    {
+        bool Held = false;
+        FreeEndSet Loads;
+    };
+    std::optional<RestHold> HeldAtRest();
+    // The refusal of a solve whose springs keep this share of the loads.
+    [[noreturn]] void RefuseUncarried(double omega, bool heldAtRest, double share);
+    // Whether the records, their springs made stiff, hold the beam at rest:
+    // a mechanism that the check finds then is only a beam held too loosely.
+    bool HeldWithRigidSprings();
+
     Model &m_;
     BuiltBeam built_;
     std::optional<RunOutcome> refusal_;
+    std::optional<std::vector<std::array<TCan, 4>>> pastLast_;
 };

@@ -2,6 +2,7 @@
 #include "BeamRun.h"
 
 #include "Model.h"
+#include "StiffenedSprings.h"
 
 #include <utility>
 
@@ -13,6 +14,7 @@ void BeamRun::BuildMember(const ViewState &view, LoadPass pass, AfterBuild after
     ElementRecords room = std::move(built_.Records);
     built_ = BuiltBeam{};
     built_ = m.Builder.BuildBeamModel(m.Store.CurrentMember, view, pass, std::move(room));
+    if (StiffSprings) StiffenSprings(built_.Records);
     if (m.Store.MemberCount() == 0) return;
 
     m.Host().layoutResultsBox();

@@ -122,18 +122,26 @@ RunOutcome FrameRun::RunCalculation(int nMembers)
         const int nAll = store.MemberCount();
         m.Joints.CollectJoints();
 
-        // A frame whose hold is checked is solved twice: first with loose
-        // free ends for the mechanism check, then as it counts. Its file
-        // waits for the check, and for the free-end springs' share.
-        std::vector<std::vector<std::array<double, 6>>> loose;
-        const bool checksHold = ChecksHold(omega);
+        // A frame whose hold is checked is solved with loose free ends for
+        // the mechanism check before it is solved as it counts; at omega > 0
+        // the check is made at rest first. Its file waits for the check, and
+        // for the free-end springs' share.
+        std::optional<LooseFrame> loose;
+        FreeEndSet restLoads;
+        bool heldAtRest = false;
         ClearFreeEndLoads();
-        if (checksHold) loose = SolveWithLooseEnds(nAll, omega);
+        if (ChecksHold(omega)) {
+            heldAtRest = omega != 0.0 && HeldAtRest(nAll, restLoads);
+            if (!heldAtRest) loose = SolveWithLooseEnds(nAll, omega);
+        }
         m.ResultFile.Hold();
         const int resultFileState = m.State.ResultFileState;
         SolveFrame(nAll, omega);
-        TakeOutFreeEndShare(nAll, omega, resultFileState, checksHold ? &loose : nullptr);
-        if (checksHold) RefuseMechanism(loose, omega);
+        TakeOutFreeEndShare(nAll, omega, resultFileState, loose ? &*loose : nullptr,
+                            heldAtRest ? &restLoads : nullptr);
+        if (loose)
+            RefuseMechanism(loose->Motions, omega,
+                            freeEndShares_.empty() ? 1.0 : freeEndShares_.front().Share());
         // A last member whose run was refused never completed the file.
         if (writesFile) m.ResultFile.FinishResultTextFile();
         m.ResultFile.ReleaseHeld();

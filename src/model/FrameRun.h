@@ -31,6 +31,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Model;
@@ -99,13 +100,35 @@ private:
     // Everything of the frame from the members' flexibilities to the last
     // pass: the calculation, and the mechanism check's second pass.
     void SolveFrame(int nAll, double omega);
+    // Every member's motions in the solve with loose free ends, and whether
+    // its springs were left with nothing measurable of the loads.
+    struct LooseFrame
+    {
+        std::vector<std::vector<std::array<double, 6>>> Motions;
+        bool Carried = true;
+        // The loads given back to its springs, and those that leave the
+        // normal springs nothing where it carried its loads: the same
+        // motions, over the normal springs' compliances.
+        FreeEndSet Loads;
+        std::optional<FreeEndSet> NormalLoads() const;
+    };
     // The mechanism check (StaticHold.h) of a run at rest, or at omega > 0
     // of a frame with a section without density: the whole frame once more,
-    // quietly, with loose free ends; returns every member's motions.
+    // quietly, with loose free ends and their springs' forces given back.
+    // What holds a frame does not change with the frequency: at omega > 0 it
+    // is checked at rest first (HeldAtRest), and at omega only where nothing
+    // holds it at rest.
     bool ChecksHold(double omega) const;
-    std::vector<std::vector<std::array<double, 6>>> SolveWithLooseEnds(int nAll, double omega);
-    void RefuseMechanism(const std::vector<std::vector<std::array<double, 6>>> &loose,
-                         double omega) const;
+    LooseFrame SolveWithLooseEnds(int nAll, double omega);
+    // Held at rest, `restLoads` gets the loads given back at rest, from
+    // which the passes at omega begin once more where their own end above
+    // the limit.
+    bool HeldAtRest(int nAll, FreeEndSet &restLoads);
+    // A mechanism where the two solves differ; a frame too flexible (its
+    // springs keeping this share of the loads) where its records hold it
+    // with their springs stiff.
+    void RefuseMechanism(const std::vector<std::vector<std::array<double, 6>>> &loose, double omega,
+                         double share);
     // Joints that make no connection: to their own member, with a negative
     // or overflowing compliance, or between points that do not meet.
     void CheckJointValues() const;
@@ -128,8 +151,21 @@ private:
     // The free-end springs (FrameRunFreeEnds.cpp): their forces given back as
     // loads until they carry nothing measurable, or a refusal.
     void ClearFreeEndLoads();
-    void TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
-                             const std::vector<std::vector<std::array<double, 6>>> *loose);
+    // A frame held at rest (restLoads, the loads given back at rest) whose
+    // springs keep a share at omega is at an undamped resonance.
+    void TakeOutFreeEndShare(int nAll, double omega, int resultFileState, const LooseFrame *loose,
+                             const FreeEndSet *restLoads);
+    // The passes that give the springs' forces back, quietly, from the pass
+    // just solved, and once more from `fallback` where they end above the
+    // limit; `best` gets every member's motions in the pass that left the
+    // least to the springs.
+    FreeEndOutcome GiveBackFreeEnds(int nAll, double omega,
+                                    std::vector<std::vector<std::array<double, 6>>> &best,
+                                    const FreeEndSet *fallback = nullptr);
+    // The passes at omega of a frame held at rest, from the loads its loose
+    // solve at omega gives back, where that carried its loads.
+    FreeEndOutcome GiveBackFromLooseEnds(int nAll, double omega,
+                                         std::vector<std::vector<std::array<double, 6>>> &best);
     void StartFreeEndShare(int nAll);
     const EndValues &FreeEndLoadsOf(size_t index) const;
     void MeasureMemberEnds(int member, const BeamSolver &solver);
@@ -141,7 +177,12 @@ private:
     // Every member's motions in the results of the pass last solved.
     std::vector<std::vector<std::array<double, 6>>> Motions(double omega) const;
     void RefuseMechanismOf(const std::vector<std::vector<std::array<double, 6>>> &normal,
-                           const std::vector<std::vector<std::array<double, 6>>> &loose) const;
+                           const std::vector<std::vector<std::array<double, 6>>> &loose,
+                           double share);
+    // Whether the frame's records, every spring and joint made stiff
+    // (StiffenedSprings.h), hold it at rest: a mechanism that the check
+    // finds then is only a frame held too loosely.
+    bool HeldWithRigidSprings();
 
     Model &m_;
     std::vector<JointPoint> jointPoints_;

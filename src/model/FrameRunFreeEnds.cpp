@@ -6,8 +6,12 @@
 // and the frame is solved again, quietly, until they carry nothing
 // measurable. The pass that left the least to them is then solved once more
 // as the one that counts. A share that stays above the limit means that the
-// joints and supports do not hold the structure: it is refused, as a
-// mechanism where the mechanism check names one.
+// joints and supports do not hold the structure as modelled: it is refused as
+// too flexible, as a mechanism where the mechanism check names one and the
+// solve with loose free ends did not carry its loads either, and as a result
+// without bound where the frame is held at rest and driven at omega > 0 (an
+// undamped resonance).
+#include "FiniteResults.h"
 #include "FrameRun.h"
 #include "FrameRunQuietPass.h"
 #include "FrameRunRefusal.h"
@@ -19,9 +23,6 @@
 #include <utility>
 
 namespace {
-
-// Passes that take the share out, at most; a held frame needs a few.
-constexpr int MostFreeEndPasses = 40;
 
 const EndValues NoEndValues{};
 
@@ -150,43 +151,78 @@ void FrameRun::FinishFreeEndShare()
     freeEndShares_.push_back(share);
 }
 
+FreeEndOutcome FrameRun::GiveBackFreeEnds(int nAll, double omega,
+                                          std::vector<std::vector<std::array<double, 6>>> &best,
+                                          const FreeEndSet *fallback)
+{
+    const FreeEndShare first = freeEndShares_.back();
+    best = Motions(omega);
+    if (!(first.Share() > FreeEndShareLimit)) return {freeEndLoads_, first.Share(), true};
+    double lowest = first.Share();
+    const QuietPass quiet(m_);
+    const auto solve = [&](const FreeEndSet &loads) {
+        freeEndLoads_ = loads;
+        SolveFrame(nAll, omega);
+        const double share = freeEndShares_.back().Share();
+        if (share < lowest) {
+            lowest = share;
+            best = Motions(omega);
+        }
+        return FreeEndPass{NetFreeEndForces(), share};
+    };
+    return ::TakeOutFreeEndShare(freeEndLoads_, {NetFreeEndForces(), first.Share()},
+                                 first.ForceScale(), first.MomentScale(), MostFreeEndPasses, solve,
+                                 LeastShareChange(m_.Solver.FreeEndCompliance), fallback);
+}
+
 void FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
-                                   const std::vector<std::vector<std::array<double, 6>>> *loose)
+                                   const LooseFrame *loose, const FreeEndSet *restLoads)
 {
     if (freeEndShares_.empty()) return;
-    const FreeEndShare first = freeEndShares_.back();
-    if (!(first.Share() > FreeEndShareLimit)) return;
+    if (!(freeEndShares_.back().Share() > FreeEndShareLimit)) return;
 
     Model &m = m_;
-    // Should the share not fall, the mechanism check of the pass that left
-    // the least to the springs names what moves.
-    std::vector<std::vector<std::array<double, 6>>> bestMotions = Motions(omega);
-    double lowest = first.Share();
     m.ResultFile.DropHeld();
     m.ResultFile.Hold();
-    FreeEndOutcome outcome;
-    {
-        const QuietPass quiet(m);
-        const auto solve = [&](const FreeEndSet &loads) {
-            freeEndLoads_ = loads;
-            SolveFrame(nAll, omega);
-            const double share = freeEndShares_.back().Share();
-            if (share < lowest) {
-                lowest = share;
-                bestMotions = Motions(omega);
-            }
-            return FreeEndPass{NetFreeEndForces(), share};
-        };
-        outcome = ::TakeOutFreeEndShare(freeEndLoads_, {NetFreeEndForces(), first.Share()},
-                                        first.ForceScale(), first.MomentScale(), MostFreeEndPasses,
-                                        solve);
-    }
+    // Should the share not fall, the mechanism check of the pass that left
+    // the least to the springs names what moves.
+    std::vector<std::vector<std::array<double, 6>>> bestMotions;
+    // A frame of many free ends that holds its loads only loosely gives the
+    // normal springs' forces back slowly; where the loose solve carried its
+    // loads, its given-back loads tell where the passes end, and near them
+    // lie those at rest of a frame held at rest.
+    std::optional<FreeEndSet> fallback = loose ? loose->NormalLoads() : std::nullopt;
+    if (restLoads) fallback = *restLoads;
+    FreeEndOutcome outcome =
+        GiveBackFreeEnds(nAll, omega, bestMotions, fallback ? &*fallback : nullptr);
+    if (restLoads && !(outcome.Share <= FreeEndShareLimit))
+        outcome = GiveBackFromLooseEnds(nAll, omega, bestMotions);
     if (!(outcome.Share <= FreeEndShareLimit)) {
-        if (loose) RefuseMechanismOf(bestMotions, *loose);
-        throw FrameRunRefusal(TooFlexibleText(m.State.LanguageIndex, outcome.Share));
+        const int language = m.State.LanguageIndex;
+        if (restLoads)
+            throw FrameRunRefusal(UnboundedResult(language, m.Results.MemberResultSnapshots));
+        // With loose ends the frame carried its loads itself: it holds, only
+        // too loosely for the springs' forces to be given back in full.
+        if (loose && !loose->Carried) RefuseMechanismOf(bestMotions, loose->Motions, outcome.Share);
+        throw FrameRunRefusal(TooFlexibleText(language, outcome.Share));
     }
     // The pass whose results count, drawn and written as the first one was.
     freeEndLoads_ = std::move(outcome.Loads);
     m.State.ResultFileState = resultFileState;
     SolveFrame(nAll, omega);
+}
+
+FreeEndOutcome
+FrameRun::GiveBackFromLooseEnds(int nAll, double omega,
+                                std::vector<std::vector<std::array<double, 6>>> &best)
+{
+    // Far beyond the springs' compliance the loose springs at omega still
+    // tell where the passes end; at a resonance nothing carries the loads,
+    // however loosely.
+    const std::optional<FreeEndSet> fallback = SolveWithLooseEnds(nAll, omega).NormalLoads();
+    if (!fallback) return {{}, 1.0, false};
+    const QuietPass quiet(m_);
+    freeEndLoads_ = *fallback;
+    SolveFrame(nAll, omega);
+    return GiveBackFreeEnds(nAll, omega, best);
 }

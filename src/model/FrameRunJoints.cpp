@@ -7,6 +7,7 @@
 #include "Model.h"
 #include "NumberHelpers.h"
 #include "SolverError.h"
+#include "StiffenedSprings.h"
 
 #include <string>
 
@@ -62,7 +63,10 @@ BuiltBeam FrameRun::BuildJointSubModel(int j)
         TLR &inner = records[static_cast<size_t>(i)];
         inner.ElementIndex = i;
         inner.Length = -1.0;
-        inner.NodeLoads = ComplianceColumn(i == 1 ? joint.CompliancesE : joint.CompliancesU);
+        const mR &compliances = i == 1 ? joint.CompliancesE : joint.CompliancesU;
+        // A joint made stiff for the check of what the records hold.
+        inner.NodeLoads =
+            ComplianceColumn(m.Beam.StiffSprings ? StiffenedJoint(compliances) : compliances);
     }
     // From member A's node axes to member B's.
     TF_3 &turn = records[2].Rotation;

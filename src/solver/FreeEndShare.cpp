@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <deque>
 #include <optional>
 
 namespace {
@@ -73,23 +75,206 @@ long double Product(const FreeEndSet &a, const FreeEndSet &b, long double forceW
     return sum;
 }
 
-// next = loads + net - g (dLoads + dNet), with g making the net of the next
-// pass, as far as the last two passes tell, as small as it gets.
+// How far one pass moved from the one before: its loads and the net of
+// its springs.
+struct PassStep
+{
+    FreeEndSet Loads;
+    FreeEndSet Net;
+};
+
+// Steps kept for the extrapolation; a structure of many free ends gives
+// slowly in about as many ways.
+constexpr std::size_t ExtrapolationDepth = 16;
+// A step whose net adds less than this part of its own to those before it
+// tells nothing new.
+constexpr long double DependentStep = 1e-12L;
+// An extrapolation along the last step that leaves more than this part of
+// the share is slow.
+constexpr double SlowFall = 0.5;
+// Deep extrapolated passes in a row that may lower neither the share nor
+// the net before the passes start again from the best.
+constexpr int Patience = 3;
+
+// The product of two sets as complex vectors: sum of w conj(x) y.
+std::complex<long double> HermitianProduct(const FreeEndSet &a, const FreeEndSet &b,
+                                           long double forceWeight, long double momentWeight)
+{
+    long double re = 0.0L;
+    long double im = 0.0L;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (std::size_t end = 0; end < 2; ++end)
+            for (std::size_t r = 0; r < 6; ++r) {
+                const TComplex &x = a[i][end][r];
+                const TComplex &y = b[i][end][r];
+                const long double w = r < 3 ? forceWeight : momentWeight;
+                re += w * (x.Re * y.Re + x.Im * y.Im);
+                im += w * (x.Re * y.Im - x.Im * y.Re);
+            }
+    return {re, im};
+}
+
+long double ProductOf(const FreeEndSet &a, const FreeEndSet &b, long double forceWeight,
+                      long double momentWeight, long double)
+{
+    return Product(a, b, forceWeight, momentWeight);
+}
+
+std::complex<long double> ProductOf(const FreeEndSet &a, const FreeEndSet &b,
+                                    long double forceWeight, long double momentWeight,
+                                    std::complex<long double>)
+{
+    return HermitianProduct(a, b, forceWeight, momentWeight);
+}
+
+bool IsFiniteFactor(long double value)
+{
+    return std::isfinite(value);
+}
+
+bool IsFiniteFactor(const std::complex<long double> &value)
+{
+    return std::isfinite(value.real()) && std::isfinite(value.imag());
+}
+
+long double Conjugate(long double value)
+{
+    return value;
+}
+
+std::complex<long double> Conjugate(const std::complex<long double> &value)
+{
+    return std::conj(value);
+}
+
+long double RealPart(long double value)
+{
+    return value;
+}
+
+long double RealPart(const std::complex<long double> &value)
+{
+    return value.real();
+}
+
+bool IsReal(const FreeEndSet &values)
+{
+    for (const EndValues &ends : values)
+        for (const std::array<TComplex, 6> &end : ends)
+            for (const TComplex &value : end)
+                if (value.Im != 0) return false;
+    return true;
+}
+
+// The factors gamma that make net - sum gamma_j dNet_j smallest (weighted):
+// the normal equations, eliminated in order; a step that depends on those
+// before it gets the factor 0. None when they are not finite. Real factors
+// for real values; complex ones where the frequency and a damping, or loads
+// out of phase, make them complex, which turn a step's phase as well.
+template <typename Factor>
+std::optional<std::vector<Factor>> StepFactors(const std::deque<PassStep> &steps,
+                                               const FreeEndSet &net, long double forceWeight,
+                                               long double momentWeight)
+{
+    const std::size_t n = steps.size();
+    const auto product = [&](const FreeEndSet &a, const FreeEndSet &b) {
+        return ProductOf(a, b, forceWeight, momentWeight, Factor{});
+    };
+    std::vector<std::vector<Factor>> g(n, std::vector<Factor>(n + 1, Factor{}));
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t k = 0; k <= j; ++k) {
+            g[j][k] = product(steps[j].Net, steps[k].Net);
+            g[k][j] = j == k ? g[j][k] : Conjugate(g[j][k]);
+        }
+        g[j][n] = product(steps[j].Net, net);
+    }
+    std::vector<bool> used(n, false);
+    for (std::size_t k = 0; k < n; ++k) {
+        const long double own = Product(steps[k].Net, steps[k].Net, forceWeight, momentWeight);
+        const long double pivot = RealPart(g[k][k]);
+        used[k] = pivot > DependentStep * own && std::isfinite(pivot);
+        if (!used[k]) continue;
+        for (std::size_t i = k + 1; i < n; ++i) {
+            const Factor f = g[i][k] / g[k][k];
+            for (std::size_t c = k; c <= n; ++c)
+                g[i][c] -= f * g[k][c];
+        }
+    }
+    std::vector<Factor> gamma(n, Factor{});
+    for (std::size_t k = n; k-- > 0;) {
+        if (!used[k]) continue;
+        Factor sum = g[k][n];
+        for (std::size_t c = k + 1; c < n; ++c)
+            sum -= g[k][c] * gamma[c];
+        gamma[k] = sum / g[k][k];
+        if (!IsFiniteFactor(gamma[k])) return std::nullopt;
+    }
+    return gamma;
+}
+
+// sum - s b, componentwise.
+FreeEndSet LessScaled(const FreeEndSet &sum, long double s, const FreeEndSet &b)
+{
+    return CombinedEndValues(sum, -s, b);
+}
+
+FreeEndSet LessScaled(const FreeEndSet &sum, const std::complex<long double> &s,
+                      const FreeEndSet &b)
+{
+    FreeEndSet result = sum;
+    if (result.size() < b.size()) result.resize(b.size());
+    for (std::size_t i = 0; i < b.size(); ++i)
+        for (std::size_t end = 0; end < 2; ++end)
+            for (std::size_t r = 0; r < 6; ++r) {
+                const TComplex &x = b[i][end][r];
+                TComplex &value = result[i][end][r];
+                value.Re -= s.real() * x.Re - s.imag() * x.Im;
+                value.Im -= s.real() * x.Im + s.imag() * x.Re;
+            }
+    return result;
+}
+
+template <typename Factor>
+FreeEndSet ExtrapolatedBy(FreeEndSet next, const FreeEndSet &net, const std::deque<PassStep> &steps,
+                          long double forceWeight, long double momentWeight)
+{
+    const auto gamma = StepFactors<Factor>(steps, net, forceWeight, momentWeight);
+    if (!gamma) return next;
+    for (std::size_t j = 0; j < steps.size(); ++j) {
+        if ((*gamma)[j] == Factor{}) continue;
+        next = LessScaled(LessScaled(next, (*gamma)[j], steps[j].Loads), (*gamma)[j], steps[j].Net);
+    }
+    return next;
+}
+
+// next = loads + net - sum gamma_j (dLoads_j + dNet_j) over the steps from
+// `from` on, with gamma making the net of the next pass, as far as those
+// steps tell, as small as it gets (Anderson's method).
 FreeEndSet Extrapolated(const FreeEndSet &loads, const FreeEndSet &net,
-                        const FreeEndSet &previousLoads, const FreeEndSet &previousNet,
+                        const std::deque<PassStep> &steps, std::size_t from,
                         long double forceWeight, long double momentWeight)
 {
-    const FreeEndSet plain = CombinedEndValues(loads, 1.0L, net);
-    const FreeEndSet dNet = CombinedEndValues(net, -1.0L, previousNet);
-    const long double norm = Product(dNet, dNet, forceWeight, momentWeight);
-    if (!(norm > 0) || !std::isfinite(norm)) return plain;
-    const long double g = Product(dNet, net, forceWeight, momentWeight) / norm;
-    if (!std::isfinite(g)) return plain;
-    const FreeEndSet dLoads = CombinedEndValues(loads, -1.0L, previousLoads);
-    return CombinedEndValues(CombinedEndValues(plain, -g, dLoads), -g, dNet);
+    FreeEndSet next = CombinedEndValues(loads, 1.0L, net);
+    const std::deque<PassStep> taken(steps.begin() + static_cast<std::ptrdiff_t>(from),
+                                     steps.end());
+    bool real = IsReal(net);
+    for (const PassStep &step : taken)
+        real = real && IsReal(step.Net) && IsReal(step.Loads);
+    if (real)
+        return ExtrapolatedBy<long double>(std::move(next), net, taken, forceWeight, momentWeight);
+    return ExtrapolatedBy<std::complex<long double>>(std::move(next), net, taken, forceWeight,
+                                                     momentWeight);
 }
 
 } // namespace
+
+double LeastShareChange(long double freeEndCompliance)
+{
+    if (!(freeEndCompliance > 0)) return FreeEndShareChange;
+    return static_cast<double>(FreeEndShareChange *
+                               ComplianceSweep<TComplex>::DefaultFreeEndCompliance /
+                               freeEndCompliance);
+}
 
 double FreeEndShare::Share() const
 {
@@ -150,9 +335,12 @@ FreeEndSet CombinedEndValues(const FreeEndSet &a, long double s, const FreeEndSe
     return sum;
 }
 
-FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first, double forceScale,
-                                   double momentScale, int mostPasses,
-                                   const std::function<FreeEndPass(const FreeEndSet &)> &solve)
+namespace {
+
+FreeEndOutcome Passes(const FreeEndSet &loads, FreeEndPass first, double forceScale,
+                      double momentScale, int mostPasses,
+                      const std::function<FreeEndPass(const FreeEndSet &)> &solve,
+                      double leastChange)
 {
     const long double forceWeight = Weight(forceScale);
     const long double momentWeight = Weight(momentScale);
@@ -160,27 +348,99 @@ FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first, d
     FreeEndPass pass = std::move(first);
     FreeEndOutcome best{current, pass.Share, true};
     FreeEndSet bestNet = pass.Net;
-    std::optional<std::pair<FreeEndSet, FreeEndSet>> previous;
+    std::deque<PassStep> steps;
+    // Whether the extrapolation goes along every step kept rather than the
+    // last; the smallest weighted net it has reached, which it lowers pass
+    // by pass where the share need not fall; its passes in a row that
+    // lowered neither.
+    bool deep = false;
+    long double lowestNorm = 0.0L;
+    int misses = 0;
     for (int count = 1; count < mostPasses && !(best.Share < FreeEndShareGoal); ++count) {
-        const bool extrapolated = previous.has_value();
-        FreeEndSet next = extrapolated ? Extrapolated(current, pass.Net, previous->first,
-                                                      previous->second, forceWeight, momentWeight)
-                                       : CombinedEndValues(current, 1.0L, pass.Net);
-        previous.emplace(std::move(current), std::move(pass.Net));
+        const bool extrapolated = !steps.empty();
+        FreeEndSet next = extrapolated
+                              ? Extrapolated(current, pass.Net, steps, deep ? 0 : steps.size() - 1,
+                                             forceWeight, momentWeight)
+                              : CombinedEndValues(current, 1.0L, pass.Net);
+        const FreeEndSet previousLoads = std::move(current);
+        const FreeEndSet previousNet = std::move(pass.Net);
         current = std::move(next);
         pass = solve(current);
+        steps.push_back({CombinedEndValues(current, -1.0L, previousLoads),
+                         CombinedEndValues(pass.Net, -1.0L, previousNet)});
+        if (steps.size() > ExtrapolationDepth) steps.pop_front();
+        const long double norm = Product(pass.Net, pass.Net, forceWeight, momentWeight);
+        const bool lowered = norm < (1.0L - NoFall) * lowestNorm;
+        if (deep) lowestNorm = std::min(lowestNorm, norm);
         best.LastWasBest = false;
         if (pass.Share < (1.0 - NoFall) * best.Share) {
+            // Along the last step alone the share falls slowly where the
+            // structure gives in many ways at once: from here the
+            // extrapolation goes along every step kept.
+            if (extrapolated && !deep && pass.Share > SlowFall * best.Share) {
+                deep = true;
+                lowestNorm = norm;
+            }
             best = {current, pass.Share, true};
             bestNet = pass.Net;
+            misses = 0;
             continue;
         }
-        if (!extrapolated) break;
-        // An extrapolation that did not help: on from the best pass, with
-        // the springs' forces themselves.
+        if (!extrapolated) {
+            // The springs' forces given back from the best pass did not
+            // lower the share. Where they changed it at all, the structure
+            // carries part of its loads itself, however loosely, or gives
+            // against its inertia above a resonance (where the springs keep
+            // more of what is given back than they had): the extrapolation
+            // along every step since goes on. A mechanism's share stays.
+            if (deep || !(std::fabs(pass.Share - best.Share) > leastChange * best.Share)) break;
+            deep = true;
+            lowestNorm = norm;
+            continue;
+        }
+        // An extrapolation that did not help: on from the best pass with the
+        // springs' forces themselves, at once along the last step alone, and
+        // along every step after a few passes that lowered not even the net.
+        if (deep && lowered) {
+            misses = 0;
+            continue;
+        }
+        if (deep && ++misses < Patience) continue;
+        misses = 0;
         current = best.Loads;
         pass = {bestNet, best.Share};
-        previous.reset();
+        steps.clear();
     }
     return best;
+}
+
+} // namespace
+
+FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first, double forceScale,
+                                   double momentScale, int mostPasses,
+                                   const std::function<FreeEndPass(const FreeEndSet &)> &solve,
+                                   double leastChange, const FreeEndSet *fallback)
+{
+    FreeEndOutcome best =
+        Passes(loads, std::move(first), forceScale, momentScale, mostPasses, solve, leastChange);
+    if (best.Share <= FreeEndShareLimit || !fallback) return best;
+    FreeEndPass again = solve(*fallback);
+    FreeEndOutcome other = Passes(*fallback, std::move(again), forceScale, momentScale, mostPasses,
+                                  solve, leastChange);
+    if (other.Share < best.Share) return other;
+    best.LastWasBest = false;
+    return best;
+}
+
+FreeEndSet ScaledEndValues(const FreeEndSet &values, long double forceFactor,
+                           long double momentFactor)
+{
+    FreeEndSet scaled = values;
+    for (EndValues &ends : scaled)
+        for (std::array<TComplex, 6> &end : ends)
+            for (std::size_t r = 0; r < 6; ++r) {
+                const long double factor = r < 3 ? forceFactor : momentFactor;
+                end[r] = TComplex{end[r].Re * factor, end[r].Im * factor};
+            }
+    return scaled;
 }

@@ -20,6 +20,21 @@
 // the passes that take it out stop below the goal.
 inline constexpr double FreeEndShareLimit = 1e-6;
 inline constexpr double FreeEndShareGoal = 1e-9;
+// Passes that take the share out, at most; a held structure needs a few.
+inline constexpr int MostFreeEndPasses = 40;
+// Springs' forces given back that change the share by more than this part of
+// it show a structure that carries some of its loads itself: a compliance C
+// at a spring of compliance c keeps the part C / (C + c) of what is given
+// back (above a resonance, where C is negative, more than was given), so that
+// the share changes by about c / C. A mechanism's share stays where it is.
+// Below this change, at C beyond a million times the free-end compliance, the
+// passes stop: the forces they would give back outgrow the loads a million
+// times.
+inline constexpr double FreeEndShareChange = 1e-6;
+// The change that counts with springs of this compliance: it follows their
+// stiffness, so that looser springs tell a structure from a mechanism as far
+// beyond the normal ones as they are looser.
+double LeastShareChange(long double freeEndCompliance);
 
 // The free-end values of every member (and joint sub-model) of a structure.
 using FreeEndSet = std::vector<EndValues>;
@@ -69,9 +84,19 @@ struct FreeEndPass
 // which goes the whole way at once where the net falls by a steady factor
 // from pass to pass, and is dropped for the springs' forces themselves,
 // from the best pass, when it does not lower the share (by more than a
-// thousandth). The passes end below FreeEndShareGoal, when a pass of the
-// springs' forces does not lower the share, or after mostPasses. Forces and moments weigh as their
-// shares of the loads (forceScale, momentScale).
+// thousandth). Where the share falls slowly along the last step, or the
+// springs' forces given back change it (by more than leastChange of it)
+// without lowering it, the structure carries its loads itself, only in many
+// ways at once or too loosely (or above a resonance) for these passes: the
+// extrapolation then goes along up to sixteen steps between passes, with
+// complex factors where the values are complex, and is dropped only after
+// three passes in a row that lowered neither the share nor the weighted
+// net. The passes end below FreeEndShareGoal, when the springs' forces given
+// back do not change the share (a mechanism) or fail after the deep
+// extrapolation, or after mostPasses. Forces and moments weigh as their
+// shares of the loads (forceScale, momentScale). Passes that end above
+// FreeEndShareLimit begin once more from `fallback` where there is one: loads
+// that should leave the springs nothing, found another way.
 struct FreeEndOutcome
 {
     FreeEndSet Loads; // of the pass that left the least to the springs
@@ -80,4 +105,11 @@ struct FreeEndOutcome
 };
 FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first, double forceScale,
                                    double momentScale, int mostPasses,
-                                   const std::function<FreeEndPass(const FreeEndSet &)> &solve);
+                                   const std::function<FreeEndPass(const FreeEndSet &)> &solve,
+                                   double leastChange = FreeEndShareChange,
+                                   const FreeEndSet *fallback = nullptr);
+
+// The loads with their force parts times forceFactor and their moment parts
+// times momentFactor.
+FreeEndSet ScaledEndValues(const FreeEndSet &values, long double forceFactor,
+                           long double momentFactor);

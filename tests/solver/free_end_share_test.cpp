@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 
 using namespace fixtures;
 
@@ -143,11 +144,15 @@ namespace {
 // A structure whose springs take back the part ratio[i] of every load given
 // back at their component i, and carry own[i] of the loads in the first
 // pass: the springs' forces at loads L are own + ratio * L, so the loads that
-// leave them nothing are own / (1 - ratio). A ratio of 1 is a mechanism.
+// leave them nothing are own / (1 - ratio). A ratio of 1 is a mechanism; a
+// compliance C at a spring of compliance c gives C / (C + c), above 1 where C
+// is negative (above a resonance), complex where a damper acts.
+using Ratio = std::complex<double>;
+
 struct SpringModel
 {
     std::vector<double> own;
-    std::vector<double> ratio;
+    std::vector<Ratio> ratio;
     int solves = 0;
 
     FreeEndPass Solve(const FreeEndSet &loads)
@@ -156,25 +161,66 @@ struct SpringModel
         FreeEndSet net(own.size() / 12, EndValues{});
         double carried = 0;
         for (size_t i = 0; i < own.size(); ++i) {
-            const long double given =
-                i / 12 < loads.size() ? loads[i / 12][i / 6 % 2][i % 6].Re : 0.0L;
-            const long double value = own[i] + (ratio[i] - 1.0) * given;
-            net[i / 12][i / 6 % 2][i % 6] = TComplex{value, 0.0L};
-            carried += std::fabs(static_cast<double>(value));
+            const TComplex given =
+                i / 12 < loads.size() ? loads[i / 12][i / 6 % 2][i % 6] : TComplex{};
+            const Ratio value = own[i] + (ratio[i] - 1.0) * Ratio(static_cast<double>(given.Re),
+                                                                  static_cast<double>(given.Im));
+            net[i / 12][i / 6 % 2][i % 6] = TComplex{value.real(), value.imag()};
+            carried += std::abs(value);
         }
         return {net, carried / 100.0};
     }
+
+    // The loads that leave the springs nothing.
+    Ratio Held(size_t i) const { return own[i] / (1.0 - ratio[i]); }
 };
+
+SpringModel Springs(const std::vector<Ratio> &ratio)
+{
+    SpringModel model{std::vector<double>(ratio.size(), 1.0), ratio};
+    for (size_t i = 0; i < ratio.size(); ++i)
+        model.own[i] = 0.5 + 0.1 * static_cast<double>(i % 12);
+    return model;
+}
+
+FreeEndOutcome TakeOutOf(SpringModel &model, int mostPasses = 40,
+                         const FreeEndSet *fallback = nullptr)
+{
+    const FreeEndPass first = model.Solve({});
+    return TakeOutFreeEndShare(
+        {}, first, 100.0, 100.0, mostPasses,
+        [&model](const FreeEndSet &loads) { return model.Solve(loads); }, FreeEndShareChange,
+        fallback);
+}
+
+void ExpectHeldLoads(const SpringModel &model, const FreeEndOutcome &outcome)
+{
+    EXPECT_LT(outcome.Share, FreeEndShareGoal);
+    ASSERT_EQ(outcome.Loads.size(), model.own.size() / 12);
+    for (size_t i = 0; i < model.own.size(); ++i) {
+        const TComplex &got = outcome.Loads[i / 12][i / 6 % 2][i % 6];
+        const Ratio expected = model.Held(i);
+        EXPECT_NEAR(
+            std::abs(Ratio(static_cast<double>(got.Re), static_cast<double>(got.Im)) - expected),
+            0.0, 1e-8 * std::abs(expected))
+            << i;
+    }
+}
 
 } // namespace
 
 struct TakeOutCase
 {
     const char *name;
-    std::vector<double> ratio; // per component; 12 of them
+    std::vector<Ratio> ratio; // per component; 12 of them
     bool held;
     int mostSolves;
 };
+
+void PrintTo(const TakeOutCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class TakeOut : public ::testing::TestWithParam<TakeOutCase>
 {
@@ -183,48 +229,78 @@ class TakeOut : public ::testing::TestWithParam<TakeOutCase>
 TEST_P(TakeOut, ReachesTheHeldAnswerOrStopsAtAMechanism)
 {
     const TakeOutCase &c = GetParam();
-    SpringModel model{std::vector<double>(12, 1.0), c.ratio};
-    for (size_t i = 0; i < 12; ++i)
-        model.own[i] = 0.5 + 0.1 * static_cast<double>(i);
-    const FreeEndPass first = model.Solve({});
-    const FreeEndOutcome outcome =
-        TakeOutFreeEndShare({}, first, 100.0, 100.0, 40,
-                            [&model](const FreeEndSet &loads) { return model.Solve(loads); });
-    EXPECT_LE(model.solves, c.mostSolves) << c.name;
+    SpringModel model = Springs(c.ratio);
+    const FreeEndOutcome outcome = TakeOutOf(model);
+    EXPECT_LE(model.solves, c.mostSolves);
     if (!c.held) {
         // The mechanism's component keeps its share: it does not fall below
         // the limit, and the passes stop soon.
-        EXPECT_GT(outcome.Share, FreeEndShareLimit) << c.name;
+        EXPECT_GT(outcome.Share, FreeEndShareLimit);
         return;
     }
-    EXPECT_LT(outcome.Share, FreeEndShareGoal) << c.name;
-    ASSERT_EQ(outcome.Loads.size(), 1u) << c.name;
-    for (size_t i = 0; i < 12; ++i) {
-        const double expected = model.own[i] / (1.0 - c.ratio[i]);
-        EXPECT_NEAR(static_cast<double>(outcome.Loads[0][i / 6][i % 6].Re), expected,
-                    1e-8 * expected)
-            << c.name << " " << i;
-    }
+    ExpectHeldLoads(model, outcome);
 }
 
-INSTANTIATE_TEST_SUITE_P(Springs, TakeOut,
-                         ::testing::Values(
-                             // Every direction takes back the same part: the springs' forces given
-                             // back once, then one extrapolation.
-                             TakeOutCase{"stiff", std::vector<double>(12, 1e-4), true, 3},
-                             // One slow direction among quick ones, where giving the springs'
-                             // forces back again and again would take about 200 passes.
-                             TakeOutCase{"one slow direction",
-                                         {0.9, 0.01, 0.01, 0.01, 0.01, 0.01, 0, 0, 0, 0, 0, 0.01},
-                                         true,
-                                         10},
-                             TakeOutCase{"mechanism",
-                                         {1.0, 0.01, 0.01, 0.01, 0.01, 0.01, 0, 0, 0, 0, 0, 0.01},
-                                         false,
-                                         6}),
-                         [](const ::testing::TestParamInfo<TakeOutCase> &info) {
-                             std::string name = info.param.name;
-                             for (char &ch : name)
-                                 if (ch == ' ') ch = '_';
-                             return name;
-                         });
+std::vector<Ratio> Spread(std::initializer_list<Ratio> ratios)
+{
+    return ratios;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Springs, TakeOut,
+    ::testing::Values(
+        // Every direction takes back the same part: the springs' forces given
+        // back once, then one extrapolation.
+        TakeOutCase{"stiff", std::vector<Ratio>(12, 1e-4), true, 3},
+        // One slow direction among quick ones, where giving the springs'
+        // forces back again and again would take about 200 passes.
+        TakeOutCase{"one slow direction",
+                    Spread({0.9, 0.01, 0.01, 0.01, 0.01, 0.01, 0, 0, 0, 0, 0, 0.01}), true, 10},
+        // A structure a hundred thousand times as compliant as the springs:
+        // the forces given back change the share by a hundred thousandth.
+        TakeOutCase{"far more compliant than the springs", std::vector<Ratio>(12, 1.0 - 1e-5), true,
+                    3},
+        // Above a resonance the springs keep more than is given back.
+        TakeOutCase{"above a resonance", std::vector<Ratio>(12, 1.86), true, 3},
+        // A damper: the part taken back is turned in phase.
+        TakeOutCase{"damped", std::vector<Ratio>(12, Ratio(0.9, 0.3)), true, 3},
+        // Many slow directions at once, as a chain of many members has them:
+        // along the last step alone the share falls slowly, along every
+        // step kept the passes end after about as many as there are.
+        TakeOutCase{
+            "many slow directions",
+            Spread({0.9, 0.95, 0.99, 0.995, 0.999, 0.9995, 0.9999, 0.5, 0.8, 0.97, 0.998, 0.9998}),
+            true, 20},
+        // The springs carry the mechanism's load whatever is given back; the
+        // rest is given back, and a pass or two along every step looks for
+        // more.
+        TakeOutCase{"mechanism", Spread({1.0, 0.01, 0.01, 0.01, 0.01, 0.01, 0, 0, 0, 0, 0, 0.01}),
+                    false, 8},
+        // Nothing is held: the share does not change, and one pass tells.
+        TakeOutCase{"free body", std::vector<Ratio>(12, 1.0), false, 2}),
+    [](const ::testing::TestParamInfo<TakeOutCase> &info) {
+        std::string name = info.param.name;
+        for (char &ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+// Passes that end above the limit begin again from the fallback, loads found
+// another way (for a frame, those of the solve with loose free ends).
+TEST(TakeOutFallback, PassesThatStopBeginAgainFromTheFallback)
+{
+    SpringModel model = Springs(
+        Spread({0.9, 0.95, 0.99, 0.995, 0.999, 0.9995, 0.9999, 0.5, 0.8, 0.97, 0.998, 0.9998}));
+    const FreeEndOutcome stopped = TakeOutOf(model, 2);
+    EXPECT_GT(stopped.Share, FreeEndShareLimit);
+
+    FreeEndSet fallback(1, EndValues{});
+    for (size_t i = 0; i < 12; ++i) {
+        const Ratio held = model.Held(i);
+        fallback[0][i / 6][i % 6] = TComplex{held.real(), held.imag()};
+    }
+    model.solves = 0;
+    const FreeEndOutcome outcome = TakeOutOf(model, 2, &fallback);
+    ExpectHeldLoads(model, outcome);
+    EXPECT_LE(model.solves, 4);
+}
