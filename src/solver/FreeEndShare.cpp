@@ -61,18 +61,29 @@ long double Weight(double scale)
     return scale > 0 ? 1.0L / (static_cast<long double>(scale) * scale) : 1.0L;
 }
 
-long double Product(const FreeEndSet &a, const FreeEndSet &b, long double forceWeight,
-                    long double momentWeight)
+// The product of two sets as complex vectors: sum of w conj(x) y.
+std::complex<long double> HermitianProduct(const FreeEndSet &a, const FreeEndSet &b,
+                                           long double forceWeight, long double momentWeight)
 {
-    long double sum = 0.0L;
+    long double re = 0.0L;
+    long double im = 0.0L;
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         for (std::size_t end = 0; end < 2; ++end)
             for (std::size_t r = 0; r < 6; ++r) {
                 const TComplex &x = a[i][end][r];
                 const TComplex &y = b[i][end][r];
-                sum += (r < 3 ? forceWeight : momentWeight) * (x.Re * y.Re + x.Im * y.Im);
+                const long double w = r < 3 ? forceWeight : momentWeight;
+                re += w * (x.Re * y.Re + x.Im * y.Im);
+                im += w * (x.Re * y.Im - x.Im * y.Re);
             }
-    return sum;
+    return {re, im};
+}
+
+// Its real part: the product as real vectors of twice the length.
+long double Product(const FreeEndSet &a, const FreeEndSet &b, long double forceWeight,
+                    long double momentWeight)
+{
+    return HermitianProduct(a, b, forceWeight, momentWeight).real();
 }
 
 // How far one pass moved from the one before: its loads and the net of
@@ -95,24 +106,6 @@ constexpr double SlowFall = 0.5;
 // Deep extrapolated passes in a row that may lower neither the share nor
 // the net before the passes start again from the best.
 constexpr int Patience = 3;
-
-// The product of two sets as complex vectors: sum of w conj(x) y.
-std::complex<long double> HermitianProduct(const FreeEndSet &a, const FreeEndSet &b,
-                                           long double forceWeight, long double momentWeight)
-{
-    long double re = 0.0L;
-    long double im = 0.0L;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-        for (std::size_t end = 0; end < 2; ++end)
-            for (std::size_t r = 0; r < 6; ++r) {
-                const TComplex &x = a[i][end][r];
-                const TComplex &y = b[i][end][r];
-                const long double w = r < 3 ? forceWeight : momentWeight;
-                re += w * (x.Re * y.Re + x.Im * y.Im);
-                im += w * (x.Re * y.Im - x.Im * y.Re);
-            }
-    return {re, im};
-}
 
 long double ProductOf(const FreeEndSet &a, const FreeEndSet &b, long double forceWeight,
                       long double momentWeight, long double)

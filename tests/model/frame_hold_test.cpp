@@ -63,6 +63,19 @@ void BuildChain(Model &model, int members, double length, int elements, double d
     Commit(model, false);
 }
 
+// The tip compliance of `members` bars of 1 m clamped at the first and joined
+// by joints of `turn` rad/N*m and 1e-10 m/N: each joint turns the tip by
+// `turn` times its lever squared, and the bars bend and shear as one
+// cantilever (I about b, area A).
+double ChainTipCompliance(int members, double turn, double I, double A)
+{
+    double levers = 0.0;
+    for (int a = 1; a < members; ++a)
+        levers += a * a;
+    return turn * levers + (members - 1) * 1e-10 + std::pow(members, 3) / (3 * 2.1e11 * I) +
+           members / (8.1e10 * A);
+}
+
 constexpr double MastEI = 2100.0; // 2.1e11 * 1e-8
 
 // The mast of the fixture, 20 members of 6 m: P L^3 / 3EI with L = 120 m.
@@ -110,12 +123,7 @@ TEST(HeldLoosely, AChainOfAHundredSoftJointsTurnsAtEveryJoint)
     ASSERT_TRUE(dir.isValid());
     Model model;
     ASSERT_TRUE(Done(CalculateFixture(model, dir, QStringLiteral("SoftJointChain100.kztr"))));
-    double levers = 0.0;
-    for (int a = 1; a < 100; ++a)
-        levers += a * a;
-    const double EI = 2.1e11 * 6.6667e-5;
-    const double expected =
-        3e-4 * levers + 99 * 1e-10 + std::pow(100.0, 3) / (3 * EI) + 100.0 / (8.1e10 * 0.02);
+    const double expected = ChainTipCompliance(100, 3e-4, 6.6667e-5, 0.02);
     EXPECT_NEAR(expected, 98.5, 0.05);
     EXPECT_NEAR(TipOf(model, 99, 1.0).real(), expected, 1e-4 * expected);
 }
@@ -155,13 +163,7 @@ TEST(HeldLoosely, AMassOnMasslessMembersIsCalculatedNearResonance)
     ASSERT_TRUE(dir.isValid());
     Model model;
     ASSERT_TRUE(Done(CalculateFixture(model, dir, QStringLiteral("MasslessChainTipMass.kztr"))));
-    double levers = 0.0;
-    for (int a = 1; a < 20; ++a)
-        levers += a * a;
-    const double EI = 2.1e11 * 1.917e-8;
-    const double compliance =
-        1e-4 * levers + 19 * 1e-10 + std::pow(20.0, 3) / (3 * EI) + 20.0 / (8.1e10 * 4.909e-4);
-    const double k = 1.0 / compliance;
+    const double k = 1.0 / ChainTipCompliance(20, 1e-4, 1.917e-8, 4.909e-4);
     const auto expectOscillator = [&] {
         const double w = ParseNumber(model.View.eW, model.Locale);
         const double expected = 1.0 / (k - 10.0 * w * w);
