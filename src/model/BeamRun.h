@@ -203,7 +203,7 @@ private:
     [[noreturn]] void RefuseUncarried(double omega, bool heldAtRest, double share);
     // Whether the records, their springs made stiff, hold the beam at rest:
     // a mechanism that the check finds then is only a beam held too loosely.
-    bool HeldWithRigidSprings();
+    bool HeldWithStiffSprings();
 
     Model &m_;
     BuiltBeam built_;

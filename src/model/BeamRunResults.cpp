@@ -8,7 +8,10 @@
 // without density is checked at rest with the records of its harmonic pass,
 // and only where nothing holds it at rest at omega, where the inertia of
 // its masses may hold it. A beam held at rest whose springs keep a share at
-// omega is at an undamped resonance: its answer grows without bound.
+// omega is at an undamped resonance: its answer grows without bound. A
+// mechanism that the check finds is looked at once more with the beam's
+// springs stiff (StiffenedSprings.h): one that they hold is only too
+// flexible.
 #include "BeamRun.h"
 
 #include "CalculationRefused.h"
@@ -148,14 +151,14 @@ void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose, double shar
     const MotionFloor floor =
         LargerFloor(loose.Floor, RecordMotionFloor(built_.Records, built_.LastElement));
     if (const auto mechanism = FindMechanism({normal}, {loose.Motions}, floor)) {
-        if (HeldWithRigidSprings()) RefuseUncarried(omega, false, share);
+        if (HeldWithStiffSprings()) RefuseUncarried(omega, false, share);
         throw CalculationRefused(
             MechanismText(m.State.LanguageIndex, m.Store.CurrentMember, mechanism->Component));
     }
     if (!Carried(share)) RefuseUncarried(omega, false, share);
 }
 
-bool BeamRun::HeldWithRigidSprings()
+bool BeamRun::HeldWithStiffSprings()
 {
     const ElementRecords kept = built_.Records;
     StiffenSprings(built_.Records);
@@ -163,7 +166,7 @@ bool BeamRun::HeldWithRigidSprings()
     try {
         rest = HeldAtRest();
     } catch (const CalculationRefused &) {
-        // What the rigid springs gave is no answer either: the check's
+        // What the stiff springs gave is no answer either: the check's
         // finding stands.
     }
     built_.Records = kept;

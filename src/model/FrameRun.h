@@ -182,7 +182,7 @@ private:
     // Whether the frame's records, every spring and joint made stiff
     // (StiffenedSprings.h), hold it at rest: a mechanism that the check
     // finds then is only a frame held too loosely.
-    bool HeldWithRigidSprings();
+    bool HeldWithStiffSprings();
 
     Model &m_;
     std::vector<JointPoint> jointPoints_;

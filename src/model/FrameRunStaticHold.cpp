@@ -111,18 +111,18 @@ void FrameRun::RefuseMechanismOf(const std::vector<NodeMotions> &normal,
     const auto mechanism = FindMechanism(normal, loose, SnapshotFloor(m_));
     if (!mechanism) return;
     const int language = m_.State.LanguageIndex;
-    if (HeldWithRigidSprings()) throw FrameRunRefusal(TooFlexibleText(language, share));
+    if (HeldWithStiffSprings()) throw FrameRunRefusal(TooFlexibleText(language, share));
     throw CalculationRefused(MechanismText(language, mechanism->Member, mechanism->Component));
 }
 
-bool FrameRun::HeldWithRigidSprings()
+bool FrameRun::HeldWithStiffSprings()
 {
     const ScopedValue stiff(m_.Beam.StiffSprings, true);
     FreeEndSet loads;
     try {
         return HeldAtRest(m_.Store.MemberCount(), loads);
     } catch (const CalculationRefused &) {
-        // What the rigid springs gave is no answer either: the check's
+        // What the stiff springs gave is no answer either: the check's
         // finding stands.
         return false;
     }
