@@ -130,17 +130,6 @@ protected:
         Window().sB_3->click();
     }
 
-    // A project in the folder's "data"; its path.
-    QString WriteProject(const QString &name, const QByteArray &text)
-    {
-        const QString dir = folder.Path() + QStringLiteral("/data");
-        QDir().mkpath(dir);
-        QFile file(dir + u'/' + name);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        return file.fileName();
-    }
-
     // The magnitude of Mb at the first node of the member built last.
     double FirstMb()
     {
@@ -350,7 +339,7 @@ double CantileverBaseMoment(double omega)
 // calculates at that frequency, not at rest.
 TEST_F(ShownResults, ACancelledSectionDialogGivesTheFrequencyBack)
 {
-    Start(WriteProject(QStringLiteral("Cantilever.kzt"), Cantilever));
+    Start(folder.WriteProject(QStringLiteral("Cantilever.kzt"), Cantilever));
     ASSERT_EQ(Window().eW->text(), QStringLiteral("100"));
     ASSERT_TRUE(Window().eW->isEnabled());
     const double atHundred = FirstMb();
@@ -399,7 +388,7 @@ const QByteArray StaticAndHarmonic = "E50;300;80;90;100;0;0;1;0;1;0;0;0;0;0;0;0;
 // names, as F4 would list them now.
 TEST_F(ShownResults, AnOpenResultsListFollowsTheResults)
 {
-    Start(WriteProject(QStringLiteral("StaticAndHarmonic.kzt"), StaticAndHarmonic));
+    Start(folder.WriteProject(QStringLiteral("StaticAndHarmonic.kzt"), StaticAndHarmonic));
     ASSERT_TRUE(TheModel().State.StaticLoadsPresent);
     ASSERT_TRUE(Window().rG_R->isVisible());
     TSSS &list = forms->SSS;

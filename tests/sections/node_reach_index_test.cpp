@@ -5,6 +5,7 @@
 // has, duplicates, huge coordinates whose offsets overflow, infinite and
 // undefined ones, and reaches of 0, -0, subnormal, huge and infinite.
 #include "NodeReachIndex.h"
+#include "support/SeededGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -30,26 +31,7 @@ bool ScanAnswer(const std::vector<Node> &nodes, double x, double y, double reach
     return false;
 }
 
-// The same sets on every run and every platform.
-class Generator
-{
-public:
-    explicit Generator(uint64_t seed) : state_(seed) {}
-    uint64_t Next()
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return state_ >> 33;
-    }
-    size_t Below(size_t n) { return static_cast<size_t>(Next() % n); }
-    double Between(double a, double b) { return a + (b - a) * (Next() % 1000001) / 1000000.0; }
-    template <typename T> T Pick(std::initializer_list<T> values)
-    {
-        return *(values.begin() + Below(values.size()));
-    }
-
-private:
-    uint64_t state_;
-};
+using Generator = SeededGenerator;
 
 // How a set's nodes lie: each kind a way the walk's nodes or a fuzzed
 // table's can.
@@ -124,7 +106,7 @@ Node Question(Generator &g, const std::vector<Node> &nodes, Kind kind, double re
 
 TEST(NodeReachIndex, AnswersAsTheScanOverEveryNode)
 {
-    Generator g(20270115);
+    Generator g(20270115, 1000000);
     const Kind kinds[] = {Kind::Cloud, Kind::Comb, Kind::Duplicates, Kind::Huge, Kind::Unbounded};
     size_t answers[2] = {0, 0};
     for (const Kind kind : kinds) {

@@ -12,6 +12,7 @@
 #include "ThinWalledProfile.h"
 #include "support/CopyingWalk.h"
 #include "support/PointRows.h"
+#include "support/SeededGenerator.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,22 +116,7 @@ f_VS Star(int arms, double R, double t)
     return table;
 }
 
-// The same random tables on every run and every platform.
-class Generator
-{
-public:
-    explicit Generator(uint64_t seed) : state_(seed) {}
-    uint64_t Next()
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return state_ >> 33;
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-    double Between(double a, double b) { return a + (b - a) * (Next() % 100001) / 100000.0; }
-
-private:
-    uint64_t state_;
-};
+using Generator = SeededGenerator;
 
 // Walls, arcs and returns in any order; returns name any row, earlier
 // returns, rows not walked yet and rows beyond the table among them.
@@ -349,7 +335,7 @@ TEST(ThinWalledReturns, HandMadeTablesAgreeWithTheCopyingWalk)
 
 TEST(ThinWalledReturns, GeneratedTablesAgreeWithTheCopyingWalk)
 {
-    Generator g(20261213);
+    Generator g(20261213, 100000);
     int withReturns = 0;
     for (int n = 0; n < 400; ++n) {
         const f_VS table = RandomTable(g);
@@ -478,7 +464,7 @@ TEST(ThinWalledReturns, MoreReturnsThanTheWayCanCount)
 // where the walk that scanned every node closed them.
 TEST(ThinWalledReturns, LatticeTablesCloseAsTheScanDid)
 {
-    Generator g(20270116);
+    Generator g(20270116, 100000);
     int closed = 0;
     for (int n = 0; n < 400; ++n) {
         const f_VS table = LatticeTable(g);

@@ -52,6 +52,16 @@ public:
             << name.toStdString();
         return target;
     }
+    // A project of this text in the folder's "data"; its path.
+    QString WriteProject(const QString &name, const QByteArray &text) const
+    {
+        const QString data = dir_.filePath(QStringLiteral("data"));
+        QDir().mkpath(data);
+        QFile file(data + u'/' + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    }
 
 private:
     QTemporaryDir dir_;

@@ -59,12 +59,7 @@ protected:
     }
     QString WriteProject(const QString &name, const QByteArray &text)
     {
-        const QString dir = folder.Path() + QStringLiteral("/data");
-        QDir().mkpath(dir);
-        QFile file(dir + u'/' + name);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        return file.fileName();
+        return folder.WriteProject(name, text);
     }
 
     // The window opened on the project (none for an empty name), shown and
