@@ -201,7 +201,9 @@ enum class TextId : int {
     RecordBeforeArcStart,      // %1 position in degrees
 
     // The free-end springs of a frame.
-    FrameTooFlexible = 340, // %1 the springs' share of the loads in per cent
+    FrameTooFlexible =
+        340, // %1 the springs' compliance, %2 how many times the structure's is theirs,
+             // %3 how much they still change the answer in per cent, %4 their share in per cent
 
     // Files the program will not write.
     ResultFileLink = 350, // after the result file's path

@@ -43,8 +43,10 @@ struct LooseSolve
     // Its springs were left with nothing measurable of the loads: the
     // structure carries them itself, however loosely its ends start.
     bool Carried = true;
-    // The loads given back to its springs.
+    // The loads given back to its springs, and the pass whose motions these
+    // are (its net and motions), a step against the normal solve.
     FreeEndSet Loads;
+    FreeEndPass Pass;
 };
 
 class BeamRun
@@ -157,8 +159,9 @@ private:
     // afterwards. None when the solver refuses to run, as RunBeamSolver does.
     std::optional<LooseSolve> SolveLoose(double omega);
     // A mechanism where the two solves differ, else a structure too flexible
-    // when the normal solve's springs kept more than the limit (share).
-    void RefuseMechanism(double omega, const LooseSolve &loose, double share);
+    // when the normal solve's springs kept something measurable.
+    struct GivenBack;
+    void RefuseMechanism(double omega, const LooseSolve &loose, const GivenBack &normal);
     bool CalculateFull(double omega, bool built);
     bool CalculateStaticThenDynamic(double omega);
     void KeepStaticPass();
@@ -168,20 +171,32 @@ private:
     void AppendRecord();
 
     // The solves of a single beam's check (BeamRunResults.cpp): at omega, with
-    // the free-end springs' forces given back until they carry nothing
-    // measurable of the loads (FreeEndShare.h), the passes beginning once
-    // more from `fallback` where they end above the limit. The records end
-    // with the pass that left the least to them; returns its share and
-    // loads, none when the solver refuses to run. afterFirst sees the
-    // records and the share of the first solve.
+    // the free-end springs' forces given back until they move nothing
+    // measurable and carry nothing measurable of the loads (FreeEndShare.h),
+    // the passes beginning once more from `fallback` where they end above
+    // the limits. The records end with the pass that left the least to them;
+    // returns its outcome, none when the solver refuses to run. afterFirst
+    // sees the records and the first solve. A solve with loose ends gives
+    // back only what its springs carry of the loads (`local` false): it is
+    // the check's reference, not the answer.
     struct GivenBack
     {
-        double Share = 0.0;
-        FreeEndSet Loads;
+        FreeEndOutcome Outcome;
+        // The pass the records end with.
+        FreeEndPass Final;
     };
-    std::optional<GivenBack> SolveGivingBack(double omega,
-                                             const std::function<void(double)> &afterFirst,
-                                             const FreeEndSet *fallback = nullptr);
+    std::optional<GivenBack>
+    SolveGivingBack(double omega, const std::function<void(const FreeEndPass &)> &afterFirst,
+                    const FreeEndSet *fallback = nullptr, bool local = true);
+    // Where the springs' forces had to be given back, the same solve with
+    // loose free ends, their forces given back too: how much the answer
+    // changes (Outcome.Change). The records end with the normal solve's
+    // results again.
+    void CheckAgainstLoose(double omega, GivenBack &normal);
+    // The net and the motions of the solve just made.
+    FreeEndPass MeasurePass(double omega, const FreeEndShare &applied, bool local) const;
+    // The scales of the records' loads and the springs' compliances.
+    FreeEndScales ScalesOfLoads() const;
     // The loads that leave the normal springs nothing, from a loose solve
     // that carried its loads.
     static std::optional<FreeEndSet> NormalLoads(const LooseSolve &loose);
@@ -189,21 +204,24 @@ private:
     // no solve writes, keep what the first solve of the check left them.
     bool SolveOnce(double omega);
     // Whether the harmonic pass's records hold at rest: the normal and the
-    // loose solve at omega = 0 show no mechanism and their springs carry
+    // loose solve at omega = 0 show no mechanism and their springs keep
     // nothing; then also the loads given back at rest, from which the
     // passes at omega begin once more where their own end above the limit.
+    // Not held: the mechanism the two solves showed, if they showed one.
     // None when the solver refuses to run.
     struct RestHold
     {
         bool Held = false;
         FreeEndSet Loads;
+        std::optional<Mechanism> Free;
     };
     std::optional<RestHold> HeldAtRest();
-    // The refusal of a solve whose springs keep this share of the loads.
-    [[noreturn]] void RefuseUncarried(double omega, bool heldAtRest, double share);
-    // Whether the records, their springs made stiff, hold the beam at rest:
-    // a mechanism that the check finds then is only a beam held too loosely.
-    bool HeldWithStiffSprings();
+    // The refusal of a solve whose springs keep something measurable.
+    [[noreturn]] void RefuseUncarried(double omega, bool heldAtRest, const FreeEndOutcome &outcome);
+    // Whether the records, their springs and members made stiff, hold the
+    // beam at rest: a mechanism that the check finds then is only a beam
+    // held too loosely. Not held: what the stiff check still finds free.
+    RestHold HoldWithStiffSprings();
 
     Model &m_;
     BuiltBeam built_;

@@ -24,15 +24,22 @@
 #include "StiffenedSprings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
 
 namespace {
 
-bool Carried(double share)
+// The records' motions and the rounding below which they tell nothing: that
+// of the forces through the normal springs (the mechanism check's floor is
+// that of the loose ones).
+PassMotions MotionsOf(const ElementRecords &records, int last, bool harmonic)
 {
-    return share <= FreeEndShareLimit;
+    const MotionFloor floor = RecordMotionFloor(records, last);
+    return {RecordMotions(records, last, harmonic),
+            floor.Displacement / static_cast<double>(LooseFreeEndFactor),
+            floor.Rotation / static_cast<double>(LooseFreeEndTurnFactor)};
 }
 
 } // namespace
@@ -63,23 +70,24 @@ bool BeamRun::SolveChecked(double omega)
     if (heldAtRest) fallback = std::move(rest->Loads);
     std::optional<GivenBack> solve = SolveGivingBack(omega, {}, fallback ? &*fallback : nullptr);
     if (!solve) return false;
-    if (heldAtRest && !Carried(solve->Share)) {
+    if (heldAtRest && !solve->Outcome.Carried()) {
         // Far beyond the springs' compliance the loose springs at omega
         // still tell where the passes end; at a resonance nothing carries
         // the loads, however loosely.
         const std::optional<LooseSolve> atOmega = SolveLoose(omega);
         if (!atOmega) return false;
         const std::optional<FreeEndSet> again = NormalLoads(*atOmega);
-        if (!again) RefuseUncarried(omega, true, solve->Share);
+        if (!again) RefuseUncarried(omega, true, solve->Outcome);
         if (!(solve = SolveGivingBack(omega, {}, &*again))) return false;
     }
+    if (solve->Outcome.ToCheck()) CheckAgainstLoose(omega, *solve);
     if (const auto problem = NonFiniteResult(m.State.LanguageIndex, built_.Records,
                                              built_.LastElement, m.Store.CurrentMember))
         throw CalculationRefused(*problem);
     if (loose)
-        RefuseMechanism(omega, *loose, solve->Share);
-    else if (!Carried(solve->Share))
-        RefuseUncarried(omega, heldAtRest, solve->Share);
+        RefuseMechanism(omega, *loose, *solve);
+    else if (!solve->Outcome.Accepted())
+        RefuseUncarried(omega, heldAtRest, solve->Outcome);
     return true;
 }
 
@@ -89,8 +97,10 @@ void BeamRun::CheckHold(double omega)
     const std::optional<LooseSolve> loose = SolveLoose(omega);
     if (!loose) return;
     const std::optional<FreeEndSet> fallback = NormalLoads(*loose);
-    if (const auto solve = SolveGivingBack(omega, {}, fallback ? &*fallback : nullptr))
-        RefuseMechanism(omega, *loose, solve->Share);
+    std::optional<GivenBack> solve = SolveGivingBack(omega, {}, fallback ? &*fallback : nullptr);
+    if (!solve) return;
+    if (solve->Outcome.ToCheck()) CheckAgainstLoose(omega, *solve);
+    RefuseMechanism(omega, *loose, *solve);
 }
 
 std::optional<BeamRun::RestHold> BeamRun::HeldAtRest()
@@ -100,12 +110,19 @@ std::optional<BeamRun::RestHold> BeamRun::HeldAtRest()
     const std::optional<FreeEndSet> fallback = NormalLoads(*loose);
     std::optional<GivenBack> solve = SolveGivingBack(0.0, {}, fallback ? &*fallback : nullptr);
     if (!solve) return std::nullopt;
-    if (!Carried(solve->Share)) return RestHold{};
-    const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, false);
-    const MotionFloor floor =
-        LargerFloor(loose->Floor, RecordMotionFloor(built_.Records, built_.LastElement));
-    if (FindMechanism({normal}, {loose->Motions}, floor)) return RestHold{};
-    return RestHold{true, std::move(solve->Loads)};
+    if (solve->Outcome.ToCheck()) CheckAgainstLoose(0.0, *solve);
+    if (!solve->Outcome.Accepted()) return RestHold{};
+    // Given back until they keep nothing, the springs leave the beam's own
+    // answer, the same with looser springs: it holds, however loosely its
+    // ends start.
+    if (!solve->Outcome.Needed) {
+        const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, false);
+        const MotionFloor floor =
+            LargerFloor(loose->Floor, RecordMotionFloor(built_.Records, built_.LastElement));
+        if (const auto mechanism = FindMechanism({normal}, {loose->Motions}, floor))
+            return RestHold{false, {}, mechanism};
+    }
+    return RestHold{true, std::move(solve->Outcome.Loads), {}};
 }
 
 std::optional<LooseSolve> BeamRun::SolveLoose(double omega)
@@ -115,6 +132,7 @@ std::optional<LooseSolve> BeamRun::SolveLoose(double omega)
         return LooseSolve{RecordMotions(built_.Records, built_.LastElement, omega != 0.0),
                           RecordMotionFloor(built_.Records, built_.LastElement),
                           carried,
+                          {},
                           {}};
     };
     // Where the springs keep a share, what the passes gave back to a part
@@ -123,14 +141,20 @@ std::optional<LooseSolve> BeamRun::SolveLoose(double omega)
     std::optional<GivenBack> solve;
     {
         const LooseFreeEnds looseEnds(m.Solver);
-        solve = SolveGivingBack(omega, [&](double firstShare) {
-            if (!Carried(firstShare)) first = motions(false);
-        });
+        solve = SolveGivingBack(
+            omega,
+            [&](const FreeEndPass &pass) {
+                if (pass.Share <= FreeEndShareLimit) return;
+                first = motions(false);
+                first->Pass = pass;
+            },
+            nullptr, false);
     }
     if (!solve) return std::nullopt;
-    LooseSolve loose =
-        !Carried(solve->Share) && first ? std::move(*first) : motions(Carried(solve->Share));
-    loose.Loads = std::move(solve->Loads);
+    const bool carried = solve->Outcome.Carried();
+    LooseSolve loose = !carried && first ? std::move(*first) : motions(carried);
+    if (carried || !first) loose.Pass = std::move(solve->Final);
+    loose.Loads = std::move(solve->Outcome.Loads);
     return loose;
 }
 
@@ -141,24 +165,66 @@ std::optional<FreeEndSet> BeamRun::NormalLoads(const LooseSolve &loose)
     return ScaledEndValues(loose.Loads, LooseFreeEndFactor, LooseFreeEndTurnFactor);
 }
 
-void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose, double share)
+void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose, const GivenBack &normal)
 {
     Model &m = m_;
+    const FreeEndOutcome &outcome = normal.Outcome;
+    // Given back until they keep nothing, the springs leave the structure's
+    // own answer, the same with looser springs: it holds.
+    if (outcome.Accepted() && outcome.Needed) return;
     // With loose ends the structure carried its loads itself: it holds, only
-    // too loosely for the springs' forces to be given back in full.
-    if (!Carried(share) && loose.Carried) RefuseUncarried(omega, false, share);
-    const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, omega != 0.0);
+    // too loosely for the springs' forces to be given back in full. Where
+    // they were given back and only the looser springs' answer differs, the
+    // two solves tell whether it is a mechanism.
+    if (!(outcome.Share <= FreeEndShareLimit) && loose.Carried)
+        RefuseUncarried(omega, false, outcome);
+    const NodeMotions motions = RecordMotions(built_.Records, built_.LastElement, omega != 0.0);
     const MotionFloor floor =
         LargerFloor(loose.Floor, RecordMotionFloor(built_.Records, built_.LastElement));
-    if (const auto mechanism = FindMechanism({normal}, {loose.Motions}, floor)) {
-        if (HeldWithStiffSprings()) RefuseUncarried(omega, false, share);
-        throw CalculationRefused(
-            MechanismText(m.State.LanguageIndex, m.Store.CurrentMember, mechanism->Component));
+    if (const auto mechanism = FindMechanism({motions}, {loose.Motions}, floor)) {
+        const RestHold stiff = HoldWithStiffSprings();
+        if (stiff.Held) {
+            // Too loosely held for the passes to tell it: the two solves tell
+            // how compliant it is where the springs act, and how much they
+            // change its answer.
+            FreeEndOutcome figures = outcome;
+            SpringCompliance compliance(ScalesOfLoads());
+            compliance.AddStep(loose.Pass, normal.Final);
+            figures.Compliance = std::max(figures.Compliance, compliance.Ratio());
+            if (figures.Change < 0)
+                figures.Change = MotionChange(normal.Final.Motions, loose.Pass.Motions);
+            RefuseUncarried(omega, false, figures);
+        }
+        // What stays free with every spring and member stiff is what moves.
+        throw CalculationRefused(MechanismText(m.State.LanguageIndex, m.Store.CurrentMember,
+                                               stiff.Free.value_or(*mechanism).Component));
     }
-    if (!Carried(share)) RefuseUncarried(omega, false, share);
+    if (!outcome.Accepted()) RefuseUncarried(omega, false, outcome);
 }
 
-bool BeamRun::HeldWithStiffSprings()
+void BeamRun::CheckAgainstLoose(double omega, GivenBack &normal)
+{
+    BeamSolver &solver = m_.Solver;
+    // Its passes begin from nothing given back: loads scaled from the normal
+    // ones would only give the same motions again.
+    std::optional<GivenBack> loose;
+    {
+        const LooseFreeEnds looseEnds(solver);
+        loose = SolveGivingBack(omega, {}, nullptr, true);
+    }
+    FreeEndOutcome &outcome = normal.Outcome;
+    if (!loose) {
+        outcome.Change = std::numeric_limits<double>::infinity();
+    } else {
+        outcome.Change = MotionChange(normal.Final.Motions, loose->Final.Motions);
+        outcome.Compliance = std::max(outcome.Compliance, loose->Outcome.Compliance);
+    }
+    const ScopedValue loads(solver.FreeEndLoads,
+                            outcome.Loads.empty() ? EndValues{} : outcome.Loads.front());
+    SolveOnce(omega);
+}
+
+BeamRun::RestHold BeamRun::HoldWithStiffSprings()
 {
     const ElementRecords kept = built_.Records;
     StiffenSprings(built_.Records);
@@ -170,51 +236,96 @@ bool BeamRun::HeldWithStiffSprings()
         // finding stands.
     }
     built_.Records = kept;
-    return rest && rest->Held;
+    if (!rest) return {};
+    rest->Loads.clear();
+    return std::move(*rest);
 }
 
-void BeamRun::RefuseUncarried(double omega, bool heldAtRest, double share)
+void BeamRun::RefuseUncarried(double omega, bool heldAtRest, const FreeEndOutcome &outcome)
 {
     Model &m = m_;
     const int language = m.State.LanguageIndex;
     if (omega != 0.0 && heldAtRest)
         throw CalculationRefused(
             UnboundedResult(language, built_.Records, built_.LastElement, m.Store.CurrentMember));
-    throw CalculationRefused(TooFlexibleText(language, share));
+    throw CalculationRefused(TooFlexibleText(language, m.Solver.FreeEndCompliance, outcome));
+}
+
+FreeEndScales BeamRun::ScalesOfLoads() const
+{
+    FreeEndShare applied;
+    applied.AddApplied(built_.Records, built_.LastElement);
+    return {applied.ForceScale(), applied.MomentScale(), m_.Solver.FreeEndCompliance,
+            m_.Solver.FreeEndTurnCompliance};
+}
+
+FreeEndPass BeamRun::MeasurePass(double omega, const FreeEndShare &applied, bool local) const
+{
+    const BeamSolver &solver = m_.Solver;
+    FreeEndPass pass;
+    pass.Net = CombinedEndValues({solver.FreeEndForces}, -1.0L, {solver.FreeEndLoads});
+    FreeEndShare share = applied;
+    share.AddCarried(pass.Net);
+    pass.Share = share.Share();
+    pass.Motions = MotionsOf(built_.Records, built_.LastElement, omega != 0.0);
+    if (local) {
+        pass.Effect =
+            LocalFreeEndEffect(pass.Net.front(), solver.EndCompliances, ScaleOf(pass.Motions));
+        pass.Compliance =
+            LocalComplianceRatio(solver.EndCompliances, solver.FreeEnds, solver.FreeEndCompliance,
+                                 solver.FreeEndTurnCompliance);
+    }
+    return pass;
 }
 
 std::optional<BeamRun::GivenBack>
-BeamRun::SolveGivingBack(double omega, const std::function<void(double)> &afterFirst,
-                         const FreeEndSet *fallback)
+BeamRun::SolveGivingBack(double omega, const std::function<void(const FreeEndPass &)> &afterFirst,
+                         const FreeEndSet *fallback, bool local)
 {
-    Model &m = m_;
-    BeamSolver &solver = m.Solver;
+    BeamSolver &solver = m_.Solver;
     const ScopedValue loads(solver.FreeEndLoads, EndValues{});
     if (!SolveOnce(omega)) return std::nullopt;
     // The loads, as the records hold them, stay the same in every pass.
     FreeEndShare applied;
     applied.AddApplied(built_.Records, built_.LastElement);
-    const auto pass = [&] {
-        FreeEndSet net{CombinedEndValues({solver.FreeEndForces}, -1.0L, {solver.FreeEndLoads})};
-        FreeEndShare share = applied;
-        share.AddCarried(net);
-        return FreeEndPass{std::move(net), share.Share()};
-    };
-    FreeEndPass first = pass();
-    if (afterFirst) afterFirst(first.Share);
-    if (Carried(first.Share)) return GivenBack{first.Share, {EndValues{}}};
+    FreeEndPass first = MeasurePass(omega, applied, local);
+    // The check's loose solve gives back what its springs carry of the
+    // loads; what they move is told by its passes, where there are any.
+    if (!local) first.Effect = 0.0;
+    std::optional<FreeEndPass> reference;
+    if (std::isinf(first.Effect) && first.Share > FreeEndRoundingShare) {
+        // The sweep knew nothing of the compliance at a spring (a ring's
+        // closing node): the step from a solve with loose free ends tells
+        // what the springs move. Then the first pass once more.
+        {
+            const LooseFreeEnds looseEnds(solver);
+            const ScopedValue none(solver.FreeEndLoads, EndValues{});
+            if (!SolveOnce(omega)) return std::nullopt;
+            reference = MeasurePass(omega, applied, false);
+        }
+        SolveOnce(omega);
+        first.Effect = -1.0;
+    }
+    if (afterFirst) afterFirst(first);
     const auto solve = [&](const FreeEndSet &given) {
         solver.FreeEndLoads = given.empty() ? EndValues{} : given.front();
         SolveOnce(omega);
-        return pass();
+        return MeasurePass(omega, applied, local);
     };
-    FreeEndOutcome outcome = TakeOutFreeEndShare(
-        {EndValues{}}, std::move(first), applied.ForceScale(), applied.MomentScale(),
-        MostFreeEndPasses, solve, LeastShareChange(solver.FreeEndCompliance), fallback);
-    if (!outcome.LastWasBest) solve(outcome.Loads);
-    return GivenBack{outcome.Share, std::move(outcome.Loads)};
+    const FreeEndScales scales{applied.ForceScale(), applied.MomentScale(),
+                               solver.FreeEndCompliance, solver.FreeEndTurnCompliance};
+    GivenBack result;
+    result.Outcome = TakeOutFreeEndShare({EndValues{}}, first, scales, MostFreeEndPasses, solve,
+                                         LeastShareChange(solver.FreeEndCompliance), fallback,
+                                         reference ? &*reference : nullptr);
+    if (!result.Outcome.GaveBack) {
+        result.Final = std::move(first);
+        return result;
+    }
+    result.Final = result.Outcome.LastWasBest ? MeasurePass(omega, applied, local)
+                                              : solve(result.Outcome.Loads);
+    return result;
 }
-
 bool BeamRun::SolveOnce(double omega)
 {
     // The solve writes records 0 .. last; the turn back turns every record.

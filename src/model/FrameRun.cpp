@@ -127,6 +127,7 @@ RunOutcome FrameRun::RunCalculation(int nMembers)
         // the check is made at rest first. Its file waits for the check, and
         // for the free-end springs' share.
         std::optional<LooseFrame> loose;
+        std::optional<LooseFrame> reference;
         FreeEndSet restLoads;
         bool heldAtRest = false;
         ClearFreeEndLoads();
@@ -134,14 +135,19 @@ RunOutcome FrameRun::RunCalculation(int nMembers)
             heldAtRest = omega != 0.0 && HeldAtRest(nAll, restLoads);
             if (!heldAtRest) loose = SolveWithLooseEnds(nAll, omega);
         }
+        // What the springs' forces move is told by a solve with loose free
+        // ends at this frequency: the check's, or one of its own.
+        if (!loose) reference = SolveWithLooseEnds(nAll, omega);
         m.ResultFile.Hold();
         const int resultFileState = m.State.ResultFileState;
         SolveFrame(nAll, omega);
-        TakeOutFreeEndShare(nAll, omega, resultFileState, loose ? &*loose : nullptr,
-                            heldAtRest ? &restLoads : nullptr);
-        if (loose)
-            RefuseMechanism(loose->Motions, omega,
-                            freeEndShares_.empty() ? 1.0 : freeEndShares_.front().Share());
+        const FreeEndOutcome springs =
+            TakeOutFreeEndShare(nAll, omega, resultFileState, loose ? &*loose : nullptr,
+                                heldAtRest ? &restLoads : nullptr, loose ? &*loose : &*reference);
+        // Given back until they keep nothing, the springs leave the frame's
+        // own answer: it holds.
+        if (loose && !(springs.Needed && springs.Accepted()))
+            RefuseMechanism(loose->Motions, omega, springs);
         // A last member whose run was refused never completed the file.
         if (writesFile) m.ResultFile.FinishResultTextFile();
         m.ResultFile.ReleaseHeld();

@@ -26,6 +26,7 @@
 #include "ElementRecord.h"
 #include "FreeEndShare.h"
 #include "RunOutcome.h"
+#include "StaticHold.h"
 
 #include <QString>
 #include <array>
@@ -111,6 +112,10 @@ private:
         // motions, over the normal springs' compliances.
         FreeEndSet Loads;
         std::optional<FreeEndSet> NormalLoads() const;
+        // The pass of those motions, its springs' net forces with them: a
+        // step against the normal solve, which tells what the normal
+        // springs' forces move.
+        FreeEndPass Pass;
     };
     // The mechanism check (StaticHold.h) of a run at rest, or at omega > 0
     // of a frame with a section without density: the whole frame once more,
@@ -119,16 +124,26 @@ private:
     // is checked at rest first (HeldAtRest), and at omega only where nothing
     // holds it at rest.
     bool ChecksHold(double omega) const;
-    LooseFrame SolveWithLooseEnds(int nAll, double omega);
+    // From `start` where given: loads given back elsewhere, from which only
+    // a pass tells what is left (FreeEndPass::Effect firstEffect).
+    LooseFrame SolveWithLooseEnds(int nAll, double omega, const FreeEndSet *start = nullptr,
+                                  double firstEffect = 0.0);
+    // Where the springs' forces had to be given back, the frame once more
+    // with loose free ends, their forces given back too, on from `solved`
+    // where the check made a loose solve: how much the answer of `normal`
+    // changes (Change).
+    void CheckAgainstLoose(int nAll, double omega, FreeEndOutcome &outcome,
+                           const FreeEndPass &normal, const LooseFrame *solved);
     // Held at rest, `restLoads` gets the loads given back at rest, from
     // which the passes at omega begin once more where their own end above
-    // the limit.
-    bool HeldAtRest(int nAll, FreeEndSet &restLoads);
+    // the limit; not held, `free` the mechanism the two solves showed, if
+    // they showed one.
+    bool HeldAtRest(int nAll, FreeEndSet &restLoads, std::optional<Mechanism> *free = nullptr);
     // A mechanism where the two solves differ; a frame too flexible (its
-    // springs keeping this share of the loads) where its records hold it
-    // with their springs stiff.
+    // springs keeping what `springs` says) where its records hold it with
+    // their springs and members stiff.
     void RefuseMechanism(const std::vector<std::vector<std::array<double, 6>>> &loose, double omega,
-                         double share);
+                         const FreeEndOutcome &springs);
     // Joints that make no connection: to their own member, with a negative
     // or overflowing compliance, or between points that do not meet.
     void CheckJointValues() const;
@@ -149,23 +164,37 @@ private:
     void AbortCalculation();
 
     // The free-end springs (FrameRunFreeEnds.cpp): their forces given back as
-    // loads until they carry nothing measurable, or a refusal.
+    // loads until they move nothing measurable and carry nothing measurable
+    // of the loads, or a refusal. What they moved is told by the step from
+    // `told`, a solve with loose free ends at omega (the check's `loose`
+    // where it made one). Returns what the springs of the pass that counts
+    // keep.
     void ClearFreeEndLoads();
     // A frame held at rest (restLoads, the loads given back at rest) whose
-    // springs keep a share at omega is at an undamped resonance.
-    void TakeOutFreeEndShare(int nAll, double omega, int resultFileState, const LooseFrame *loose,
-                             const FreeEndSet *restLoads);
+    // springs keep something at omega is at an undamped resonance.
+    FreeEndOutcome TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
+                                       const LooseFrame *loose, const FreeEndSet *restLoads,
+                                       const LooseFrame *told);
     // The passes that give the springs' forces back, quietly, from the pass
     // just solved, and once more from `fallback` where they end above the
-    // limit; `best` gets every member's motions in the pass that left the
-    // least to the springs.
+    // limits; `best` gets every member's motions, and `bestPass` the net and
+    // motions, of the pass that left the least to the springs. What the
+    // first pass's net moves: firstEffect (FreeEndPass::Effect), and the
+    // step from `reference`, a solve of the same loads.
     FreeEndOutcome GiveBackFreeEnds(int nAll, double omega,
                                     std::vector<std::vector<std::array<double, 6>>> &best,
-                                    const FreeEndSet *fallback = nullptr);
+                                    const FreeEndSet *fallback, const FreeEndPass *reference,
+                                    double firstEffect, FreeEndPass *bestPass = nullptr);
+    // The net forces and motions of the pass just solved.
+    FreeEndPass CurrentPass(double omega, double effect) const;
     // The passes at omega of a frame held at rest, from the loads its loose
     // solve at omega gives back, where that carried its loads.
     FreeEndOutcome GiveBackFromLooseEnds(int nAll, double omega,
-                                         std::vector<std::vector<std::array<double, 6>>> &best);
+                                         std::vector<std::vector<std::array<double, 6>>> &best,
+                                         FreeEndPass &bestPass);
+    // The frame's loads and its springs' compliances, as the share of the
+    // last pass measured them.
+    FreeEndScales SpringScales() const;
     void StartFreeEndShare(int nAll);
     const EndValues &FreeEndLoadsOf(size_t index) const;
     void MeasureMemberEnds(int member, const BeamSolver &solver);
@@ -178,11 +207,12 @@ private:
     std::vector<std::vector<std::array<double, 6>>> Motions(double omega) const;
     void RefuseMechanismOf(const std::vector<std::vector<std::array<double, 6>>> &normal,
                            const std::vector<std::vector<std::array<double, 6>>> &loose,
-                           double share);
-    // Whether the frame's records, every spring and joint made stiff
+                           const FreeEndOutcome &springs);
+    // Whether the frame's records, every spring, joint and member made stiff
     // (StiffenedSprings.h), hold it at rest: a mechanism that the check
-    // finds then is only a frame held too loosely.
-    bool HeldWithStiffSprings();
+    // finds then is only a frame held too loosely. Not held, `free` gets
+    // what the stiff check still finds free.
+    bool HeldWithStiffSprings(std::optional<Mechanism> &free);
 
     Model &m_;
     std::vector<JointPoint> jointPoints_;

@@ -1,16 +1,20 @@
 // The free-end springs of a frame (FreeEndShare.h): every member and every
 // joint sub-model starts its sweep at both ends with the free-end
-// compliance. Their share of the loads is measured after the pass whose
-// results count; above the limit their forces are given back as loads on
-// their nodes, in both the members' flexibility sweeps and the last pass,
-// and the frame is solved again, quietly, until they carry nothing
-// measurable. The pass that left the least to them is then solved once more
-// as the one that counts. A share that stays above the limit means that the
-// joints and supports do not hold the structure as modelled: it is refused as
-// too flexible, as a mechanism where the mechanism check names one and the
-// solve with loose free ends did not carry its loads either, and as a result
-// without bound where the frame is held at rest and driven at omega > 0 (an
-// undamped resonance).
+// compliance. After the pass whose results count it is measured what their
+// forces move and what share of the loads they carry; above the limits
+// their forces are given back as loads on their nodes, in both the members'
+// flexibility sweeps and the last pass, and the frame is solved again,
+// quietly, until they move and carry nothing measurable. What they move is
+// told by the step from the solve with loose free ends where the check made
+// one at this frequency; elsewhere nothing tells the frame's compliance at
+// the springs but a pass that gives their forces back. The pass that left
+// the least to them is then solved once more as the one that counts. Springs
+// that keep something measurable mean that the joints and supports do not
+// hold the structure as modelled: it is refused as too flexible, as a
+// mechanism where the mechanism check names one and the solve with loose
+// free ends did not carry its loads either, and as a result without bound
+// where the frame is held at rest and driven at omega > 0 (an undamped
+// resonance).
 #include "FiniteResults.h"
 #include "FrameRun.h"
 #include "FrameRunQuietPass.h"
@@ -20,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -151,78 +157,107 @@ void FrameRun::FinishFreeEndShare()
     freeEndShares_.push_back(share);
 }
 
+FreeEndScales FrameRun::SpringScales() const
+{
+    const FreeEndShare &share = freeEndShares_.back();
+    return {share.ForceScale(), share.MomentScale(), m_.Solver.FreeEndCompliance,
+            m_.Solver.FreeEndTurnCompliance};
+}
+
 FreeEndOutcome FrameRun::GiveBackFreeEnds(int nAll, double omega,
                                           std::vector<std::vector<std::array<double, 6>>> &best,
-                                          const FreeEndSet *fallback)
+                                          const FreeEndSet *fallback, const FreeEndPass *reference,
+                                          double firstEffect, FreeEndPass *bestPass)
 {
-    const FreeEndShare first = freeEndShares_.back();
     best = Motions(omega);
-    if (!(first.Share() > FreeEndShareLimit)) return {freeEndLoads_, first.Share(), true};
-    double lowest = first.Share();
+    FreeEndPass first = CurrentPass(omega, firstEffect);
+    double lowest = first.Share;
+    if (bestPass) *bestPass = first;
     const QuietPass quiet(m_);
     const auto solve = [&](const FreeEndSet &loads) {
         freeEndLoads_ = loads;
         SolveFrame(nAll, omega);
-        const double share = freeEndShares_.back().Share();
-        if (share < lowest) {
-            lowest = share;
+        FreeEndPass pass = CurrentPass(omega, -1.0);
+        if (pass.Share < lowest) {
+            lowest = pass.Share;
             best = Motions(omega);
+            if (bestPass) *bestPass = pass;
         }
-        return FreeEndPass{NetFreeEndForces(), share};
+        return pass;
     };
-    return ::TakeOutFreeEndShare(freeEndLoads_, {NetFreeEndForces(), first.Share()},
-                                 first.ForceScale(), first.MomentScale(), MostFreeEndPasses, solve,
-                                 LeastShareChange(m_.Solver.FreeEndCompliance), fallback);
+    return ::TakeOutFreeEndShare(freeEndLoads_, std::move(first), SpringScales(), MostFreeEndPasses,
+                                 solve, LeastShareChange(m_.Solver.FreeEndCompliance), fallback,
+                                 reference);
 }
 
-void FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
-                                   const LooseFrame *loose, const FreeEndSet *restLoads)
+FreeEndOutcome FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
+                                             const LooseFrame *loose, const FreeEndSet *restLoads,
+                                             const LooseFrame *told)
 {
-    if (freeEndShares_.empty()) return;
-    if (!(freeEndShares_.back().Share() > FreeEndShareLimit)) return;
+    if (freeEndShares_.empty()) return {};
 
     Model &m = m_;
-    m.ResultFile.DropHeld();
-    m.ResultFile.Hold();
-    // Should the share not fall, the mechanism check of the pass that left
+    // Should the passes not end, the mechanism check of the pass that left
     // the least to the springs names what moves.
     std::vector<std::vector<std::array<double, 6>>> bestMotions;
     // A frame of many free ends that holds its loads only loosely gives the
     // normal springs' forces back slowly; where the loose solve carried its
     // loads, its given-back loads tell where the passes end, and near them
     // lie those at rest of a frame held at rest.
-    std::optional<FreeEndSet> fallback = loose ? loose->NormalLoads() : std::nullopt;
+    std::optional<FreeEndSet> fallback = told ? told->NormalLoads() : std::nullopt;
     if (restLoads) fallback = *restLoads;
+    FreeEndPass bestPass;
     FreeEndOutcome outcome =
-        GiveBackFreeEnds(nAll, omega, bestMotions, fallback ? &*fallback : nullptr);
-    if (restLoads && !(outcome.Share <= FreeEndShareLimit))
-        outcome = GiveBackFromLooseEnds(nAll, omega, bestMotions);
-    if (!(outcome.Share <= FreeEndShareLimit)) {
+        GiveBackFreeEnds(nAll, omega, bestMotions, fallback ? &*fallback : nullptr,
+                         told ? &told->Pass : nullptr, told ? -1.0 : 0.0, &bestPass);
+    // The first pass counts: it was solved and written as such.
+    if (!outcome.GaveBack) return outcome;
+    if (restLoads && !outcome.Carried())
+        outcome = GiveBackFromLooseEnds(nAll, omega, bestMotions, bestPass);
+    if (outcome.ToCheck()) {
+        // The passes of the check are no passes of this frame's.
+        const std::vector<FreeEndShare> shares = freeEndShares_;
+        CheckAgainstLoose(nAll, omega, outcome, bestPass, told);
+        freeEndShares_ = shares;
+    }
+    if (!outcome.Accepted()) {
         const int language = m.State.LanguageIndex;
         if (restLoads)
             throw FrameRunRefusal(UnboundedResult(language, m.Results.MemberResultSnapshots));
         // With loose ends the frame carried its loads itself: it holds, only
         // too loosely for the springs' forces to be given back in full.
-        if (loose && !loose->Carried) RefuseMechanismOf(bestMotions, loose->Motions, outcome.Share);
-        throw FrameRunRefusal(TooFlexibleText(language, outcome.Share));
+        // Where they were given back and only the looser springs' answer
+        // differs, the two solves tell whether it is a mechanism.
+        if (loose && (!loose->Carried || outcome.Share <= FreeEndShareLimit))
+            RefuseMechanismOf(bestMotions, loose->Motions, outcome);
+        throw FrameRunRefusal(TooFlexibleText(language, m.Solver.FreeEndCompliance, outcome));
     }
     // The pass whose results count, drawn and written as the first one was.
-    freeEndLoads_ = std::move(outcome.Loads);
+    m.ResultFile.DropHeld();
+    m.ResultFile.Hold();
+    freeEndLoads_ = outcome.Loads;
     m.State.ResultFileState = resultFileState;
     SolveFrame(nAll, omega);
+    return outcome;
 }
 
 FreeEndOutcome
 FrameRun::GiveBackFromLooseEnds(int nAll, double omega,
-                                std::vector<std::vector<std::array<double, 6>>> &best)
+                                std::vector<std::vector<std::array<double, 6>>> &best,
+                                FreeEndPass &bestPass)
 {
     // Far beyond the springs' compliance the loose springs at omega still
     // tell where the passes end; at a resonance nothing carries the loads,
     // however loosely.
-    const std::optional<FreeEndSet> fallback = SolveWithLooseEnds(nAll, omega).NormalLoads();
-    if (!fallback) return {{}, 1.0, false};
+    const LooseFrame loose = SolveWithLooseEnds(nAll, omega);
+    const std::optional<FreeEndSet> fallback = loose.NormalLoads();
+    if (!fallback) return {{}, 1.0, 1.0, 0.0, false, true};
     const QuietPass quiet(m_);
     freeEndLoads_ = *fallback;
     SolveFrame(nAll, omega);
-    return GiveBackFreeEnds(nAll, omega, best);
+    FreeEndOutcome outcome =
+        GiveBackFreeEnds(nAll, omega, best, nullptr, &loose.Pass, -1.0, &bestPass);
+    // From loads given back elsewhere: checked as any passes are.
+    outcome.Needed = true;
+    return outcome;
 }

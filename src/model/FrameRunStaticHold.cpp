@@ -15,6 +15,9 @@
 #include "ScopedValue.h"
 #include "StaticHold.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 std::vector<NodeMotions> MemberMotions(const Model &model, double omega)
@@ -49,26 +52,35 @@ bool FrameRun::ChecksHold(double omega) const
     return false;
 }
 
-FrameRun::LooseFrame FrameRun::SolveWithLooseEnds(int nAll, double omega)
+FrameRun::LooseFrame FrameRun::SolveWithLooseEnds(int nAll, double omega, const FreeEndSet *start,
+                                                  double firstEffect)
 {
     Model &m = m_;
     const QuietPass quiet(m);
     const LooseFreeEnds loose(m.Solver);
+    freeEndLoads_ = start ? *start : FreeEndSet{};
     SolveFrame(nAll, omega);
     // Where the springs keep a share, what the passes gave back to a part
-    // that nothing holds only moved it further: the first pass counts.
-    LooseFrame solve{Motions(omega), true, {}};
+    // that nothing holds only moved it further: the first pass counts. The
+    // loose solve is the check's reference: it gives back what its springs
+    // carry of the loads, and what they move only where it gives back.
+    LooseFrame solve{Motions(omega), true, {}, CurrentPass(omega, firstEffect)};
     std::vector<NodeMotions> best;
-    FreeEndOutcome outcome = GiveBackFreeEnds(nAll, omega, best);
-    solve.Carried = outcome.Share <= FreeEndShareLimit;
+    FreeEndPass bestPass;
+    FreeEndOutcome outcome =
+        GiveBackFreeEnds(nAll, omega, best, nullptr, nullptr, firstEffect, &bestPass);
+    solve.Carried = outcome.Carried();
     solve.Loads = std::move(outcome.Loads);
-    if (solve.Carried) solve.Motions = std::move(best);
+    if (solve.Carried) {
+        solve.Motions = std::move(best);
+        solve.Pass = std::move(bestPass);
+    }
     // What its springs carried is not the frame's share.
     ClearFreeEndLoads();
     return solve;
 }
 
-bool FrameRun::HeldAtRest(int nAll, FreeEndSet &restLoads)
+bool FrameRun::HeldAtRest(int nAll, FreeEndSet &restLoads, std::optional<Mechanism> *free)
 {
     // The records of the harmonic pass at omega = 0, where no mass holds
     // anything; the last pass takes its frequency from eW.
@@ -80,13 +92,38 @@ bool FrameRun::HeldAtRest(int nAll, FreeEndSet &restLoads)
         const QuietPass quiet(m_);
         SolveFrame(nAll, 0.0);
         const std::optional<FreeEndSet> fallback = loose.NormalLoads();
-        outcome = GiveBackFreeEnds(nAll, 0.0, normal, fallback ? &*fallback : nullptr);
+        FreeEndPass best;
+        outcome = GiveBackFreeEnds(nAll, 0.0, normal, fallback ? &*fallback : nullptr, &loose.Pass,
+                                   -1.0, &best);
+        if (outcome.ToCheck()) CheckAgainstLoose(nAll, 0.0, outcome, best, &loose);
     }
     ClearFreeEndLoads();
-    if (!(outcome.Share <= FreeEndShareLimit)) return false;
-    if (FindMechanism(normal, loose.Motions, SnapshotFloor(m_))) return false;
+    if (!outcome.Accepted()) return false;
+    // Given back until they keep nothing, the springs leave the frame's own
+    // answer, the same with looser springs: it holds, however loosely its
+    // ends start.
+    if (!outcome.Needed) {
+        if (const auto mechanism = FindMechanism(normal, loose.Motions, SnapshotFloor(m_))) {
+            if (free) *free = mechanism;
+            return false;
+        }
+    }
     restLoads = std::move(outcome.Loads);
     return true;
+}
+
+void FrameRun::CheckAgainstLoose(int nAll, double omega, FreeEndOutcome &outcome,
+                                 const FreeEndPass &normal, const LooseFrame *solved)
+{
+    // Its passes go on from those of the check's loose solve where that
+    // carried its loads, never from loads scaled from the normal ones, which
+    // would only give the same motions again; only a pass tells what they
+    // left.
+    const FreeEndSet *start =
+        solved && solved->Carried && !solved->Loads.empty() ? &solved->Loads : nullptr;
+    const LooseFrame loose =
+        SolveWithLooseEnds(nAll, omega, start, std::numeric_limits<double>::infinity());
+    outcome.Change = MotionChange(normal.Motions, loose.Pass.Motions);
 }
 
 std::optional<FreeEndSet> FrameRun::LooseFrame::NormalLoads() const
@@ -100,27 +137,46 @@ std::vector<NodeMotions> FrameRun::Motions(double omega) const
     return MemberMotions(m_, omega);
 }
 
-void FrameRun::RefuseMechanism(const std::vector<NodeMotions> &loose, double omega, double share)
+FreeEndPass FrameRun::CurrentPass(double omega, double effect) const
 {
-    RefuseMechanismOf(MemberMotions(m_, omega), loose, share);
+    FreeEndPass pass{NetFreeEndForces(), freeEndShares_.back().Share(), effect, {}};
+    for (const NodeMotions &member : Motions(omega))
+        pass.Motions.Nodes.insert(pass.Motions.Nodes.end(), member.begin(), member.end());
+    // The rounding of the forces through the normal springs (the mechanism
+    // check's floor is that of the loose ones).
+    const MotionFloor floor = SnapshotFloor(m_);
+    pass.Motions.DisplacementFloor = floor.Displacement / static_cast<double>(LooseFreeEndFactor);
+    pass.Motions.RotationFloor = floor.Rotation / static_cast<double>(LooseFreeEndTurnFactor);
+    return pass;
+}
+
+void FrameRun::RefuseMechanism(const std::vector<NodeMotions> &loose, double omega,
+                               const FreeEndOutcome &springs)
+{
+    RefuseMechanismOf(MemberMotions(m_, omega), loose, springs);
 }
 
 void FrameRun::RefuseMechanismOf(const std::vector<NodeMotions> &normal,
-                                 const std::vector<NodeMotions> &loose, double share)
+                                 const std::vector<NodeMotions> &loose,
+                                 const FreeEndOutcome &springs)
 {
     const auto mechanism = FindMechanism(normal, loose, SnapshotFloor(m_));
     if (!mechanism) return;
     const int language = m_.State.LanguageIndex;
-    if (HeldWithStiffSprings()) throw FrameRunRefusal(TooFlexibleText(language, share));
-    throw CalculationRefused(MechanismText(language, mechanism->Member, mechanism->Component));
+    std::optional<Mechanism> free;
+    if (HeldWithStiffSprings(free))
+        throw FrameRunRefusal(TooFlexibleText(language, m_.Solver.FreeEndCompliance, springs));
+    // What stays free with every spring and member stiff is what moves.
+    const Mechanism named = free.value_or(*mechanism);
+    throw CalculationRefused(MechanismText(language, named.Member, named.Component));
 }
 
-bool FrameRun::HeldWithStiffSprings()
+bool FrameRun::HeldWithStiffSprings(std::optional<Mechanism> &free)
 {
     const ScopedValue stiff(m_.Beam.StiffSprings, true);
     FreeEndSet loads;
     try {
-        return HeldAtRest(m_.Store.MemberCount(), loads);
+        return HeldAtRest(m_.Store.MemberCount(), loads, &free);
     } catch (const CalculationRefused &) {
         // What the stiff springs gave is no answer either: the check's
         // finding stands.

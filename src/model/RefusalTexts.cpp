@@ -3,6 +3,7 @@
 #include "ControlCharacters.h"
 #include "LanguageTexts.h"
 
+#include <algorithm>
 #include <array>
 
 QString MessageNumber(double value)
@@ -118,11 +119,25 @@ QString BeforeStartText(int language, double position, bool straight)
         .arg(MessageNumber(position));
 }
 
-QString TooFlexibleText(int language, double share)
+namespace {
+
+// Two digits say how much; more would only tell the rounding. Beyond what
+// an extended double resolves a figure says only that it is that large.
+QString Figure(double value)
 {
-    // Two digits say how much; more would only tell the rounding.
+    constexpr double Largest = 1e18;
+    if (!(value < Largest)) value = Largest;
+    return QString::number(value, 'g', 2);
+}
+
+} // namespace
+
+QString TooFlexibleText(int language, long double springCompliance, const FreeEndOutcome &outcome)
+{
     return LanguageText(language, TextId::FrameTooFlexible)
-        .arg(QString::number(100.0 * share, 'g', 2));
+        .arg(Figure(static_cast<double>(springCompliance)), Figure(outcome.Compliance),
+             Figure(100.0 * std::max(outcome.Effect, outcome.Change)),
+             Figure(100.0 * outcome.Share));
 }
 
 QString SharedNodeText(int language, int member, int sectionA, const QString &recordA, int sectionB,

@@ -3,6 +3,8 @@
 // language index (1 German, 2 English, 3 Russian).
 #pragma once
 
+#include "FreeEndShare.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -47,8 +49,11 @@ QString BeforeStartText(int language, double position, bool straight);
 // index, the node's station in m along the member.
 QString SharedNodeText(int language, int member, int sectionA, const QString &recordA, int sectionB,
                        const QString &recordB, double station, bool sprung);
-// A frame whose free-end springs keep carrying this share (0..1) of its loads.
-QString TooFlexibleText(int language, double share);
+// A structure whose free-end springs (of this compliance) keep what their
+// passes could not give back: how many times as compliant it is where they
+// act, how much they still change its answer (what their forces move, or
+// how much looser springs change it) and what share of the loads they carry.
+QString TooFlexibleText(int language, long double springCompliance, const FreeEndOutcome &outcome);
 
 // Numbers in these messages: short and the same in every language.
 QString MessageNumber(double value);

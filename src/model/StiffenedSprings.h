@@ -1,9 +1,11 @@
 // Whether a structure that the mechanism check cannot tell from a mechanism
 // is held by its own records: with every support, foundation and joint
-// spring made stiff it would stand. A spring far softer than the members
-// next to it is lost in the rounding of their stiffness, so the check sees
-// a mechanism where the user modelled a structure that holds, only far too
-// loosely to be calculated: that one is refused as too flexible.
+// spring and every member made stiff it would stand. A spring far softer than
+// the members next to it is lost in the rounding of their stiffness, and a
+// member far more compliant than the free ends' springs leaves its joints
+// resting on them, so the check sees a mechanism where the user modelled a
+// structure that holds, only far too loosely to be calculated: that one is
+// refused as too flexible.
 #pragma once
 
 #include "ComplianceSweep.h"
@@ -18,7 +20,10 @@ inline constexpr double LeastCheckedStiffness =
     1e6 / static_cast<double>(ComplianceSweep<TComplex>::DefaultFreeEndCompliance);
 
 // Every spring of the supports and foundations that holds something (a
-// stiffness above 0) at least that stiff; what is free stays free.
+// stiffness above 0) at least that stiff, and every element of the member
+// at least as stiff as a member that, clamped at one end of the member's
+// length, gives that stiffness at the other: along and across its axis and
+// about it. What is free stays free.
 void StiffenSprings(ElementRecords &records);
 // A joint's compliances at most those of that stiffness.
 mR StiffenedJoint(mR compliances);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ElementRecord.h"
+#include "EndCompliance.h"
 #include "SolverTypes.h"
 
 #include <array>
@@ -88,6 +89,10 @@ public:
     // starts with the free-end compliance: what those springs carried is
     // given back through them (FreeEndShare.h).
     EndValues FreeEndLoads{};
+    // The structure's compliance at each end node without that end's weak
+    // spring, from the last sweep: what the springs' forces move when they
+    // are given back. Known only where the end started free.
+    std::array<EndCompliance, 2> EndCompliances{};
 
     bool RingMode = false;
     bool JointInfluenceMode = false;
@@ -124,6 +129,7 @@ private:
     void AttachNodeItems(const ElementRecords &records, int E, double Omega, bool reversed);
     void CutAtNode(ElementRecords &records, int Mode, int E);
     void AddFreeEndLoad(int end);
+    void MeasureEndCompliance(int end, const Rows &forward, const Rows &backward);
     void WriteRingResults(ElementRecords &records, int LastElement, const Loads &X);
 
     // Whether the last InitNodeCompliance started each direction free.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <deque>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -106,6 +107,9 @@ constexpr double SlowFall = 0.5;
 // Deep extrapolated passes in a row that may lower neither the share nor
 // the net before the passes start again from the best.
 constexpr int Patience = 3;
+// Steps that change the nets by less than this part of the first pass's
+// are their rounding.
+constexpr double NoiseShare = 1e-6;
 
 long double ProductOf(const FreeEndSet &a, const FreeEndSet &b, long double forceWeight,
                       long double momentWeight, long double)
@@ -269,6 +273,177 @@ double LeastShareChange(long double freeEndCompliance)
                                freeEndCompliance);
 }
 
+MotionScale ScaleOf(const PassMotions &motions)
+{
+    MotionScale scale{motions.DisplacementFloor, motions.RotationFloor};
+    for (const auto &node : motions.Nodes)
+        for (std::size_t c = 0; c < 6; ++c) {
+            double &largest = c < 3 ? scale.Displacement : scale.Rotation;
+            largest = std::max(largest, std::fabs(node[c]));
+        }
+    return scale;
+}
+
+double MotionChange(const PassMotions &a, const PassMotions &b)
+{
+    const MotionScale first = ScaleOf(a);
+    const MotionScale second = ScaleOf(b);
+    const std::array<double, 2> scale{std::max(first.Displacement, second.Displacement),
+                                      std::max(first.Rotation, second.Rotation)};
+    if (a.Nodes.size() != b.Nodes.size()) return std::numeric_limits<double>::infinity();
+    std::array<double, 2> change{};
+    for (std::size_t i = 0; i < a.Nodes.size(); ++i)
+        for (std::size_t c = 0; c < 6; ++c)
+            change[c / 3] = std::max(change[c / 3], std::fabs(a.Nodes[i][c] - b.Nodes[i][c]));
+    double largest = 0.0;
+    for (std::size_t kind = 0; kind < 2; ++kind) {
+        if (!(change[kind] > 0)) continue;
+        largest = std::max(largest, scale[kind] > 0 ? change[kind] / scale[kind]
+                                                    : std::numeric_limits<double>::infinity());
+    }
+    return largest;
+}
+
+double LocalComplianceRatio(const std::array<EndCompliance, 2> &compliances, const EndFlags &free,
+                            long double compliance, long double turnCompliance)
+{
+    double ratio = 0.0;
+    for (std::size_t end = 0; end < 2; ++end) {
+        const EndCompliance &G = compliances[end];
+        if (!G.Known) continue;
+        for (std::size_t r = 0; r < 6; ++r) {
+            if (!free[end][r]) continue;
+            const TComplex &g = G.Values[r][r];
+            const long double own = r < 3 ? compliance : turnCompliance;
+            ratio =
+                std::max(ratio, static_cast<double>(std::sqrt(g.Re * g.Re + g.Im * g.Im) / own));
+        }
+    }
+    return ratio;
+}
+
+namespace {
+
+// a / b for motions against their scale: nothing moves nothing, something
+// against no scale at all is everything.
+double Against(double motion, double scale)
+{
+    if (!(motion > 0)) return 0.0;
+    return scale > 0 ? motion / scale : std::numeric_limits<double>::infinity();
+}
+
+bool Carries(const std::array<TComplex, 6> &values)
+{
+    for (const TComplex &value : values)
+        if (value.Re != 0 || value.Im != 0) return true;
+    return false;
+}
+
+} // namespace
+
+double LocalFreeEndEffect(const EndValues &net, const std::array<EndCompliance, 2> &compliances,
+                          const MotionScale &scale)
+{
+    double effect = 0.0;
+    for (std::size_t end = 0; end < 2; ++end) {
+        if (!Carries(net[end])) continue;
+        const EndCompliance &G = compliances[end];
+        if (!G.Known) return std::numeric_limits<double>::infinity();
+        std::array<long double, 2> squares{};
+        for (std::size_t r = 0; r < 6; ++r) {
+            long double re = 0.0L;
+            long double im = 0.0L;
+            for (std::size_t c = 0; c < 6; ++c) {
+                const TComplex &g = G.Values[r][c];
+                const TComplex &f = net[end][c];
+                re += g.Re * f.Re - g.Im * f.Im;
+                im += g.Re * f.Im + g.Im * f.Re;
+            }
+            squares[r / 3] += re * re + im * im;
+        }
+        effect = std::max({effect,
+                           Against(static_cast<double>(std::sqrt(squares[0])), scale.Displacement),
+                           Against(static_cast<double>(std::sqrt(squares[1])), scale.Rotation)});
+    }
+    return effect;
+}
+
+SpringCompliance::SpringCompliance(const FreeEndScales &scales) : scales_(scales) {}
+
+void SpringCompliance::Begin(const FreeEndPass &first)
+{
+    firstNorm_ = Norm(first.Net);
+}
+
+double SpringCompliance::Norm(const FreeEndSet &net) const
+{
+    return static_cast<double>(
+        std::sqrt(Product(net, net, Weight(scales_.Force), Weight(scales_.Moment))));
+}
+
+void SpringCompliance::AddStep(const FreeEndPass &a, const FreeEndPass &b)
+{
+    const std::vector<std::array<double, 6>> &first = a.Motions.Nodes;
+    const std::vector<std::array<double, 6>> &second = b.Motions.Nodes;
+    if (first.empty() || first.size() != second.size()) return;
+    ++steps_;
+    std::array<double, 2> moved{};
+    for (std::size_t i = 0; i < first.size(); ++i)
+        for (std::size_t c = 0; c < 6; ++c)
+            moved[c / 3] = std::max(moved[c / 3], std::fabs(second[i][c] - first[i][c]));
+    // What rounding moves is no step.
+    const MotionScale floor{std::max(a.Motions.DisplacementFloor, b.Motions.DisplacementFloor),
+                            std::max(a.Motions.RotationFloor, b.Motions.RotationFloor)};
+    if (!(moved[0] > floor.Displacement) && !(moved[1] > floor.Rotation)) return;
+    const FreeEndSet change = CombinedEndValues(b.Net, -1.0L, a.Net);
+    const double norm = Norm(change);
+    if (norm < NoiseShare * firstNorm_) return;
+    const double infinite = std::numeric_limits<double>::infinity();
+    // Motions that the nets did not change: nothing the springs carried
+    // held them.
+    displacementPerNet_ = std::max(displacementPerNet_, norm > 0       ? moved[0] / norm
+                                                        : moved[0] > 0 ? infinite
+                                                                       : 0.0);
+    rotationPerNet_ = std::max(rotationPerNet_, norm > 0       ? moved[1] / norm
+                                                : moved[1] > 0 ? infinite
+                                                               : 0.0);
+    FreeEndShare carried;
+    carried.AddCarried(change);
+    const long double c = scales_.Compliance;
+    const long double turn = scales_.TurnCompliance;
+    if (carried.SpringForce > 0)
+        AddRatio(static_cast<double>(moved[0] / carried.SpringForce / c));
+    else if (moved[0] > 0)
+        AddRatio(infinite);
+    if (carried.SpringMoment > 0)
+        AddRatio(static_cast<double>(moved[1] / carried.SpringMoment / turn));
+    else if (moved[1] > 0)
+        AddRatio(infinite);
+}
+
+void SpringCompliance::AddRatio(double ratio)
+{
+    if (ratio > ratio_) ratio_ = ratio;
+}
+
+double SpringCompliance::EffectOf(const FreeEndPass &pass) const
+{
+    // A pass that knew nothing of the compliance at its springs is told by
+    // the steps, once there is one.
+    // Nets at the rounding of the loads move nothing that could be told.
+    const bool unknown = std::isinf(pass.Effect);
+    const bool told = steps_ > 0 || pass.Share <= FreeEndRoundingShare;
+    double effect = unknown && told ? 0.0 : std::max(pass.Effect, 0.0);
+    const double norm = Norm(pass.Net);
+    if (!(norm > 0)) return effect;
+    const MotionScale scale = ScaleOf(pass.Motions);
+    if (displacementPerNet_ > 0)
+        effect = std::max(effect, Against(displacementPerNet_ * norm, scale.Displacement));
+    if (rotationPerNet_ > 0)
+        effect = std::max(effect, Against(rotationPerNet_ * norm, scale.Rotation));
+    return effect;
+}
+
 double FreeEndShare::Share() const
 {
     return std::max(Ratio(SpringForce, ForceScale()), Ratio(SpringMoment, MomentScale()));
@@ -330,17 +505,28 @@ FreeEndSet CombinedEndValues(const FreeEndSet &a, long double s, const FreeEndSe
 
 namespace {
 
-FreeEndOutcome Passes(const FreeEndSet &loads, FreeEndPass first, double forceScale,
-                      double momentScale, int mostPasses,
-                      const std::function<FreeEndPass(const FreeEndSet &)> &solve,
-                      double leastChange)
+// The outcome of a run of passes with the pass it names.
+struct Judged
 {
-    const long double forceWeight = Weight(forceScale);
-    const long double momentWeight = Weight(momentScale);
+    FreeEndOutcome Outcome;
+    FreeEndPass Pass;
+};
+
+bool Done(const FreeEndOutcome &best)
+{
+    return best.Share < FreeEndShareGoal && best.Effect < FreeEndEffectGoal;
+}
+
+Judged Passes(const FreeEndSet &loads, FreeEndPass first, const FreeEndScales &scales,
+              int mostPasses, const std::function<FreeEndPass(const FreeEndSet &)> &solve,
+              double leastChange, SpringCompliance &compliance)
+{
+    const long double forceWeight = Weight(scales.Force);
+    const long double momentWeight = Weight(scales.Moment);
     FreeEndSet current = loads;
     FreeEndPass pass = std::move(first);
-    FreeEndOutcome best{current, pass.Share, true};
-    FreeEndSet bestNet = pass.Net;
+    FreeEndOutcome best{current, pass.Share, compliance.EffectOf(pass), 0.0, true, false};
+    FreeEndPass bestPass = pass;
     std::deque<PassStep> steps;
     // Whether the extrapolation goes along every step kept rather than the
     // last; the smallest weighted net it has reached, which it lowers pass
@@ -349,18 +535,25 @@ FreeEndOutcome Passes(const FreeEndSet &loads, FreeEndPass first, double forceSc
     bool deep = false;
     long double lowestNorm = 0.0L;
     int misses = 0;
-    for (int count = 1; count < mostPasses && !(best.Share < FreeEndShareGoal); ++count) {
+    const auto judge = [&] {
+        // What the best pass's net moves as every step so far tells it.
+        best.Effect = compliance.EffectOf(bestPass);
+    };
+    for (int count = 1; count < mostPasses && !Done(best); ++count) {
         const bool extrapolated = !steps.empty();
         FreeEndSet next = extrapolated
                               ? Extrapolated(current, pass.Net, steps, deep ? 0 : steps.size() - 1,
                                              forceWeight, momentWeight)
                               : CombinedEndValues(current, 1.0L, pass.Net);
         const FreeEndSet previousLoads = std::move(current);
-        const FreeEndSet previousNet = std::move(pass.Net);
+        const FreeEndPass previous = std::move(pass);
         current = std::move(next);
         pass = solve(current);
+        best.GaveBack = true;
+        compliance.AddStep(previous, pass);
+        compliance.AddKnown(pass);
         steps.push_back({CombinedEndValues(current, -1.0L, previousLoads),
-                         CombinedEndValues(pass.Net, -1.0L, previousNet)});
+                         CombinedEndValues(pass.Net, -1.0L, previous.Net)});
         if (steps.size() > ExtrapolationDepth) steps.pop_front();
         const long double norm = Product(pass.Net, pass.Net, forceWeight, momentWeight);
         const bool lowered = norm < (1.0L - NoFall) * lowestNorm;
@@ -374,19 +567,32 @@ FreeEndOutcome Passes(const FreeEndSet &loads, FreeEndPass first, double forceSc
                 deep = true;
                 lowestNorm = norm;
             }
-            best = {current, pass.Share, true};
-            bestNet = pass.Net;
+            best.Loads = current;
+            best.Share = pass.Share;
+            best.LastWasBest = true;
+            bestPass = pass;
+            judge();
             misses = 0;
             continue;
         }
+        judge();
         if (!extrapolated) {
             // The springs' forces given back from the best pass did not
-            // lower the share. Where they changed it at all, the structure
-            // carries part of its loads itself, however loosely, or gives
-            // against its inertia above a resonance (where the springs keep
-            // more of what is given back than they had): the extrapolation
-            // along every step since goes on. A mechanism's share stays.
-            if (deep || !(std::fabs(pass.Share - best.Share) > leastChange * best.Share)) break;
+            // lower the share. Where they changed the springs' forces at
+            // all, the structure carries part of its loads itself, however
+            // loosely, or gives against its inertia above a resonance (where
+            // the springs keep more of what is given back than they had):
+            // the extrapolation along every step since goes on. A
+            // mechanism's springs keep what they had. The share alone may
+            // stay where one spring's force does while the others' change.
+            const long double change =
+                Product(steps.back().Net, steps.back().Net, forceWeight, momentWeight);
+            const long double before =
+                Product(bestPass.Net, bestPass.Net, forceWeight, momentWeight);
+            const bool changed =
+                std::fabs(pass.Share - best.Share) > leastChange * best.Share ||
+                change > static_cast<long double>(leastChange) * leastChange * before;
+            if (deep || !changed) break;
             deep = true;
             lowestNorm = norm;
             continue;
@@ -401,28 +607,60 @@ FreeEndOutcome Passes(const FreeEndSet &loads, FreeEndPass first, double forceSc
         if (deep && ++misses < Patience) continue;
         misses = 0;
         current = best.Loads;
-        pass = {bestNet, best.Share};
+        pass = bestPass;
         steps.clear();
     }
-    return best;
+    judge();
+    return {std::move(best), std::move(bestPass)};
+}
+
+// The worse of the share and the effect, each against its limit.
+double Badness(const FreeEndOutcome &outcome)
+{
+    return std::max(outcome.Share / FreeEndShareLimit, outcome.Effect / FreeEndEffectLimit);
 }
 
 } // namespace
 
-FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first, double forceScale,
-                                   double momentScale, int mostPasses,
+FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first,
+                                   const FreeEndScales &scales, int mostPasses,
                                    const std::function<FreeEndPass(const FreeEndSet &)> &solve,
-                                   double leastChange, const FreeEndSet *fallback)
+                                   double leastChange, const FreeEndSet *fallback,
+                                   const FreeEndPass *reference)
 {
-    FreeEndOutcome best =
-        Passes(loads, std::move(first), forceScale, momentScale, mostPasses, solve, leastChange);
-    if (best.Share <= FreeEndShareLimit || !fallback) return best;
-    FreeEndPass again = solve(*fallback);
-    FreeEndOutcome other = Passes(*fallback, std::move(again), forceScale, momentScale, mostPasses,
-                                  solve, leastChange);
-    if (other.Share < best.Share) return other;
-    best.LastWasBest = false;
-    return best;
+    SpringCompliance compliance(scales);
+    compliance.Begin(first);
+    if (reference) compliance.AddStep(*reference, first);
+    compliance.AddKnown(first);
+    FreeEndOutcome outcome{loads, first.Share, compliance.EffectOf(first), 0.0, true, false};
+    outcome.Compliance = compliance.Ratio();
+    if (outcome.Share <= FreeEndShareLimit && outcome.Effect <= FreeEndEffectLimit) return outcome;
+    // Where only a pass could tell what the springs move, the first one tells
+    // whether they moved anything measurable.
+    FreeEndPass measured = first;
+    measured.Effect = std::max(first.Effect, 0.0);
+    Judged best =
+        Passes(loads, std::move(first), scales, mostPasses, solve, leastChange, compliance);
+    const double firstEffect = std::isinf(measured.Effect) ? compliance.EffectOf([&] {
+        FreeEndPass told = measured;
+        told.Effect = -1.0;
+        return told;
+    }())
+                                                           : compliance.EffectOf(measured);
+    if (!best.Outcome.Carried() && fallback) {
+        FreeEndPass again = solve(*fallback);
+        Judged other =
+            Passes(*fallback, std::move(again), scales, mostPasses, solve, leastChange, compliance);
+        // Judged by every step of both runs.
+        best.Outcome.Effect = compliance.EffectOf(best.Pass);
+        best.Outcome.LastWasBest = false;
+        if (Badness(other.Outcome) < Badness(best.Outcome)) best = std::move(other);
+    }
+    best.Outcome.GaveBack = true;
+    best.Outcome.Compliance = compliance.Ratio();
+    best.Outcome.Needed =
+        !(outcome.Share <= FreeEndShareLimit && firstEffect <= FreeEndEffectLimit);
+    return std::move(best.Outcome);
 }
 
 FreeEndSet ScaledEndValues(const FreeEndSet &values, long double forceFactor,

@@ -40,6 +40,9 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
     const Rows &N = StoredCompliance(q);
     const Rows &C = WorkCompliance;
     Rows &S = CutMatrix;
+    // The cuts at the two end nodes join everything else to the end.
+    if (Mode == 0 && q == sweptLast_) MeasureEndCompliance(1, N, C);
+    if (Mode == 1 && q == 0) MeasureEndCompliance(0, N, C);
 
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c)
@@ -101,6 +104,29 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
         std::vector<TComplex> &row = matrix[base + r];
         row.back() = r < 3 ? record.NodeDisplacements[r] : record.NodeRotations[r - 3];
     }
+}
+
+template <typename T>
+void ComplianceSweep<T>::MeasureEndCompliance(int end, const Rows &forward, const Rows &backward)
+{
+    EndCompliance &result = EndCompliances[static_cast<std::size_t>(end)];
+    result = {};
+    const std::array<bool, 6> &free = FreeEnds[static_cast<std::size_t>(end)];
+    bool any = false;
+    for (const bool f : free)
+        any = any || f;
+    if (!any) return;
+    const auto matrix = [](const Rows &rows) {
+        Matrix6 m{};
+        for (std::size_t r = 0; r < 6; ++r)
+            for (std::size_t c = 0; c < 6; ++c) {
+                const TComplex z = ToComplex(rows[r][c]);
+                m[r][c] = {z.Re, z.Im};
+            }
+        return m;
+    };
+    result = CompliancePastSpring(matrix(forward), matrix(backward), free, FreeEndCompliance,
+                                  FreeEndTurnCompliance);
 }
 
 template <typename T> void ComplianceSweep<T>::ExpressRingNodeState(int Mode, int E)
@@ -178,7 +204,9 @@ template <typename T> void ComplianceSweep<T>::SolveRingClosure(int LastElement,
 // The complex sweep and the real one.
 template void ComplianceSweep<TComplex>::SolveNodeCut(ElementRecords &, int, int);
 template void ComplianceSweep<TComplex>::ExpressRingNodeState(int, int);
+template void ComplianceSweep<TComplex>::MeasureEndCompliance(int, const Rows &, const Rows &);
 template void ComplianceSweep<TComplex>::SolveRingClosure(int, ComplianceSweep<TComplex>::Loads &);
 template void ComplianceSweep<TReal>::SolveNodeCut(ElementRecords &, int, int);
 template void ComplianceSweep<TReal>::ExpressRingNodeState(int, int);
+template void ComplianceSweep<TReal>::MeasureEndCompliance(int, const Rows &, const Rows &);
 template void ComplianceSweep<TReal>::SolveRingClosure(int, ComplianceSweep<TReal>::Loads &);

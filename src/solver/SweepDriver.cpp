@@ -32,6 +32,8 @@ void ComplianceSweep<T>::Sweep(ElementRecords &records, int LastElement, bool Ri
     sweptLast_ = LastElement;
     sweptOmega_ = Omega;
     blockFirst_ = -1;
+    // A ring is not cut at its ends: nothing is measured there.
+    EndCompliances = {};
 
     SweepForward(records, LastElement, Omega);
     SweepBackward(records, LastElement, Omega);

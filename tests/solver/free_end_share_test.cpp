@@ -168,7 +168,10 @@ struct SpringModel
             net[i / 12][i / 6 % 2][i % 6] = TComplex{value.real(), value.imag()};
             carried += std::abs(value);
         }
-        return {net, carried / 100.0};
+        FreeEndPass pass;
+        pass.Net = net;
+        pass.Share = carried / 100.0;
+        return pass;
     }
 
     // The loads that leave the springs nothing.
@@ -188,7 +191,7 @@ FreeEndOutcome TakeOutOf(SpringModel &model, int mostPasses = 40,
 {
     const FreeEndPass first = model.Solve({});
     return TakeOutFreeEndShare(
-        {}, first, 100.0, 100.0, mostPasses,
+        {}, first, FreeEndScales{100.0, 100.0}, mostPasses,
         [&model](const FreeEndSet &loads) { return model.Solve(loads); }, FreeEndShareChange,
         fallback);
 }
