@@ -34,12 +34,13 @@ namespace {
 // The records' motions and the rounding below which they tell nothing: that
 // of the forces through the normal springs (the mechanism check's floor is
 // that of the loose ones).
-PassMotions MotionsOf(const ElementRecords &records, int last, bool harmonic)
+PassMotions MotionsOf(const ElementRecords &records, int last, bool harmonic,
+                      const FreeEndShare &applied)
 {
     const MotionFloor floor = RecordMotionFloor(records, last);
     return {RecordMotions(records, last, harmonic),
             floor.Displacement / static_cast<double>(LooseFreeEndFactor),
-            floor.Rotation / static_cast<double>(LooseFreeEndTurnFactor)};
+            floor.Rotation / static_cast<double>(LooseFreeEndTurnFactor), applied.Span};
 }
 
 } // namespace
@@ -111,16 +112,19 @@ std::optional<BeamRun::RestHold> BeamRun::HeldAtRest()
     std::optional<GivenBack> solve = SolveGivingBack(0.0, {}, fallback ? &*fallback : nullptr);
     if (!solve) return std::nullopt;
     if (solve->Outcome.ToCheck()) CheckAgainstLoose(0.0, *solve);
-    if (!solve->Outcome.Accepted()) return RestHold{};
+    const auto mechanism = [&] {
+        const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, false);
+        const MotionFloor floor =
+            LargerFloor(loose->Floor, RecordMotionFloor(built_.Records, built_.LastElement));
+        return FindMechanism({normal}, {loose->Motions}, floor);
+    };
+    // Not held: what the two solves show moving, if anything.
+    if (!solve->Outcome.Accepted()) return RestHold{false, {}, mechanism()};
     // Given back until they keep nothing, the springs leave the beam's own
     // answer, the same with looser springs: it holds, however loosely its
     // ends start.
     if (!solve->Outcome.Needed) {
-        const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, false);
-        const MotionFloor floor =
-            LargerFloor(loose->Floor, RecordMotionFloor(built_.Records, built_.LastElement));
-        if (const auto mechanism = FindMechanism({normal}, {loose->Motions}, floor))
-            return RestHold{false, {}, mechanism};
+        if (const auto free = mechanism()) return RestHold{false, {}, free};
     }
     return RestHold{true, std::move(solve->Outcome.Loads), {}};
 }
@@ -267,7 +271,7 @@ FreeEndPass BeamRun::MeasurePass(double omega, const FreeEndShare &applied, bool
     FreeEndShare share = applied;
     share.AddCarried(pass.Net);
     pass.Share = share.Share();
-    pass.Motions = MotionsOf(built_.Records, built_.LastElement, omega != 0.0);
+    pass.Motions = MotionsOf(built_.Records, built_.LastElement, omega != 0.0, applied);
     if (local) {
         pass.Effect =
             LocalFreeEndEffect(pass.Net.front(), solver.EndCompliances, ScaleOf(pass.Motions));

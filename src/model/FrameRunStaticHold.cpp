@@ -98,16 +98,20 @@ bool FrameRun::HeldAtRest(int nAll, FreeEndSet &restLoads, std::optional<Mechani
         if (outcome.ToCheck()) CheckAgainstLoose(nAll, 0.0, outcome, best, &loose);
     }
     ClearFreeEndLoads();
-    if (!outcome.Accepted()) return false;
+    const auto moving = [&] {
+        const auto mechanism = FindMechanism(normal, loose.Motions, SnapshotFloor(m_));
+        if (mechanism && free) *free = mechanism;
+        return mechanism.has_value();
+    };
+    // Not held: what the two solves show moving, if anything.
+    if (!outcome.Accepted()) {
+        moving();
+        return false;
+    }
     // Given back until they keep nothing, the springs leave the frame's own
     // answer, the same with looser springs: it holds, however loosely its
     // ends start.
-    if (!outcome.Needed) {
-        if (const auto mechanism = FindMechanism(normal, loose.Motions, SnapshotFloor(m_))) {
-            if (free) *free = mechanism;
-            return false;
-        }
-    }
+    if (!outcome.Needed && moving()) return false;
     restLoads = std::move(outcome.Loads);
     return true;
 }
@@ -147,6 +151,7 @@ FreeEndPass FrameRun::CurrentPass(double omega, double effect) const
     const MotionFloor floor = SnapshotFloor(m_);
     pass.Motions.DisplacementFloor = floor.Displacement / static_cast<double>(LooseFreeEndFactor);
     pass.Motions.RotationFloor = floor.Rotation / static_cast<double>(LooseFreeEndTurnFactor);
+    pass.Motions.Span = freeEndShares_.back().Span;
     return pass;
 }
 

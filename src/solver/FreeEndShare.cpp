@@ -107,9 +107,6 @@ constexpr double SlowFall = 0.5;
 // Deep extrapolated passes in a row that may lower neither the share nor
 // the net before the passes start again from the best.
 constexpr int Patience = 3;
-// Steps that change the nets by less than this part of the first pass's
-// are their rounding.
-constexpr double NoiseShare = 1e-6;
 
 long double ProductOf(const FreeEndSet &a, const FreeEndSet &b, long double forceWeight,
                       long double momentWeight, long double)
@@ -263,6 +260,37 @@ FreeEndSet Extrapolated(const FreeEndSet &loads, const FreeEndSet &net,
                                                      momentWeight);
 }
 
+// Steps kept by one run of the iteration before it begins again from the
+// best answer it found; a structure of many free ends gives slowly in about
+// as many ways.
+constexpr std::size_t MostSteps = 16;
+// Steps that change the nets by less than this part of the first pass's
+// are their rounding.
+constexpr double NoiseShare = 1e-6;
+// A new direction whose part outside the earlier ones is below this part of
+// it adds nothing: the answer lies in those the iteration has.
+constexpr long double Breakdown = 1e-14L;
+// Passes GMRES may take where the extrapolation stalled: a run of MostSteps
+// directions and a few more.
+constexpr int RescuePasses = 24;
+
+// sum + s b, componentwise, with a complex factor.
+FreeEndSet PlusScaled(const FreeEndSet &sum, const std::complex<long double> &s,
+                      const FreeEndSet &b)
+{
+    FreeEndSet result = sum;
+    if (result.size() < b.size()) result.resize(b.size());
+    for (std::size_t i = 0; i < b.size(); ++i)
+        for (std::size_t end = 0; end < 2; ++end)
+            for (std::size_t r = 0; r < 6; ++r) {
+                const TComplex &x = b[i][end][r];
+                TComplex &value = result[i][end][r];
+                value.Re += s.real() * x.Re - s.imag() * x.Im;
+                value.Im += s.real() * x.Im + s.imag() * x.Re;
+            }
+    return result;
+}
+
 } // namespace
 
 double LeastShareChange(long double freeEndCompliance)
@@ -275,29 +303,41 @@ double LeastShareChange(long double freeEndCompliance)
 
 MotionScale ScaleOf(const PassMotions &motions)
 {
-    MotionScale scale{motions.DisplacementFloor, motions.RotationFloor};
+    MotionScale scale;
     for (const auto &node : motions.Nodes)
         for (std::size_t c = 0; c < 6; ++c) {
             double &largest = c < 3 ? scale.Displacement : scale.Rotation;
             largest = std::max(largest, std::fabs(node[c]));
         }
+    scale.DisplacementFloor = motions.DisplacementFloor;
+    scale.RotationFloor = motions.RotationFloor;
+    if (motions.Span > 0) {
+        scale.DisplacementFloor =
+            std::max(scale.DisplacementFloor, FreeEndRoundingShare * scale.Rotation * motions.Span);
+        scale.RotationFloor =
+            std::max(scale.RotationFloor, FreeEndRoundingShare * scale.Displacement / motions.Span);
+    }
+    scale.Displacement = std::max(scale.Displacement, scale.DisplacementFloor);
+    scale.Rotation = std::max(scale.Rotation, scale.RotationFloor);
     return scale;
 }
 
 double MotionChange(const PassMotions &a, const PassMotions &b)
 {
+    if (a.Nodes.size() != b.Nodes.size()) return std::numeric_limits<double>::infinity();
     const MotionScale first = ScaleOf(a);
     const MotionScale second = ScaleOf(b);
     const std::array<double, 2> scale{std::max(first.Displacement, second.Displacement),
                                       std::max(first.Rotation, second.Rotation)};
-    if (a.Nodes.size() != b.Nodes.size()) return std::numeric_limits<double>::infinity();
+    const std::array<double, 2> floor{std::max(first.DisplacementFloor, second.DisplacementFloor),
+                                      std::max(first.RotationFloor, second.RotationFloor)};
     std::array<double, 2> change{};
     for (std::size_t i = 0; i < a.Nodes.size(); ++i)
         for (std::size_t c = 0; c < 6; ++c)
             change[c / 3] = std::max(change[c / 3], std::fabs(a.Nodes[i][c] - b.Nodes[i][c]));
     double largest = 0.0;
     for (std::size_t kind = 0; kind < 2; ++kind) {
-        if (!(change[kind] > 0)) continue;
+        if (!(change[kind] > floor[kind])) continue;
         largest = std::max(largest, scale[kind] > 0 ? change[kind] / scale[kind]
                                                     : std::numeric_limits<double>::infinity());
     }
@@ -392,9 +432,15 @@ void SpringCompliance::AddStep(const FreeEndPass &a, const FreeEndPass &b)
         for (std::size_t c = 0; c < 6; ++c)
             moved[c / 3] = std::max(moved[c / 3], std::fabs(second[i][c] - first[i][c]));
     // What rounding moves is no step.
-    const MotionScale floor{std::max(a.Motions.DisplacementFloor, b.Motions.DisplacementFloor),
-                            std::max(a.Motions.RotationFloor, b.Motions.RotationFloor)};
-    if (!(moved[0] > floor.Displacement) && !(moved[1] > floor.Rotation)) return;
+    const MotionScale scaleA = ScaleOf(a.Motions);
+    const MotionScale scaleB = ScaleOf(b.Motions);
+    for (std::size_t kind = 0; kind < 2; ++kind) {
+        const double floor = kind == 0
+                                 ? std::max(scaleA.DisplacementFloor, scaleB.DisplacementFloor)
+                                 : std::max(scaleA.RotationFloor, scaleB.RotationFloor);
+        if (!(moved[kind] > floor)) moved[kind] = 0.0;
+    }
+    if (!(moved[0] > 0) && !(moved[1] > 0)) return;
     const FreeEndSet change = CombinedEndValues(b.Net, -1.0L, a.Net);
     const double norm = Norm(change);
     if (norm < NoiseShare * firstNorm_) return;
@@ -510,6 +556,8 @@ struct Judged
 {
     FreeEndOutcome Outcome;
     FreeEndPass Pass;
+    // The springs' forces given back changed nothing: a mechanism's.
+    bool Unchanged = false;
 };
 
 bool Done(const FreeEndOutcome &best)
@@ -535,6 +583,7 @@ Judged Passes(const FreeEndSet &loads, FreeEndPass first, const FreeEndScales &s
     bool deep = false;
     long double lowestNorm = 0.0L;
     int misses = 0;
+    bool unchanged = false;
     const auto judge = [&] {
         // What the best pass's net moves as every step so far tells it.
         best.Effect = compliance.EffectOf(bestPass);
@@ -592,7 +641,11 @@ Judged Passes(const FreeEndSet &loads, FreeEndPass first, const FreeEndScales &s
             const bool changed =
                 std::fabs(pass.Share - best.Share) > leastChange * best.Share ||
                 change > static_cast<long double>(leastChange) * leastChange * before;
-            if (deep || !changed) break;
+            if (!changed) {
+                unchanged = true;
+                break;
+            }
+            if (deep) break;
             deep = true;
             lowestNorm = norm;
             continue;
@@ -611,8 +664,177 @@ Judged Passes(const FreeEndSet &loads, FreeEndPass first, const FreeEndScales &s
         steps.clear();
     }
     judge();
-    return {std::move(best), std::move(bestPass)};
+    return {std::move(best), std::move(bestPass), unchanged};
 }
+
+// The loads given back enter the springs' nets linearly: the nets at the
+// loads base + d are those at base plus A d, with A the same in every pass.
+// The passes look for the loads whose nets vanish by GMRES on A: each pass
+// probes A along one more direction of the Krylov space of the nets, and
+// the least-squares combination of the directions tells the loads that
+// leave the least, where one more pass solves the structure; from there
+// the next run begins. The first probe gives the springs' forces back
+// themselves, which on a structure far stiffer than the springs is the
+// answer already. Products are weighted by the share's scales, and complex
+// where the frequency and a damping, or loads out of phase, make the nets
+// complex.
+class Iteration
+{
+public:
+    Iteration(const FreeEndScales &scales, int mostPasses,
+              const std::function<FreeEndPass(const FreeEndSet &)> &solve, double leastChange,
+              SpringCompliance &compliance)
+        : forceWeight_(Weight(scales.Force)), momentWeight_(Weight(scales.Moment)),
+          passesLeft_(mostPasses - 1), solve_(solve), leastChange_(leastChange),
+          compliance_(compliance)
+    {
+    }
+
+    Judged Run(const FreeEndSet &loads, FreeEndPass first)
+    {
+        best_.Outcome = {loads, first.Share, compliance_.EffectOf(first), 0.0, true, false};
+        best_.Pass = first;
+        FreeEndSet base = loads;
+        FreeEndPass basePass = std::move(first);
+        while (passesLeft_ > 0 && !Done(best_.Outcome)) {
+            std::optional<FreeEndSet> next = Directions(base, basePass);
+            if (!next || passesLeft_ <= 0) break;
+            FreeEndPass pass = Solve(*next, basePass);
+            // A run that lowers the nets no further ends the passes: what is
+            // left is the mechanism's, or the rounding's.
+            if (!(Norm(pass.Net) < (1.0L - NoFall) * Norm(basePass.Net))) break;
+            base = std::move(*next);
+            basePass = std::move(pass);
+        }
+        best_.Outcome.Effect = compliance_.EffectOf(best_.Pass);
+        return std::move(best_);
+    }
+
+private:
+    using Complex = std::complex<long double>;
+
+    long double Norm(const FreeEndSet &net) const
+    {
+        return std::sqrt(
+            std::max(0.0L, HermitianProduct(net, net, forceWeight_, momentWeight_).real()));
+    }
+    Complex Dot(const FreeEndSet &a, const FreeEndSet &b) const
+    {
+        return HermitianProduct(a, b, forceWeight_, momentWeight_);
+    }
+
+    FreeEndPass Solve(const FreeEndSet &loads, const FreeEndPass &from)
+    {
+        FreeEndPass pass = solve_(loads);
+        --passesLeft_;
+        best_.Outcome.GaveBack = true;
+        best_.Outcome.LastWasBest = false;
+        compliance_.AddStep(from, pass);
+        compliance_.AddKnown(pass);
+        if (pass.Share < (1.0 - NoFall) * best_.Outcome.Share) {
+            best_.Outcome.Loads = loads;
+            best_.Outcome.Share = pass.Share;
+            best_.Outcome.LastWasBest = true;
+            best_.Pass = pass;
+        }
+        best_.Outcome.Effect = compliance_.EffectOf(best_.Pass);
+        return pass;
+    }
+
+    // The weighted norm of the nets below which the passes have reached
+    // both goals, as the steps so far tell what the nets move.
+    long double Target(const FreeEndPass &pass) const
+    {
+        const long double norm = Norm(pass.Net);
+        const double share = pass.Share;
+        long double target = share > 0 ? norm * (FreeEndShareGoal / share) : norm;
+        const double effect = compliance_.EffectOf(pass);
+        if (effect > 0) target = std::min(target, norm * (FreeEndEffectGoal / effect));
+        return target;
+    }
+
+    // One run of GMRES from the pass at `base`: probes along the Krylov
+    // directions until the least-squares residual is below the target, or
+    // stops falling, or MostSteps; the loads of that combination. None when
+    // the springs' forces given back change nothing (a mechanism) or no
+    // pass is left.
+    std::optional<FreeEndSet> Directions(const FreeEndSet &base, const FreeEndPass &basePass)
+    {
+        const long double beta = Norm(basePass.Net);
+        if (!(beta > 0) || !std::isfinite(beta)) return std::nullopt;
+        const long double target = Target(basePass);
+        std::vector<FreeEndSet> v{ScaledEndValues(basePass.Net, 1.0L / beta, 1.0L / beta)};
+        std::vector<std::vector<Complex>> h; // columns of the Hessenberg matrix, rotated
+        std::vector<long double> cosines;
+        std::vector<Complex> sines;
+        std::vector<Complex> g{Complex(-beta)};
+        long double residual = beta;
+        for (std::size_t j = 0; j < MostSteps && passesLeft_ > 0; ++j) {
+            // A v_j from the pass at base + beta v_j: its probe is of the size
+            // of the nets, and the first gives them back.
+            const FreeEndSet probe = ScaledEndValues(v[j], beta, beta);
+            const FreeEndPass pass = Solve(CombinedEndValues(base, 1.0L, probe), basePass);
+            FreeEndSet w = ScaledEndValues(CombinedEndValues(pass.Net, -1.0L, basePass.Net),
+                                           1.0L / beta, 1.0L / beta);
+            // The springs' forces given back change nothing: nothing but the
+            // springs holds what they carry.
+            if (j == 0 && !(Norm(w) > leastChange_)) return std::nullopt;
+            std::vector<Complex> column(j + 2);
+            for (std::size_t i = 0; i <= j; ++i) {
+                column[i] = Dot(v[i], w);
+                w = PlusScaled(w, -column[i], v[i]);
+            }
+            const long double outside = Norm(w);
+            column[j + 1] = outside;
+            for (std::size_t i = 0; i < j; ++i) {
+                const Complex upper = cosines[i] * column[i] + sines[i] * column[i + 1];
+                column[i + 1] = -std::conj(sines[i]) * column[i] + cosines[i] * column[i + 1];
+                column[i] = upper;
+            }
+            const long double a = std::abs(column[j]);
+            const long double length = std::hypot(a, std::abs(column[j + 1]));
+            if (!(length > 0) || !std::isfinite(length)) break;
+            const Complex phase = a > 0 ? column[j] / a : Complex(1.0L);
+            cosines.push_back(a / length);
+            sines.push_back(phase * std::conj(column[j + 1]) / length);
+            column[j] = phase * length;
+            column[j + 1] = 0.0L;
+            g.push_back(-std::conj(sines[j]) * g[j]);
+            g[j] = cosines[j] * g[j];
+            h.push_back(std::move(column));
+            const long double before = residual;
+            residual = std::abs(g[j + 1]);
+            if (residual <= target || outside <= Breakdown * length) break;
+            // Along the new direction the residual does not fall: the rest is
+            // a mechanism's, or the rounding's.
+            if (j > 0 && !(residual < (1.0L - NoFall) * before)) break;
+            v.push_back(ScaledEndValues(w, 1.0L / outside, 1.0L / outside));
+        }
+        if (h.empty()) return std::nullopt;
+        // The combination y of the directions: H y = g, upper triangular.
+        const std::size_t k = h.size();
+        std::vector<Complex> y(k);
+        for (std::size_t i = k; i-- > 0;) {
+            Complex sum = g[i];
+            for (std::size_t c = i + 1; c < k; ++c)
+                sum -= h[c][i] * y[c];
+            y[i] = sum / h[i][i];
+            if (!std::isfinite(y[i].real()) || !std::isfinite(y[i].imag())) return std::nullopt;
+        }
+        FreeEndSet next = base;
+        for (std::size_t i = 0; i < k; ++i)
+            next = PlusScaled(next, y[i], v[i]);
+        return next;
+    }
+
+    long double forceWeight_;
+    long double momentWeight_;
+    int passesLeft_;
+    const std::function<FreeEndPass(const FreeEndSet &)> &solve_;
+    double leastChange_;
+    SpringCompliance &compliance_;
+    Judged best_;
+};
 
 // The worse of the share and the effect, each against its limit.
 double Badness(const FreeEndOutcome &outcome)
@@ -635,31 +857,36 @@ FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first,
     FreeEndOutcome outcome{loads, first.Share, compliance.EffectOf(first), 0.0, true, false};
     outcome.Compliance = compliance.Ratio();
     if (outcome.Share <= FreeEndShareLimit && outcome.Effect <= FreeEndEffectLimit) return outcome;
-    // Where only a pass could tell what the springs move, the first one tells
-    // whether they moved anything measurable.
-    FreeEndPass measured = first;
-    measured.Effect = std::max(first.Effect, 0.0);
+    // What the first pass's nets moved, as every step of the passes tells it.
+    const FreeEndPass measured = first;
     Judged best =
         Passes(loads, std::move(first), scales, mostPasses, solve, leastChange, compliance);
-    const double firstEffect = std::isinf(measured.Effect) ? compliance.EffectOf([&] {
-        FreeEndPass told = measured;
-        told.Effect = -1.0;
-        return told;
-    }())
-                                                           : compliance.EffectOf(measured);
     if (!best.Outcome.Carried() && fallback) {
         FreeEndPass again = solve(*fallback);
+        compliance.AddStep(best.Pass, again);
         Judged other =
             Passes(*fallback, std::move(again), scales, mostPasses, solve, leastChange, compliance);
-        // Judged by every step of both runs.
         best.Outcome.Effect = compliance.EffectOf(best.Pass);
         best.Outcome.LastWasBest = false;
         if (Badness(other.Outcome) < Badness(best.Outcome)) best = std::move(other);
     }
+    if (!best.Outcome.Carried() && !best.Unchanged) {
+        // Where the extrapolation stalls among many slow directions, GMRES
+        // from the best pass solves for the loads that leave the nets the
+        // least.
+        Judged rescued =
+            Iteration(scales, std::min(RescuePasses, mostPasses), solve, leastChange, compliance)
+                .Run(best.Outcome.Loads, best.Pass);
+        best.Outcome.Effect = compliance.EffectOf(best.Pass);
+        if (rescued.Outcome.GaveBack) {
+            best.Outcome.LastWasBest = false;
+            if (Badness(rescued.Outcome) < Badness(best.Outcome)) best = std::move(rescued);
+        }
+    }
     best.Outcome.GaveBack = true;
     best.Outcome.Compliance = compliance.Ratio();
-    best.Outcome.Needed =
-        !(outcome.Share <= FreeEndShareLimit && firstEffect <= FreeEndEffectLimit);
+    best.Outcome.Needed = !(measured.Share <= FreeEndShareLimit &&
+                            compliance.EffectOf(measured) <= FreeEndEffectLimit);
     return std::move(best.Outcome);
 }
 

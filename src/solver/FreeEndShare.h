@@ -66,17 +66,25 @@ struct PassMotions
     std::vector<std::array<double, 6>> Nodes;
     double DisplacementFloor = 0.0; // m
     double RotationFloor = 0.0;     // rad
+    // Over which a rotation moves a point: the rounding of large
+    // displacements shows in the rotations, and the other way round.
+    double Span = 0.0; // m
 };
 
-// The largest displacement and rotation of a solve, at least its floors.
+// The largest displacement and rotation of a solve, and the motions below
+// which they are its rounding: the floors, and the rounding of each kind
+// carried into the other over the span.
 struct MotionScale
 {
     double Displacement = 0.0;
     double Rotation = 0.0;
+    double DisplacementFloor = 0.0;
+    double RotationFloor = 0.0;
 };
 MotionScale ScaleOf(const PassMotions &motions);
 // The largest change between two solves' motions, displacements against the
-// larger of their largest displacements, rotations against their rotations.
+// larger of their largest displacements, rotations against their rotations;
+// a change within the rounding of both is none.
 double MotionChange(const PassMotions &a, const PassMotions &b);
 // The largest compliance at the springs of one member that the sweep knew
 // (EndCompliance.h), in its free directions, over the springs' own.

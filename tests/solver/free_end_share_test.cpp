@@ -275,10 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
             Spread({0.9, 0.95, 0.99, 0.995, 0.999, 0.9995, 0.9999, 0.5, 0.8, 0.97, 0.998, 0.9998}),
             true, 20},
         // The springs carry the mechanism's load whatever is given back; the
-        // rest is given back, and a pass or two along every step looks for
-        // more.
+        // rest is given back, a pass or two along every step looks for more,
+        // and GMRES a few more before it stops falling too.
         TakeOutCase{"mechanism", Spread({1.0, 0.01, 0.01, 0.01, 0.01, 0.01, 0, 0, 0, 0, 0, 0.01}),
-                    false, 8},
+                    false, 12},
         // Nothing is held: the share does not change, and one pass tells.
         TakeOutCase{"free body", std::vector<Ratio>(12, 1.0), false, 2}),
     [](const ::testing::TestParamInfo<TakeOutCase> &info) {
