@@ -135,7 +135,7 @@ QString Figure(double value)
 QString TooFlexibleText(int language, long double springCompliance, const FreeEndOutcome &outcome)
 {
     return LanguageText(language, TextId::FrameTooFlexible)
-        .arg(Figure(static_cast<double>(springCompliance)), Figure(outcome.Compliance),
+        .arg(MessageNumber(static_cast<double>(springCompliance)), Figure(outcome.Compliance),
              Figure(100.0 * std::max(outcome.Effect, outcome.Change)),
              Figure(100.0 * outcome.Share));
 }

@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
         // An added mass holds its point, not the turn about it.
         Refusal{"MasslessBeamTurnsAboutAMass.kzt",
                 {"Member 0 is not held against displacement along n"}},
+        // Free along k, its turn held by a spring of 1e-3 N*m/rad: what moves
+        // with every spring stiff is the displacement along k.
+        Refusal{"FreeAlongKSoftTurn.kzt", {"Member 0 is not held against displacement along k"}},
+        // Held by a support of 1e-9 N*m/rad that the loads do not turn: its
+        // moment would have to come out within 1e-14 N*m.
+        Refusal{"BalancedLoadsSupport1e-9.kzt", {"The structure is too flexible"}},
         // Values that can only overflow.
         Refusal{"Frequency1e300.kzt", {"The frequency \"1e300\" is too large"}},
         Refusal{"Iv1e300.kzt",

@@ -13,6 +13,7 @@
 #include "support/ProjectTestFiles.h"
 #include "support/ScriptedHost.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -241,3 +242,84 @@ TEST_F(SoftCantilever, FarTooSoftASupportIsNoMechanism)
 }
 
 } // namespace
+
+namespace {
+
+// The cantilever of the fixtures: 6 m, EI 2.1e6 N*m2, +1000 N at 6 m and
+// -2000 N at 3 m, whose moment about the support is 0. The support does not
+// turn, however soft, and the tip moves by bending alone. Its two elements
+// carry a moment linear along each, which the midpoint rule bends exactly.
+constexpr double BalancedTip = 1000 * 216 / (3 * 2.1e6) - 2000 * 9 * (18 - 3) / (6 * 2.1e6);
+
+// The fixture `name` of tests/data/held, its support's turn `k` N*m/rad,
+// calculated as the batch mode does.
+RunOutcome CalculateHeld(Model &model, const QTemporaryDir &dir, const QString &name,
+                         const QByteArray &k = "5")
+{
+    QByteArray text = ReadFileBytes(QStringLiteral(STREVIK_TEST_DATA "/held/") + name);
+    text.replace(";1e99;5;\n", ";1e99;" + k + ";\n");
+    const QString project = dir.filePath(name);
+    WriteFileBytes(project, text);
+    return CalculationSession(model).CalculateToResultFile(project);
+}
+
+} // namespace
+
+// Where the loads do not turn the soft support, its springs' share of them is
+// a hundred millionth, yet what the tip's spring carried moved the tip by
+// C / (C + c): 2 % at 5 N*m/rad, and at 1e-6 N*m/rad the tip stood still
+// (1.13e-7 m). Given back by what they move, the tip is bending's, and the
+// support carries no moment. At 1e-6 N*m/rad the support moment, 6000 - 6000
+// N*m, is resolved to 6e-13 by the solve, 4e-4 of the answer.
+TEST(BalancedLoads, TheSoftSupportDoesNotTurn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QByteArray k : {"5", "1", "1e-6"}) {
+        SCOPED_TRACE(k.toStdString());
+        Model model;
+        ASSERT_TRUE(
+            Done(CalculateHeld(model, dir, QStringLiteral("BalancedLoadsSoftClamp.kzt"), k)));
+        const std::vector<TXYF> &beam = model.Results.MemberResultSnapshots.at(0);
+        EXPECT_NEAR(beam.back().Displacements[1], BalancedTip, 5e-3 * BalancedTip);
+        EXPECT_NEAR(beam.front().Moments[2], 0.0, 1e-6 * 6000);
+    }
+}
+
+// With 10 kg at the tip at 1.3 times the natural frequency: the static tip
+// over 1 - (w / wn)^2. The tip's spring took 3 % of its stiffness there.
+TEST(BalancedLoads, ATipMassMovesByTheStaticTipOverTheResonanceFactor)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Model model;
+    ASSERT_TRUE(
+        Done(CalculateHeld(model, dir, QStringLiteral("BalancedLoadsSoftClampTipMass.kzt"))));
+    const double wn = std::sqrt(1.0 / (10.0 * (36.0 / 5.0 + 216.0 / (3 * 2.1e6))));
+    const double ratio = ParseNumber(model.View.eW, model.Locale) / wn;
+    EXPECT_NEAR(ratio, 1.3, 1e-4);
+    const double expected = BalancedTip / (1.0 - ratio * ratio);
+    EXPECT_NEAR(expected, -0.018633, 5e-3 * 0.018633);
+    const TXYF tip = model.Results.MemberResultSnapshots.at(0).back();
+    EXPECT_NEAR(tip.Displacements[1], expected, 5e-3 * std::fabs(expected));
+}
+
+// On 1e-9 N*m/rad the support moment would have to come out within 1e-14
+// N*m: no answer the rounding leaves could be told from the springs', and the
+// run says how much more compliant than they the structure is.
+TEST(BalancedLoads, FarTooSoftASupportIsRefusedWithItsFigures)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Model model;
+    const RunOutcome run =
+        CalculateHeld(model, dir, QStringLiteral("BalancedLoadsSoftClamp.kzt"), "1e-9");
+    EXPECT_FALSE(run.Done);
+    const QRegularExpression figures(
+        QStringLiteral("springs \\(333 m/N\\).* it is ([0-9.e+]+) times as compliant.* change its "
+                       "answer by ([0-9.e+]+) %"));
+    const QRegularExpressionMatch match = figures.match(run.Message);
+    ASSERT_TRUE(match.hasMatch()) << run.Message.toStdString();
+    EXPECT_GT(match.captured(1).toDouble(), 1e3);
+    EXPECT_GT(match.captured(2).toDouble(), 100 * FreeEndAnswerTolerance);
+}

@@ -269,3 +269,60 @@ TEST(HeldLoosely, FarTooSoftAFrameIsNoMechanism)
 }
 
 } // namespace
+
+namespace {
+
+// The balanced cantilever of the beam tests as two members of 3 m: the
+// loads' moment about the soft support is 0, and the tip moves by bending
+// alone, 0.012857 m, however soft the support. The springs' forces took 3.5 %
+// off the tip at 5 N*m/rad, where they carried a hundred millionth of the
+// loads.
+TEST(BalancedLoads, TwoMembersOnASoftSupportBendAsOne)
+{
+    constexpr double tip = 1000 * 216 / (3 * 2.1e6) - 2000 * 9 * (18 - 3) / (6 * 2.1e6);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QByteArray k : {"5", "1", "1e-6"}) {
+        SCOPED_TRACE(k.toStdString());
+        QByteArray text =
+            ReadFileBytes(QStringLiteral(STREVIK_TEST_DATA "/frames/BalancedLoadsTwoMembers.kztr"));
+        text.replace(";1e99;5;\n", ";1e99;" + k + ";\n");
+        const QString project = dir.filePath(QStringLiteral("BalancedLoadsTwoMembers.kztr"));
+        WriteFileBytes(project, text);
+        Model model;
+        ASSERT_TRUE(Done(CalculationSession(model).CalculateToResultFile(project)));
+        EXPECT_NEAR(TipOf(model, 1, 3.0).real(), tip, 5e-3 * tip);
+        EXPECT_NEAR(SnapshotAt(model, 0, 0.0).Moments[2], 0.0, 1e-6 * 6000);
+    }
+}
+
+// A mast of 120 m, EI 0.021 N*m2, clamped, 1 N across its top: P L^3 / 3EI =
+// 2.74e7 m, 82,000 free-end springs. Whatever members it is split into, it is
+// calculated or refused as too flexible, never called a mechanism: with every
+// spring, joint and member stiff it stands. Four elements per member of 12 m
+// or more take up to 0.4 % off the bending by their midpoint rule.
+TEST(HeldLoosely, AMastSplitAnyWayIsCalculatedOrTooFlexible)
+{
+    constexpr double EI = 0.021;
+    const double expected = std::pow(120.0, 3) / (3 * EI);
+    for (int members = 1; members <= 10; ++members) {
+        SCOPED_TRACE(members);
+        FrameHost host;
+        Model model;
+        StartFrame(model, host);
+        const double length = 120.0 / members;
+        BuildChain(model, members, length, 4, 7850, 1e-3, EI / 2.1e11, mR{}, {Clamp(0, 0.0, 1e99)},
+                   {PointLoad(0, length, 0, 1.0, 0)});
+        const RunOutcome run = model.Frame.CalculateFrame();
+        if (run.Done) {
+            EXPECT_NEAR(TipOf(model, members - 1, length).real(), expected, 5e-3 * expected);
+            continue;
+        }
+        // Calculated before, calculated still.
+        EXPECT_GT(members, 3);
+        EXPECT_TRUE(run.Message.startsWith(QStringLiteral("The structure is too flexible")))
+            << run.Message.toStdString();
+    }
+}
+
+} // namespace

@@ -274,6 +274,12 @@ INSTANTIATE_TEST_SUITE_P(
             "many slow directions",
             Spread({0.9, 0.95, 0.99, 0.995, 0.999, 0.9995, 0.9999, 0.5, 0.8, 0.97, 0.998, 0.9998}),
             true, 20},
+        // Many directions each thousands to a million times as compliant as
+        // the springs: the extrapolation stalls, and GMRES takes over.
+        TakeOutCase{"many directions far more compliant than the springs",
+                    Spread({1 - 1e-3, 1 - 5.6e-4, 1 - 3.2e-4, 1 - 1.8e-4, 1 - 1e-4, 1 - 5.6e-5,
+                            1 - 3.2e-5, 1 - 1.8e-5, 1 - 1e-5, 1 - 5.6e-6, 1 - 3.2e-6, 1 - 1.8e-6}),
+                    true, 40},
         // The springs carry the mechanism's load whatever is given back; the
         // rest is given back, a pass or two along every step looks for more,
         // and GMRES a few more before it stops falling too.
@@ -306,4 +312,46 @@ TEST(TakeOutFallback, PassesThatStopBeginAgainFromTheFallback)
     const FreeEndOutcome outcome = TakeOutOf(model, 2, &fallback);
     ExpectHeldLoads(model, outcome);
     EXPECT_LE(model.solves, 4);
+}
+
+// The compliance the sweep measures at the free tip, past the tip's own
+// spring: a cantilever's, P L^3 / 3EI + P L / GA across it and L / EI for the
+// turn, with the clamp's turn L^2 / k where the clamp turns on a spring k.
+// The sweep's midpoint rule over its 20 half elements takes 1 / (4 * 20^2)
+// off the bending across, 6e-4: 1e-3 is the margin. What the tip's springs
+// carried, given back, moves the tip by what that compliance says, less the
+// part the springs take again (the compliance over theirs, 1e-8 and 2e-3,
+// within the margin of 1e-2).
+TEST(FreeEndSprings, TheCompliancePastTheTipSpringIsTheCantilevers)
+{
+    constexpr double L = 2.0;
+    for (const double k : {1e12, 5.0}) {
+        SCOPED_TRACE(k);
+        const auto solve = [k](const EndValues &given) {
+            ElementRecords records = Cantilever({0, P, 0, 0, 0, 0});
+            records[0].Support.Turns[2][0] = k;
+            BeamSolver solver;
+            solver.FreeEndLoads = given;
+            solver.ComputeBeamResponse(records, 10, 0, false, 0.0);
+            return std::pair{records, solver};
+        };
+        const auto [records, solver] = solve({});
+        const EndCompliance &tip = solver.EndCompliances[1];
+        ASSERT_TRUE(tip.Known);
+        const double across = L * L / k + L * L * L / (3 * Young * InertiaV) + L / (Shear * Area);
+        const double turn = 1.0 / k + L / (Young * InertiaV);
+        EXPECT_NEAR(static_cast<double>(tip.Values[1][1].Re), across, 1e-3 * across);
+        EXPECT_NEAR(static_cast<double>(tip.Values[5][5].Re), turn, 1e-3 * turn);
+
+        const double deflection = static_cast<double>(Displacement(records[10], 1));
+        const double rotation = static_cast<double>(Displacement(records[10], 5));
+        const EndValues tipNet{{{}, solver.FreeEndForces[1]}};
+        const double effect =
+            LocalFreeEndEffect(tipNet, solver.EndCompliances, {deflection, std::fabs(rotation)});
+        const auto [givenBack, again] = solve(tipNet);
+        const double moved = std::max(
+            std::fabs(static_cast<double>(Displacement(givenBack[10], 1)) / deflection - 1),
+            std::fabs(static_cast<double>(Displacement(givenBack[10], 5)) / rotation - 1));
+        EXPECT_NEAR(effect, moved, 1e-2 * effect);
+    }
 }
