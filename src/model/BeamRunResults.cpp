@@ -1,17 +1,19 @@
 // The solves of a single beam whose results count, and what is checked of
-// them before they do: every result finite, the free-end springs carrying
-// nothing measurable of the loads (their forces are given back until they
-// do, FreeEndShare.h), and the structure held (StaticHold.h).
+// them before they do: every result finite, the free-end springs moving and
+// carrying nothing measurable (their forces are given back until they do,
+// FreeEndShare.h, judged by the compliance the sweep measures past each
+// spring), an answer whose springs had to be given back the same with
+// looser springs, and the structure held (StaticHold.h).
 //
 // What holds a structure does not change with the frequency. A beam solved
 // at rest is checked at rest; a beam solved at omega > 0 with a section
 // without density is checked at rest with the records of its harmonic pass,
 // and only where nothing holds it at rest at omega, where the inertia of
-// its masses may hold it. A beam held at rest whose springs keep a share at
-// omega is at an undamped resonance: its answer grows without bound. A
+// its masses may hold it. A beam held at rest whose springs keep something
+// at omega is at an undamped resonance: its answer grows without bound. A
 // mechanism that the check finds is looked at once more with the beam's
-// springs stiff (StiffenedSprings.h): one that they hold is only too
-// flexible.
+// springs and members stiff (StiffenedSprings.h): one that they hold is
+// only too flexible, and what stays free with them stiff is what moves.
 #include "BeamRun.h"
 
 #include "CalculationRefused.h"
@@ -273,11 +275,10 @@ FreeEndPass BeamRun::MeasurePass(double omega, const FreeEndShare &applied, bool
     pass.Share = share.Share();
     pass.Motions = MotionsOf(built_.Records, built_.LastElement, omega != 0.0, applied);
     if (local) {
-        pass.Effect =
-            LocalFreeEndEffect(pass.Net.front(), solver.EndCompliances, ScaleOf(pass.Motions));
-        pass.Compliance =
-            LocalComplianceRatio(solver.EndCompliances, solver.FreeEnds, solver.FreeEndCompliance,
-                                 solver.FreeEndTurnCompliance);
+        const std::array<EndCompliance, 2> compliances = solver.EndCompliances();
+        pass.Effect = LocalFreeEndEffect(pass.Net.front(), compliances, ScaleOf(pass.Motions));
+        pass.Compliance = LocalComplianceRatio(
+            compliances, solver.FreeEnds, solver.FreeEndCompliance, solver.FreeEndTurnCompliance);
     }
     return pass;
 }

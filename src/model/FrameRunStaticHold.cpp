@@ -3,9 +3,11 @@
 // whole frame calculation (member flexibilities, joint system, last pass) is
 // repeated with loose free ends and the two results compared, each with its
 // springs' forces given back (FreeEndShare.h), so that the check asks the
-// same of a frame however many members and free ends it has. It is a pass of
-// its own, before the one whose results count: it draws nothing, asks
-// nothing and writes no file.
+// same of a frame however many members and free ends it has. The solve with
+// loose free ends also tells what the normal springs' forces move, and an
+// answer whose springs had to be given back is checked against one with the
+// loose springs given back too. These are passes of their own, before the
+// one whose results count: they draw nothing, ask nothing and write no file.
 #include "CalculationRefused.h"
 #include "FrameRun.h"
 #include "FrameRunQuietPass.h"

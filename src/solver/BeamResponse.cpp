@@ -44,7 +44,7 @@ void BeamSolver::ComputeBeamResponse(ElementRecords &records, int LastElement, i
         realSweep_.Sweep(records, LastElement, Ring, Omega);
         if (ResultsFinite(records, LastElement, jointMode ? MemberNumber - 1 : -1)) {
             FreeEnds = realSweep_.FreeEnds;
-            EndCompliances = realSweep_.EndCompliances;
+            EndCuts = realSweep_.EndCuts;
             MeasureFreeEndForces(records, LastElement);
             return;
         }

@@ -89,10 +89,13 @@ public:
     // starts with the free-end compliance: what those springs carried is
     // given back through them (FreeEndShare.h).
     EndValues FreeEndLoads{};
-    // The structure's compliance at each end node without that end's weak
-    // spring, from the last sweep: what the springs' forces move when they
-    // are given back. Known only where the end started free.
-    std::array<EndCompliance, 2> EndCompliances{};
+    // The two parts the last sweep's cut joined at each end node, kept where
+    // the end started free: the structure's compliance there without that
+    // end's weak spring follows from them (EndCompliances).
+    std::array<EndCut, 2> EndCuts{};
+    // That compliance at both ends: what the springs' forces move when they
+    // are given back.
+    std::array<EndCompliance, 2> EndCompliances() const;
 
     bool RingMode = false;
     bool JointInfluenceMode = false;

@@ -48,11 +48,13 @@ bool InvertMatrix6(Matrix6 &m)
     return true;
 }
 
-EndCompliance CompliancePastSpring(Matrix6 forward, Matrix6 backward,
-                                   const std::array<bool, 6> &free, long double compliance,
-                                   long double turnCompliance)
+EndCompliance CompliancePastSpring(const EndCut &cut, const std::array<bool, 6> &free,
+                                   long double compliance, long double turnCompliance)
 {
     EndCompliance result;
+    if (!cut.Kept) return result;
+    Matrix6 forward = cut.Forward;
+    Matrix6 backward = cut.Backward;
     if (!InvertMatrix6(forward) || !InvertMatrix6(backward)) return result;
     Matrix6 stiffness{};
     for (std::size_t r = 0; r < 6; ++r)

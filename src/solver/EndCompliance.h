@@ -22,12 +22,19 @@ struct EndCompliance
     std::array<std::array<TComplex, 6>, 6> Values{};
 };
 
+// The two parts a cut at an end node joins, as the sweep left them: their
+// compliances there (rows and columns 0-5), kept where the end started free.
+struct EndCut
+{
+    bool Kept = false;
+    Matrix6 Forward{};
+    Matrix6 Backward{};
+};
+
 // The inverse; none where a pivot vanishes or a value is not finite.
 bool InvertMatrix6(Matrix6 &m);
 
-// From the compliances of the two parts at the cut (each rows and columns
-// 0-5 of the sweep's matrices) and the directions that started free with
+// From the two parts of the cut and the directions that started free with
 // these springs.
-EndCompliance CompliancePastSpring(Matrix6 forward, Matrix6 backward,
-                                   const std::array<bool, 6> &free, long double compliance,
-                                   long double turnCompliance);
+EndCompliance CompliancePastSpring(const EndCut &cut, const std::array<bool, 6> &free,
+                                   long double compliance, long double turnCompliance);

@@ -109,24 +109,31 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
 template <typename T>
 void ComplianceSweep<T>::MeasureEndCompliance(int end, const Rows &forward, const Rows &backward)
 {
-    EndCompliance &result = EndCompliances[static_cast<std::size_t>(end)];
-    result = {};
-    const std::array<bool, 6> &free = FreeEnds[static_cast<std::size_t>(end)];
+    EndCut &cut = EndCuts[static_cast<std::size_t>(end)];
+    cut.Kept = false;
     bool any = false;
-    for (const bool f : free)
+    for (const bool f : FreeEnds[static_cast<std::size_t>(end)])
         any = any || f;
     if (!any) return;
-    const auto matrix = [](const Rows &rows) {
-        Matrix6 m{};
+    const auto copy = [](const Rows &rows, Matrix6 &m) {
         for (std::size_t r = 0; r < 6; ++r)
             for (std::size_t c = 0; c < 6; ++c) {
                 const TComplex z = ToComplex(rows[r][c]);
                 m[r][c] = {z.Re, z.Im};
             }
-        return m;
     };
-    result = CompliancePastSpring(matrix(forward), matrix(backward), free, FreeEndCompliance,
-                                  FreeEndTurnCompliance);
+    copy(forward, cut.Forward);
+    copy(backward, cut.Backward);
+    cut.Kept = true;
+}
+
+template <typename T> std::array<EndCompliance, 2> ComplianceSweep<T>::EndCompliances() const
+{
+    std::array<EndCompliance, 2> compliances;
+    for (std::size_t end = 0; end < 2; ++end)
+        compliances[end] = CompliancePastSpring(EndCuts[end], FreeEnds[end], FreeEndCompliance,
+                                                FreeEndTurnCompliance);
+    return compliances;
 }
 
 template <typename T> void ComplianceSweep<T>::ExpressRingNodeState(int Mode, int E)
@@ -205,8 +212,10 @@ template <typename T> void ComplianceSweep<T>::SolveRingClosure(int LastElement,
 template void ComplianceSweep<TComplex>::SolveNodeCut(ElementRecords &, int, int);
 template void ComplianceSweep<TComplex>::ExpressRingNodeState(int, int);
 template void ComplianceSweep<TComplex>::MeasureEndCompliance(int, const Rows &, const Rows &);
+template std::array<EndCompliance, 2> ComplianceSweep<TComplex>::EndCompliances() const;
 template void ComplianceSweep<TComplex>::SolveRingClosure(int, ComplianceSweep<TComplex>::Loads &);
 template void ComplianceSweep<TReal>::SolveNodeCut(ElementRecords &, int, int);
 template void ComplianceSweep<TReal>::ExpressRingNodeState(int, int);
 template void ComplianceSweep<TReal>::MeasureEndCompliance(int, const Rows &, const Rows &);
+template std::array<EndCompliance, 2> ComplianceSweep<TReal>::EndCompliances() const;
 template void ComplianceSweep<TReal>::SolveRingClosure(int, ComplianceSweep<TReal>::Loads &);

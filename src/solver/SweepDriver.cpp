@@ -33,7 +33,8 @@ void ComplianceSweep<T>::Sweep(ElementRecords &records, int LastElement, bool Ri
     sweptOmega_ = Omega;
     blockFirst_ = -1;
     // A ring is not cut at its ends: nothing is measured there.
-    EndCompliances = {};
+    for (EndCut &cut : EndCuts)
+        cut.Kept = false;
 
     SweepForward(records, LastElement, Omega);
     SweepBackward(records, LastElement, Omega);

@@ -336,7 +336,8 @@ TEST(FreeEndSprings, TheCompliancePastTheTipSpringIsTheCantilevers)
             return std::pair{records, solver};
         };
         const auto [records, solver] = solve({});
-        const EndCompliance &tip = solver.EndCompliances[1];
+        const std::array<EndCompliance, 2> compliances = solver.EndCompliances();
+        const EndCompliance &tip = compliances[1];
         ASSERT_TRUE(tip.Known);
         const double across = L * L / k + L * L * L / (3 * Young * InertiaV) + L / (Shear * Area);
         const double turn = 1.0 / k + L / (Young * InertiaV);
@@ -347,7 +348,7 @@ TEST(FreeEndSprings, TheCompliancePastTheTipSpringIsTheCantilevers)
         const double rotation = static_cast<double>(Displacement(records[10], 5));
         const EndValues tipNet{{{}, solver.FreeEndForces[1]}};
         const double effect =
-            LocalFreeEndEffect(tipNet, solver.EndCompliances, {deflection, std::fabs(rotation)});
+            LocalFreeEndEffect(tipNet, compliances, {deflection, std::fabs(rotation)});
         const auto [givenBack, again] = solve(tipNet);
         const double moved = std::max(
             std::fabs(static_cast<double>(Displacement(givenBack[10], 1)) / deflection - 1),
