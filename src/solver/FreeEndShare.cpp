@@ -669,8 +669,9 @@ Judged Passes(const FreeEndSet &loads, FreeEndPass first, const FreeEndScales &s
 
 // The loads given back enter the springs' nets linearly: the nets at the
 // loads base + d are those at base plus A d, with A the same in every pass.
-// The passes look for the loads whose nets vanish by GMRES on A: each pass
-// probes A along one more direction of the Krylov space of the nets, and
+// Where the extrapolation stalls among many slow directions, GMRES on A
+// looks for the loads whose nets vanish: each pass probes A along one more
+// direction of the Krylov space of the nets, and
 // the least-squares combination of the directions tells the loads that
 // leave the least, where one more pass solves the structure; from there
 // the next run begins. The first probe gives the springs' forces back

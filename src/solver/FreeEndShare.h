@@ -6,10 +6,11 @@
 // share of the loads it is (a load whose moment about a soft support is zero
 // leaves that support's spring nothing to carry, yet the end beyond it still
 // moves by all the support lets it). So after a solve it is measured what the
-// springs' forces move (FreeEndEffect) and what share of the loads they
-// carry; where either is above its limit the forces are given back as loads
-// on their nodes (FreeEndLoads of the sweep) and the structure is solved
-// again, until both are below their goals, or they stop falling.
+// springs' forces move (LocalFreeEndEffect, SpringCompliance) and what share
+// of the loads they carry; where either is above its limit the forces are
+// given back as loads on their nodes (FreeEndLoads of the sweep) and the
+// structure is solved again, until both are below their goals, or they stop
+// falling.
 #pragma once
 
 #include "ComplianceSweep.h"
@@ -144,13 +145,8 @@ struct FreeEndPass
     double Compliance = 0.0;
 };
 
-// What the springs' forces move, as the passes can tell it: any two solves
-// of one structure under the same loads differ in their motions by the
-// structure's compliance times the difference of their springs' net forces
-// (the structure carries the loads less the nets), whatever the springs'
-// compliances and the loads given back. Each step between two solves gives
-// that compliance along it; the largest seen, times a pass's net, is what
-// the net moves.
+// The loads' scales the share is measured against, and the springs'
+// compliances.
 struct FreeEndScales
 {
     double Force = 0.0;  // N, the share's force scale
@@ -159,6 +155,13 @@ struct FreeEndScales
     long double TurnCompliance = ComplianceSweep<TComplex>::DefaultFreeEndCompliance; // rad/(N*m)
 };
 
+// What the springs' forces move, as the passes can tell it: any two solves
+// of one structure under the same loads differ in their motions by the
+// structure's compliance times the difference of their springs' net forces
+// (the structure carries the loads less the nets), whatever the springs'
+// compliances and the loads given back. Each step between two solves gives
+// that compliance along it; the largest seen, times a pass's net, is what
+// the net moves.
 class SpringCompliance
 {
 public:
@@ -190,27 +193,28 @@ private:
 // `loads`; none where it leaves them nothing measurable (its share and what
 // its net moves both within their limits). `reference` is another solve of
 // the same loads (one with looser springs), a first step for what the nets
-// move.
-// `solve` is called with the loads of each further pass. The first further
-// pass gives the springs' forces back (loads + net); each later one
-// extrapolates along the last two passes (Anderson's method of depth one),
-// which goes the whole way at once where the net falls by a steady factor
-// from pass to pass, and is dropped for the springs' forces themselves,
-// from the best pass, when it does not lower the share (by more than a
-// thousandth). Where the share falls slowly along the last step, or the
-// springs' forces given back change it (by more than leastChange of it)
-// without lowering it, the structure carries its loads itself, only in many
-// ways at once or too loosely (or above a resonance) for these passes: the
-// extrapolation then goes along up to sixteen steps between passes, with
-// complex factors where the values are complex, and is dropped only after
-// three passes in a row that lowered neither the share nor the weighted
-// net. The passes end below FreeEndShareGoal with what the net moves below
-// FreeEndEffectGoal, when the springs' forces given back do not change the
-// share (a mechanism) or fail after the deep extrapolation, or after
-// mostPasses. Forces and moments weigh as their
-// shares of the loads (forceScale, momentScale). Passes that end above
-// FreeEndShareLimit begin once more from `fallback` where there is one: loads
-// that should leave the springs nothing, found another way.
+// move. `solve` is called with the loads of each further pass.
+//
+// The first further pass gives the springs' forces back (loads + net); each
+// later one extrapolates along the last two passes (Anderson's method of
+// depth one), which goes the whole way at once where the net falls by a
+// steady factor from pass to pass, and is dropped for the springs' forces
+// themselves, from the best pass, when it does not lower the share (by more
+// than a thousandth). Where the share falls slowly along the last step, or
+// the springs' forces given back change the nets (by more than leastChange)
+// without lowering the share, the structure carries its loads itself, only
+// in many ways at once or too loosely (or above a resonance) for these
+// passes: the extrapolation then goes along up to sixteen steps between
+// passes, with complex factors where the values are complex, and is dropped
+// only after three passes in a row that lowered neither the share nor the
+// weighted net. The passes end below FreeEndShareGoal with what the net
+// moves below FreeEndEffectGoal, when the springs' forces given back change
+// nothing (a mechanism) or fail after the deep extrapolation, or after
+// mostPasses. Forces and moments weigh as their shares of the loads. Passes
+// that end with something measurable left begin once more from `fallback`
+// where there is one: loads that should leave the springs nothing, found
+// another way; and where those end so too, GMRES on the linear map from the
+// loads given back to the nets goes on from the best pass.
 struct FreeEndOutcome
 {
     FreeEndSet Loads; // of the pass that left the least to the springs
