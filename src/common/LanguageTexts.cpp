@@ -628,29 +628,28 @@ const std::vector<Entry> &Table()
           QStringLiteral("the position %1 degrees lies before the start of the arc"),
           QStringLiteral("позиция %1 град. лежит перед началом дуги")}},
         {TextId::FrameTooFlexible,
-         {QStringLiteral(
-              "Das Tragwerk ist zu weich, um von seinen Gelenken und Stützen, wie es "
-              "modelliert ist, gehalten zu werden: wo die schwachen Federn (%1 m/N), mit "
-              "denen die Berechnung an den freien Enden der Balken beginnt, angreifen, "
-              "ist es %2-mal so nachgiebig wie sie, zu nachgiebig, als dass ihre Kräfte "
-              "ganz zurückgegeben werden könnten: sie würden seine Antwort noch um %3 % "
-              "seiner größten Verschiebung oder Verdrehung ändern und %4 % seiner "
-              "Lasten tragen. Fügen Sie eine Stütze hinzu oder machen Sie die Balken "
-              "oder Gelenke steifer."),
+         {QStringLiteral("Das Tragwerk ist zu weich, um von seinen Gelenken und Stützen, wie es "
+                         "modelliert ist, gehalten zu werden: wo die schwachen Federn (%1 m/N), "
+                         "mit denen die Berechnung an den freien Enden der Balken beginnt, "
+                         "angreifen, ist es mindestens %2-mal so nachgiebig wie sie, zu "
+                         "nachgiebig, als dass ihre Kräfte ganz zurückgegeben werden könnten: sie "
+                         "würden seine Antwort noch um %3 % seiner größten Verschiebung oder "
+                         "Verdrehung ändern und %4 % seiner Lasten tragen. Fügen Sie eine Stütze "
+                         "hinzu oder machen Sie die Balken oder Gelenke steifer."),
           QStringLiteral("The structure is too flexible to be held by its joints and supports as "
                          "modelled: where the weak springs (%1 m/N) with which the calculation "
-                         "starts at the free ends of the members act, it is %2 times as compliant "
-                         "as they are, too compliant for their forces to be given back in full: "
-                         "they would still change its answer by %3 % of its largest displacement "
-                         "or rotation and carry %4 % of its loads. Add a support, or make the "
-                         "members or joints stiffer."),
-          QStringLiteral("Конструкция слишком податлива, чтобы её удерживали шарниры и опоры в "
-                         "том виде, как она смоделирована: там, где действуют слабые пружины (%1 "
-                         "м/Н), с которых расчёт начинается на свободных концах балок, она в %2 "
-                         "раз податливее их, слишком податлива, чтобы их силы можно было вернуть "
-                         "полностью: они всё ещё изменили бы её ответ на %3 % её наибольшего "
-                         "перемещения или поворота и несли бы %4 % её нагрузок. Добавьте опору "
-                         "или сделайте балки или шарниры жёстче.")}},
+                         "starts at the free ends of the members act, it is at least %2 times as "
+                         "compliant as they are, too compliant for their forces to be given back "
+                         "in full: they would still change its answer by %3 % of its largest "
+                         "displacement or rotation and carry %4 % of its loads. Add a support, or "
+                         "make the members or joints stiffer."),
+          QStringLiteral("Конструкция слишком податлива, чтобы её удерживали шарниры и опоры в том "
+                         "виде, как она смоделирована: там, где действуют слабые пружины (%1 м/Н), "
+                         "с которых расчёт начинается на свободных концах балок, она по меньшей "
+                         "мере в %2 раз податливее их, слишком податлива, чтобы их силы можно было "
+                         "вернуть полностью: они всё ещё изменили бы её ответ на %3 % её "
+                         "наибольшего перемещения или поворота и несли бы %4 % её нагрузок. "
+                         "Добавьте опору или сделайте балки или шарниры жёстче.")}},
         {TextId::ResultFileLink,
          {QStringLiteral("die Ergebnisdatei ist ein symbolischer Link; durch ihn wird nichts "
                          "geschrieben, der Link und die Datei, auf die er zeigt, bleiben, wie sie "

@@ -315,9 +315,9 @@ TEST(BalancedLoads, FarTooSoftASupportIsRefusedWithItsFigures)
     const RunOutcome run =
         CalculateHeld(model, dir, QStringLiteral("BalancedLoadsSoftClamp.kzt"), "1e-9");
     EXPECT_FALSE(run.Done);
-    const QRegularExpression figures(
-        QStringLiteral("springs \\(333 m/N\\).* it is ([0-9.e+]+) times as compliant.* change its "
-                       "answer by ([0-9.e+]+) %"));
+    const QRegularExpression figures(QStringLiteral(
+        "springs \\(333 m/N\\).* it is at least ([0-9.e+]+) times as compliant.* change its "
+        "answer by ([0-9.e+]+) %"));
     const QRegularExpressionMatch match = figures.match(run.Message);
     ASSERT_TRUE(match.hasMatch()) << run.Message.toStdString();
     EXPECT_GT(match.captured(1).toDouble(), 1e3);
