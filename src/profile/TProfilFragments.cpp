@@ -51,6 +51,7 @@ void TProfil::BuildFragmentList()
     listsBuilt_ = false;
     const ProfileContent &profile = document_.Profile;
     const int rowWidth = sb_V->width() - 17;
+    const CellGrid::Filling filling(*sb_V);
     for (int i = 0; i < profile.FragmentCount(); ++i) {
         const std::vector<QString> &fragment = profile.FragmentTable[static_cast<size_t>(i)];
         const QString code = EntryField(fragment, FragmentCodeField);

@@ -80,6 +80,7 @@ void TProfil::ShowFragmentPoints(int fragment)
     const ProfileContent &profile = document_.Profile;
     if (fragment < 0 || fragment >= static_cast<int>(profile.PointTables.size())) return;
     const f_VS &points = profile.PointTables[static_cast<size_t>(fragment)];
+    const CellGrid::Filling filling(*sb_S);
     for (int j = 0; j < static_cast<int>(points.size()); ++j)
         AddPointRow(fragment, j);
 }
