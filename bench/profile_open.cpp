@@ -39,7 +39,8 @@ public:
 };
 
 // A free profile: a massive fragment of `points` straight rows around a
-// circle.
+// circle. The largest that the memory a calculation may take admits has
+// 21,399 points.
 QByteArray FreeProfile(int points)
 {
     QByteArray text = "&-HxB 400x400;3\nFr-1-M0;0;0;0;5;5;1\n0;S;100;0;-;-\n";
@@ -74,9 +75,9 @@ QByteArray LimitProfile()
 int Write(const QString &dir)
 {
     const std::pair<const char *, QByteArray> profiles[] = {
-        {"free-1000.kztp", FreeProfile(1000)},   {"free-5000.kztp", FreeProfile(5000)},
-        {"free-20000.kztp", FreeProfile(20000)}, {"arcs-200000.kztp", ArcProfile(200000, 350)},
-        {"limit-32MiB.kztp", LimitProfile()},
+        {"free-1000.kztp", FreeProfile(1000)},         {"free-5000.kztp", FreeProfile(5000)},
+        {"free-20000.kztp", FreeProfile(20000)},       {"free-21399.kztp", FreeProfile(21399)},
+        {"arcs-200000.kztp", ArcProfile(200000, 350)}, {"limit-32MiB.kztp", LimitProfile()},
     };
     for (const auto &[name, text] : profiles) {
         QFile file(dir + u'/' + QLatin1String(name));
@@ -95,8 +96,20 @@ long PeakKilobytes()
     return usage.ru_maxrss;
 }
 
-// Prints "seconds peak-MB what-the-editor-shows".
-int RunCase(int argc, char **argv, const QString &fileName)
+// The processor time of this process so far: on a machine shared with other
+// work steadier than the time on the clock.
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return t.tv_sec + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Prints the seconds from the editor's show, the processor's seconds of
+// them, the seconds from the process's start (as the command line opens a
+// profile), the peak in MB and what the editor shows.
+int RunCase(int argc, char **argv, const QString &fileName, Clock::time_point processStart)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -109,6 +122,7 @@ int RunCase(int argc, char **argv, const QString &fileName)
     exchange.ProfileCallerMode = ProfileCaller::Alone;
     exchange.ProfileFileToOpen = fileName;
 
+    const double startProcessor = ProcessorSeconds();
     const auto start = Clock::now();
     editor.show();
     // The activation runs when the event loop comes round; what it posts
@@ -116,12 +130,15 @@ int RunCase(int argc, char **argv, const QString &fileName)
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double processor = ProcessorSeconds() - startProcessor;
 
     const ProfileContent &profile = editor.Document().Profile;
     size_t rows = 0;
     for (const auto &points : profile.PointTables)
         rows += points.size();
-    std::printf("%.3f s  %ld MB  ", seconds, PeakKilobytes() / 1024);
+    const double fromStart = std::chrono::duration<double>(Clock::now() - processStart).count();
+    std::printf("%.3f s (processor %.3f s, from the start %.3f s)  %ld MB  ", seconds, processor,
+                fromStart, PeakKilobytes() / 1024);
     if (!host.Messages.isEmpty())
         std::printf("refused: %s\n", host.Messages.join(u' ').toStdString().c_str());
     else
@@ -134,10 +151,11 @@ int RunCase(int argc, char **argv, const QString &fileName)
 
 int main(int argc, char **argv)
 {
+    const auto processStart = Clock::now();
     if (argc == 3 && std::strcmp(argv[1], "--write") == 0)
         return Write(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--case") == 0)
-        return RunCase(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return RunCase(argc, argv, QString::fromLocal8Bit(argv[2]), processStart);
     if (argc < 2) {
         std::cerr << "usage: profile_open --write DIR | FILE...\n";
         return 2;

@@ -87,7 +87,8 @@ void CellGrid::AddCell(int row, int column, QWidget *cell, const QRect &geometry
 {
     QFrame *panel = Row(row);
     if (!panel || !cell) return;
-    cell->setParent(panel);
+    // Qt goes through a whole change of parent even to the same one.
+    if (cell->parentWidget() != panel) cell->setParent(panel);
     cell->setGeometry(geometry);
     cell->setProperty(RowProperty, row);
     cell->setProperty(ColumnProperty, column);

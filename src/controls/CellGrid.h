@@ -47,7 +47,8 @@ public:
     QFrame *AddRow(const QString &name, int width, int height);
     QFrame *Row(int row) const;
     // Places a widget into a row as the cell of a column (a label may take
-    // column -1) and watches it; the row owns it.
+    // column -1) and watches it; the row owns it. A cell made with its row
+    // as its parent is placed fastest.
     void AddCell(int row, int column, QWidget *cell, const QRect &geometry);
     QWidget *Cell(int row, int column) const;
 

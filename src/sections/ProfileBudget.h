@@ -12,7 +12,7 @@
 #include <optional>
 
 // A point row of the editor's table with its cells, while the fragment is
-// shown; measured in a Release build: 45 KiB with 5,000 and with 20,000 rows.
+// shown; measured in a Release build: 42 KiB with 5,000 and with 20,000 rows.
 inline constexpr std::uint64_t ShownPointRowBytes = 48 << 10;
 // A point in the document's tables with its line of the text the editor
 // keeps; measured: 0.56 KiB with 200,000 points of a fragment not shown.
