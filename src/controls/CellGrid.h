@@ -21,10 +21,10 @@ public:
     explicit CellGrid(QWidget *parent = nullptr);
 
     // Rows added while a Filling lives are shown together when it ends. A row
-    // shown alone in a visible box posts an event that Qt compares with every
-    // one queued, and is clipped against every row before it, so that a table
-    // built row by row in sight takes time that grows with the square of its
-    // rows. When the focus is in a cell the rows are shown one by one.
+    // shown alone in a visible box posts a layout request that Qt compares
+    // with every event queued, so that a table built row by row in sight
+    // takes time that grows with the square of its rows. When the focus is
+    // in a cell the rows are shown one by one.
     class Filling
     {
     public:
