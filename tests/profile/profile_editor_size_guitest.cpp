@@ -5,6 +5,7 @@
 #include "TDEingabe.h"
 #include "support/EditorBench.h"
 
+#include <QChildEvent>
 #include <QFrame>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -73,17 +74,35 @@ TEST(ProfileEditorSize, AProfileTooLargeIsRefusedBeforeARowIsBuilt)
     }
 }
 
+// Counts the rows a grid takes in; a row is not yet a whole QFrame when its
+// grid is told.
+class RowCounter : public QObject
+{
+public:
+    int Rows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded &&
+            static_cast<QChildEvent *>(event)->child()->isWidgetType())
+            ++Rows;
+        return false;
+    }
+};
+
 TEST(ProfileEditorSize, OpeningBuildsThePointTableOnce)
 {
     EditorBench bench;
     const QString file = bench.File("Points300.kztp");
     WriteLines(file, StraightProfile(299));
+    RowCounter counter;
+    bench.editor.sb_S->widget()->installEventFilter(&counter);
     bench.Show(ProfileCaller::Alone, file);
     ASSERT_TRUE(bench.host.Messages.empty());
     EXPECT_EQ(bench.editor.sb_S->RowCount(), 300);
-    // No first copy waits for the event loop to take it away.
-    const QWidget *inside = bench.editor.sb_S->widget();
-    EXPECT_EQ(inside->findChildren<QFrame *>(Qt::FindDirectChildrenOnly).size(), 300);
+    // Not a first copy beside it until the event loop takes that away.
+    EXPECT_EQ(counter.Rows, 300);
     ASSERT_TRUE(bench.Find<TDEingabe>("eS_2991"));
     EXPECT_EQ(bench.Find<TDEingabe>("eS_2991")->text(), "49");
     EXPECT_EQ(bench.Find<TDEingabe>("eS_2992")->text(), "5");
