@@ -216,6 +216,11 @@ enum class TextId : int {
     JointSystemBlocksTooLarge, // %1 joints, %2 blocks at most, %3 MB allowed
     JointSystemDenseTooLarge,  // %1 joints, %2 MB needed, %3 MB allowed
 
+    // Profiles too large to open, refused from their text.
+    ProfileNeedsMemory = 365, // %1 points, %2 fragments, %3 MB needed at least, %4 MB allowed
+    ProfileWalkNeedsMemory,   // %1 points, %2 fragments, %3 nodes of the walk along the walls,
+                              // %4 MB needed at least, %5 MB allowed
+
     // Two masses on one node that cannot act as one.
     MassesShareNode = 370,  // %1 member, %2 section, %3 record, %4 section, %5 record,
                             // %6 the node's station in m, %7 why

@@ -39,23 +39,36 @@ QFrame *CellGrid::AddRow(const QString &name, int width, int height)
     row->setObjectName(name);
     row->setFrameShape(QFrame::NoFrame);
     row->setGeometry(0, rowPitch_ * RowCount(), width, height);
+    row->installEventFilter(this);
     row->show();
     rows_.push_back(row);
     cells_.emplace_back();
+    widestRow_ = std::max(widestRow_, width);
     content_->resize(content_->width(), row->geometry().bottom() + 1);
     FitContentWidth();
     return row;
 }
 
+CellGrid::Filling::Filling(CellGrid &grid) : grid_(grid)
+{
+    // Hiding the cell that has the focus would hand the focus on.
+    const QWidget *focus = QApplication::focusWidget();
+    if (grid_.content_->isHidden() || (focus && grid_.content_->isAncestorOf(focus))) return;
+    grid_.content_->hide();
+    hidden_ = true;
+}
+
+CellGrid::Filling::~Filling()
+{
+    if (hidden_) grid_.content_->show();
+}
+
 void CellGrid::FitContentWidth()
 {
-    int widest = 0;
-    for (const QFrame *row : rows_)
-        widest = std::max(widest, row->width());
     // A row wider than the box (its panel takes in room for the bar) is cut
     // at the box's edge, so that nothing scrolls sideways, not even to show
     // a focused cell.
-    content_->resize(std::min(widest, viewport()->width()), content_->height());
+    content_->resize(std::min(widestRow_, viewport()->width()), content_->height());
 }
 
 void CellGrid::resizeEvent(QResizeEvent *event)
@@ -74,7 +87,8 @@ void CellGrid::AddCell(int row, int column, QWidget *cell, const QRect &geometry
 {
     QFrame *panel = Row(row);
     if (!panel || !cell) return;
-    cell->setParent(panel);
+    // Qt goes through a whole change of parent even to the same one.
+    if (cell->parentWidget() != panel) cell->setParent(panel);
     cell->setGeometry(geometry);
     cell->setProperty(RowProperty, row);
     cell->setProperty(ColumnProperty, column);
@@ -109,7 +123,15 @@ void CellGrid::Clear()
     }
     rows_.clear();
     cells_.clear();
+    widestRow_ = 0;
     content_->resize(0, 0);
+}
+
+bool CellGrid::InView(const QWidget &widget) const
+{
+    const QWidget *box = viewport();
+    if (!box->isAncestorOf(&widget)) return true;
+    return QRect(widget.mapTo(box, QPoint()), widget.size()).intersects(box->rect());
 }
 
 void CellGrid::ScrollToRow(int row)
@@ -131,30 +153,41 @@ int CellGrid::ColumnOf(const QObject *cell)
 
 bool CellGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    const int row = RowOf(watched);
-    const int column = ColumnOf(watched);
+    // Every event of every cell comes here: its place is looked up only for
+    // the few that are reported.
+    const auto row = [watched] { return RowOf(watched); };
+    const auto column = [watched] { return ColumnOf(watched); };
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (MovesBetweenCells(*static_cast<QFocusEvent *>(event))) emit CellEntered(row, column);
+        if (MovesBetweenCells(*static_cast<QFocusEvent *>(event)))
+            emit CellEntered(row(), column());
         break;
     case QEvent::FocusOut:
-        if (MovesBetweenCells(*static_cast<QFocusEvent *>(event))) emit CellLeft(row, column);
+        if (MovesBetweenCells(*static_cast<QFocusEvent *>(event))) emit CellLeft(row(), column());
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         key->ignore();
-        emit CellKeyPressed(row, column, key);
+        emit CellKeyPressed(row(), column(), key);
         if (key->isAccepted()) return true;
         key->accept();
         break;
     }
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            emit CellClicked(row, column);
+            emit CellClicked(row(), column());
         break;
     case QEvent::ContextMenu:
-        emit CellContextMenu(row, column, static_cast<QContextMenuEvent *>(event)->globalPos());
+        emit CellContextMenu(row(), column(), static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
+    case QEvent::UpdateLater:
+        // Every row and cell shown asks to be painted, and Qt clips each one
+        // it marks against every row after it, in view or not, so that a
+        // table shown at once would take time with the square of its rows.
+        // Out of view there is nothing to paint: scrolling paints what comes
+        // into view.
+        if (!InView(*static_cast<QWidget *>(watched))) return true;
+        break;
     default:
         break;
     }

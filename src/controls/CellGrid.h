@@ -20,6 +20,24 @@ class CellGrid : public QScrollArea
 public:
     explicit CellGrid(QWidget *parent = nullptr);
 
+    // Rows added while a Filling lives are shown together when it ends. A row
+    // shown alone in a visible box posts a layout request that Qt compares
+    // with every event queued, so that a table built row by row in sight
+    // takes time that grows with the square of its rows. When the focus is
+    // in a cell the rows are shown one by one.
+    class Filling
+    {
+    public:
+        explicit Filling(CellGrid &grid);
+        ~Filling();
+        Filling(const Filling &) = delete;
+        Filling &operator=(const Filling &) = delete;
+
+    private:
+        CellGrid &grid_;
+        bool hidden_ = false;
+    };
+
     // Row r lies at top RowPitch * r.
     int RowPitch() const { return rowPitch_; }
     void SetRowPitch(int pitch) { rowPitch_ = pitch; }
@@ -29,7 +47,8 @@ public:
     QFrame *AddRow(const QString &name, int width, int height);
     QFrame *Row(int row) const;
     // Places a widget into a row as the cell of a column (a label may take
-    // column -1) and watches it; the row owns it.
+    // column -1) and watches it; the row owns it. A cell made with its row
+    // as its parent is placed fastest.
     void AddCell(int row, int column, QWidget *cell, const QRect &geometry);
     QWidget *Cell(int row, int column) const;
 
@@ -63,9 +82,12 @@ protected:
 
 private:
     void FitContentWidth();
+    // Some part of the widget lies within the box as it is scrolled.
+    bool InView(const QWidget &widget) const;
 
     QWidget *content_;
     int rowPitch_ = 20;
+    int widestRow_ = 0;
     std::vector<QFrame *> rows_;
     std::vector<std::vector<std::pair<int, QWidget *>>> cells_;
 };

@@ -6,13 +6,22 @@
 #include <QPalette>
 #include <QWidget>
 
-void SetFontColour(QWidget &widget, uint32_t bgr)
+namespace {
+
+void SetTextColours(QPalette &palette, uint32_t bgr)
 {
-    QPalette palette = widget.palette();
     const QColor colour = ColorFromBGR(bgr);
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
+}
+
+} // namespace
+
+void SetFontColour(QWidget &widget, uint32_t bgr)
+{
+    QPalette palette = widget.palette();
+    SetTextColours(palette, bgr);
     widget.setPalette(palette);
 }
 
@@ -38,6 +47,14 @@ void SetEditColour(QWidget &widget, uint32_t bgr)
 {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Base, ColorFromBGR(bgr));
+    widget.setPalette(palette);
+}
+
+void SetEditColours(QWidget &widget, uint32_t background, uint32_t text)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, ColorFromBGR(background));
+    SetTextColours(palette, text);
     widget.setPalette(palette);
 }
 

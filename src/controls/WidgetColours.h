@@ -16,6 +16,8 @@ uint32_t BackgroundColour(const QWidget &widget);
 // An edit field's own colour, behind its text.
 void SetEditColour(QWidget &widget, uint32_t bgr);
 uint32_t EditColour(const QWidget &widget);
+// The edit's own colour and its font colour in one change of its palette.
+void SetEditColours(QWidget &widget, uint32_t background, uint32_t text);
 
 // The colours of the application's palette that the forms' panels and edits
 // start from: the button face and the window (an edit's own colour).

@@ -204,7 +204,7 @@ ProjectLoadResult ProjectFile::LoadProject(const QString &fileName, LoadScope sc
         view.e_04 = defaults[6];
     }
     ProjectReader reader(wholeProject ? ModelStore() : model_.Store, std::move(view), model_.Locale,
-                         wholeProject, applyFrequency);
+                         wholeProject, applyFrequency, model_.State.LanguageIndex);
     try {
         reader.Read(lines);
     } catch (const ProjectReadFailure &failure) {

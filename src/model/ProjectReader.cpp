@@ -5,6 +5,7 @@
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "NumberParse.h"
+#include "ProfileBudget.h"
 #include "ProjectJointLine.h"
 #include "ProjectJointMirrors.h"
 #include "ProjectRecordUpgrades.h"
@@ -115,9 +116,10 @@ bool LiesOnMember(double position, double length)
 } // namespace
 
 ProjectReader::ProjectReader(ModelStore store, ViewState view, const NumberLocale &locale,
-                             bool wholeProject, bool applyFrequency)
-    : Store(std::move(store)), View(std::move(view)), locale_(locale), wholeProject_(wholeProject),
-      applyFrequency_(applyFrequency), firstMember_(wholeProject ? 0 : Store.MemberCount())
+                             bool wholeProject, bool applyFrequency, int language)
+    : Store(std::move(store)), View(std::move(view)), locale_(locale), language_(language),
+      wholeProject_(wholeProject), applyFrequency_(applyFrequency),
+      firstMember_(wholeProject ? 0 : Store.MemberCount())
 {
 }
 
@@ -140,6 +142,7 @@ void ProjectReader::Read(const std::vector<ProjectFileLine> &lines)
         block.clear();
     }
     if (!FrameHeaderRead && membersRead_ == 0) Fail(0, QStringLiteral("the file holds no member"));
+    CheckProfileSizes();
 
     CorrectedRecords =
         AtLine(0, QStringLiteral("geometry record"), [&] { return CorrectNegativeLengths(); });
@@ -220,8 +223,12 @@ bool ProjectReader::ParseMemberBlock(const std::vector<ProjectFileLine> &block)
         case u'~': {
             if (!sectionStarted_)
                 Fail(line.Number, QStringLiteral("a profile line comes before the first section"));
-            SectionProfile &profile = Store.SectionProfiles(member).back();
-            if (!profile) profile.emplace();
+            std::vector<SectionProfile> &profiles = Store.SectionProfiles(member);
+            SectionProfile &profile = profiles.back();
+            if (!profile) {
+                profile.emplace();
+                readProfiles_.push_back({member, profiles.size() - 1, line.Number});
+            }
             profile->append(text.mid(1));
             break;
         }
@@ -365,6 +372,18 @@ int ProjectReader::CorrectNegativeLengths()
         }
     }
     return corrected;
+}
+
+// A section's profile is opened in the profile editor and drawn in the
+// section dialogs: one too large for that is refused before it is.
+void ProjectReader::CheckProfileSizes() const
+{
+    for (const ReadProfile &read : readProfiles_) {
+        const SectionProfile &profile = Store.SectionProfiles(read.Member)[read.Section];
+        if (!profile) continue;
+        if (const auto problem = ProfileBudgetProblem(*profile, locale_, language_))
+            Fail(read.Line, *problem);
+    }
 }
 
 void ProjectReader::CheckJoints() const

@@ -30,8 +30,9 @@ class ProjectReader
 public:
     // store: empty for a whole project, a copy of the open model when the
     // file's members are appended. view: the controls as the read starts.
+    // language: the index the refusals of profiles too large are said in.
     ProjectReader(ModelStore store, ViewState view, const NumberLocale &locale, bool wholeProject,
-                  bool applyFrequency);
+                  bool applyFrequency, int language);
 
     // Reads the lines, upgrades old records, applies the view record and, for
     // a frame, collects the joints with their mirrors and commits the master
@@ -71,8 +72,17 @@ private:
     void ReadSectionRecord(const ProjectFileLine &line);
     void AppendToCurrentSection(const ProjectFileLine &line, const QString &record);
     void CheckJoints() const;
+    void CheckProfileSizes() const;
+
+    struct ReadProfile
+    {
+        int Member;
+        size_t Section;
+        int Line; // the profile's first line
+    };
 
     const NumberLocale &locale_;
+    int language_;
     bool wholeProject_;
     bool applyFrequency_;
     // Members of the open model before an appending read: the member numbers
@@ -80,6 +90,7 @@ private:
     int firstMember_;
     int membersRead_ = 0;
     std::vector<ReadJoint> readJoints_;
+    std::vector<ReadProfile> readProfiles_;
 
     // State of the member block being parsed.
     bool sectionStarted_ = false;

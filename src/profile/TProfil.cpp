@@ -232,11 +232,15 @@ void TProfil::DisableProfileCommands()
 void TProfil::EnterFirstFragment()
 {
     if (document_.Profile.FragmentCount() == 0) return;
-    pvEnter(0);
     profileLoading_ = true;
     if (document_.ThinWalledMode || document_.Profile.FragmentCount() == 1) {
+        // Entering the fragment's cell shows its points. Built before as
+        // well, the table would stand twice until the event loop takes the
+        // first copy away; only the points of the profile before go first.
+        ShowFragmentPoints(-1);
         FocusCell(FragmentEdit(0));
     } else {
+        pvEnter(0);
         CommitFragmentEdit(0);
         sb_ZClick();
     }

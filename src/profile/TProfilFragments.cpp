@@ -51,6 +51,7 @@ void TProfil::BuildFragmentList()
     listsBuilt_ = false;
     const ProfileContent &profile = document_.Profile;
     const int rowWidth = sb_V->width() - 17;
+    const CellGrid::Filling filling(*sb_V);
     for (int i = 0; i < profile.FragmentCount(); ++i) {
         const std::vector<QString> &fragment = profile.FragmentTable[static_cast<size_t>(i)];
         const QString code = EntryField(fragment, FragmentCodeField);
@@ -58,14 +59,15 @@ void TProfil::BuildFragmentList()
         SetBackgroundColour(*row, 0x000000);
         row->setProperty("Tag", FragmentSymmetry(code) + 1);
 
-        auto *label = new QLabel;
+        // Made in their row, the cells never start out as windows of their own.
+        auto *label = new QLabel(row);
         label->setObjectName(QStringLiteral("peV_%1").arg(i));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(RowFont());
         ShowNumber(*label, EntryField(fragment, FragmentNumberField));
         sb_V->AddCell(i, -1, label, QRect(1, 1, 37, 20));
 
-        auto *edit = new TDEingabe(e_String, separators_);
+        auto *edit = new TDEingabe(e_String, separators_, row);
         edit->setObjectName(QStringLiteral("eV_%1").arg(i));
         edit->setReadOnly(true);
         edit->setMaxLength(2);

@@ -80,6 +80,7 @@ void TProfil::ShowFragmentPoints(int fragment)
     const ProfileContent &profile = document_.Profile;
     if (fragment < 0 || fragment >= static_cast<int>(profile.PointTables.size())) return;
     const f_VS &points = profile.PointTables[static_cast<size_t>(fragment)];
+    const CellGrid::Filling filling(*sb_S);
     for (int j = 0; j < static_cast<int>(points.size()); ++j)
         AddPointRow(fragment, j);
 }
@@ -96,22 +97,23 @@ void TProfil::AddPointRow(int fragment, int row)
     QFrame *panel = sb_S->AddRow(QStringLiteral("p_s%1").arg(row), RowWidth, RowHeight);
     SetBackgroundColour(*panel, 0x000000);
     panel->setToolTip(PointRowCaption);
+    // The label and the cells take the row's type from their row.
+    panel->setFont(RowFont());
 
-    auto *label = new QLabel(deleted ? QStringLiteral("x") : QString::number(row));
+    // Made in their row, the cells never start out as windows of their own.
+    auto *label = new QLabel(deleted ? QStringLiteral("x") : QString::number(row), panel);
     label->setObjectName(QStringLiteral("pe_s%1").arg(row));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(RowFont());
     SetBackgroundColour(*label, deleted ? Red : ButtonFace);
     SetFontColour(*label, deleted ? White : row == 0 ? Navy : Maroon);
     sb_S->AddCell(row, -1, label, QRect(0, 1, 40, 20));
 
     fillingCells_ = true;
     for (int k = 0; k < PointCellCount; ++k) {
-        auto *cell = new TDEingabe(k == 0 ? e_String : e_Real, separators_);
+        auto *cell = new TDEingabe(k == 0 ? e_String : e_Real, separators_, panel);
         cell->setObjectName(QStringLiteral("eS_%1%2").arg(row).arg(k));
         cell->setAlignment(Qt::AlignCenter);
         cell->setFrame(false);
-        cell->setFont(RowFont());
         if (k == 0) cell->setMaxLength(1);
         cell->setText(EntryField(point, k + 1));
         cell->setProperty("HelpContext", k + 1);
@@ -139,8 +141,7 @@ void TProfil::ApplyPointTypeToCells(int row, const QString &type)
         if (!cell) continue;
         const PointCellState &state = states.Cells[static_cast<size_t>(k)];
         cell->setEnabled(state.Enabled);
-        SetEditColour(*cell, state.Grey ? LightGrey : WindowColour);
-        SetFontColour(*cell, TextColour(states.TextColour));
+        SetEditColours(*cell, state.Grey ? LightGrey : WindowColour, TextColour(states.TextColour));
         if (state.Text) {
             // Shown only; the table takes it when the cell is left modified.
             const bool modified = cell->isModified();

@@ -1,6 +1,7 @@
 #include "ProfileDocument.h"
 
 #include "NumberHelpers.h"
+#include "ProfileBudget.h"
 #include "ProfileFile.h"
 #include "TextFileLines.h"
 
@@ -39,6 +40,8 @@ std::optional<ProfileTextProblem> ProfileDocument::Stage(const QStringList &line
     reading.Content.BMax = Profile.BMax;
     reading.Content.HMax = Profile.HMax;
     reading.Content.UnitIndex = Profile.UnitIndex;
+    if (auto problem = ProfileBudgetProblem(lines, Locale, UiLanguage))
+        return ProfileTextProblem{0, *problem};
     if (auto problem = ReadProfileText(lines, Locale, reading)) return problem;
     if (reading.Content.FragmentTable.empty()) {
         AppendNewFragment(reading.Content);

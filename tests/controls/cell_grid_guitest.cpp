@@ -149,4 +149,39 @@ TEST(CellGrid, RowsScrollOnlyUpAndDownAndEveryColumnStaysInView)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A table filled at once is shown when the filling ends, with the box sized
+// to its rows; with the focus in a cell its rows are shown one by one, so
+// that the focus stays where it is.
+TEST(CellGrid, RowsFilledTogetherAreShownWhenTheFillingEnds)
+{
+    Grid g;
+    g.grid->Clear();
+    const auto fill = [&](int first, int count) {
+        const CellGrid::Filling filling(*g.grid);
+        for (int row = first; row < first + count; ++row) {
+            g.grid->AddRow(QStringLiteral("p_s%1").arg(row), 200 + row, 21);
+            auto *cell = new TDEingabe;
+            cell->setObjectName(QStringLiteral("eS_%1%2").arg(row).arg(0));
+            g.grid->AddCell(row, 0, cell, QRect(40, 1, 58, 19));
+        }
+        return g.grid->Row(first)->isVisible();
+    };
+    EXPECT_FALSE(fill(0, 50)) << "out of sight while it fills";
+    EXPECT_EQ(g.grid->RowCount(), 50);
+    for (const int row : {0, 49}) {
+        EXPECT_TRUE(g.grid->Row(row)->isVisible()) << row;
+        EXPECT_TRUE(g.grid->Cell(row, 0)->isVisible()) << row;
+    }
+    EXPECT_EQ(g.grid->Row(49)->y(), 49 * 20);
+    EXPECT_EQ(g.grid->widget()->height(), 49 * 20 + 21);
+    EXPECT_EQ(g.grid->widget()->width(), std::min(249, g.grid->viewport()->width()));
+
+    g.Cell("eS_10")->setFocus();
+    EXPECT_TRUE(fill(50, 3)) << "shown as it is added";
+    EXPECT_EQ(QApplication::focusWidget(), g.Cell("eS_10"));
+    EXPECT_TRUE(g.grid->Row(52)->isVisible());
+    g.grid->Clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace

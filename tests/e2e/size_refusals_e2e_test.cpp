@@ -1,6 +1,7 @@
 // Frames too large for a calculation, run in batch mode: refused from their
 // text as soon as they are read, before a member is built, with the reason
-// and an error code; and a large frame within the budget calculated. The
+// and an error code, and so is a section's profile too large to open; and a
+// large frame within the budget calculated. The
 // projects beside the small fixture are made here: files of this size are
 // not kept.
 #include "support/BatchProgram.h"
@@ -121,6 +122,39 @@ TEST_F(BatchRun, AFrameTooLargeIsRefusedAsItIsReadAndTheRunEnds)
         EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{name});
         QFile::remove(project);
     }
+}
+
+// A cantilever whose section holds the profile text of a thin-walled fragment
+// of 20,000 full turns: read, it is refused at its first profile line before
+// anything is built from it.
+TEST_F(BatchRun, ASectionsProfileTooLargeIsRefusedAsTheProjectIsRead)
+{
+    QByteArray profile = "~0.00;0.000;0.000;0;1\n~&-HxB 100x100;3\n~Fr-1-L0;0;0;0;5;5;1\n"
+                         "~0;S;0;0;-;-\n";
+    for (int j = 1; j < 20000; ++j)
+        profile += "~" + QByteArray::number(j) + ";D;1;0;360;1\n";
+    profile += "~Fr-end\n~** Pr-end **\n";
+    QByteArray project = ExampleProject(QStringLiteral("Cantilever.kzt"));
+    const qsizetype section = project.indexOf("\n0;J;");
+    ASSERT_GT(section, 0);
+    project.insert(project.indexOf('\n', section + 1) + 1, profile);
+    const int firstProfileLine =
+        static_cast<int>(project.left(project.indexOf("~")).count('\n')) + 1;
+
+    const QString file = WriteProject(QStringLiteral("LargeProfile.kzt"), project);
+    const ProgramRun run = Calculate(file);
+    ASSERT_TRUE(run.finished) << "the batch run hung";
+    EXPECT_GT(run.exitCode, 0) << run.errors.toStdString();
+    const QString refusal =
+        QStringLiteral(
+            "line %1: The profile of 20000 points in 1 fragments, whose walls are walked through "
+            "1199941 nodes, is too large for the memory a calculation may take: it would need at "
+            "least 1246 MB, and 1024 MB are allowed")
+            .arg(firstProfileLine);
+    EXPECT_EQ(run.errors.count(refusal), 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(file)) << run.errors.toStdString();
+    EXPECT_EQ(Contents(file), project) << "the project was changed";
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{"LargeProfile.kzt"});
 }
 
 // 720 spans of 5 m in a row, each pinned at its start and joined rigidly to

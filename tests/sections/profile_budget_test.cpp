@@ -1,0 +1,151 @@
+// A profile counted from its text before a row is built: its points,
+// fragments and the nodes of the walk along its walls, and the refusal of one
+// that would pass the memory a calculation may take, with its figures.
+#include "LanguageTexts.h"
+#include "NumberLocale.h"
+#include "ProfileBudget.h"
+#include "ProfileTextFormat.h"
+#include "ThinWalledWalk.h"
+#include "support/SeededGenerator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const NumberLocale Point{u'.'};
+
+QStringList Fragment(int number, const QString &code, const QStringList &rows)
+{
+    return QStringList{QStringLiteral("Fr-%1-%2;0;0;0;5;5;1").arg(number).arg(code)} + rows +
+           QStringList{QStringLiteral("Fr-end")};
+}
+
+QStringList Profile(const QStringList &fragments)
+{
+    return QStringList{QStringLiteral("&-HxB 100x100;3")} + fragments +
+           QStringList{QStringLiteral("** Pr-end **")};
+}
+
+// A start point and `count` rows alike after it.
+QStringList Rows(int count, const QString &row)
+{
+    QStringList rows{QStringLiteral("0;S;0;0;-;-")};
+    for (int j = 1; j <= count; ++j)
+        rows << QString::number(j) + u';' + row;
+    return rows;
+}
+
+TEST(ProfileBudget, CountsPointsFragmentsAndTheNodesOfTheWalk)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList lines;
+        int64_t points;
+        int64_t fragments;
+        int64_t walkNodes;
+        bool thinWalled;
+    };
+    const QStringList arcs{"0;S;2;0;-;-",  "1;D;0;0;350;1", "2;D;0;0;-90;1",
+                           "3;D;0;0;30;1", "4;D;0;0;87;1",  "5;D;0;0;3,0e2;1"};
+    const QStringList passedOver{"0;S;2;0;-;-", "1;D;0;0;0.05;1", "2;D;0;0;400;1", "3;D;0;0;-;1",
+                                 "4;D;0;0",     "5;D;0;0;x;1",    "6;O;0;-;-;0"};
+    const Case cases[] = {
+        // 58, 15, 9 at least, round(14.5) to even, 50.
+        {"arcs of a thin-walled fragment", Profile(Fragment(1, "L0", arcs)), 6, 1,
+         1 + 58 + 15 + 9 + 14 + 50, true},
+        // Too small, beyond a full turn, no number, a short line repeating
+        // its last field (0), and a return: one each.
+        {"rows that walk no arc", Profile(Fragment(1, "L0", passedOver)), 7, 1, 7, true},
+        {"the only fragment, which may be made thin-walled", Profile(Fragment(1, "M0", arcs)), 6, 1,
+         1 + 58 + 15 + 9 + 14 + 50, false},
+        {"massive fragments are not walked",
+         Profile(Fragment(1, "M0", arcs) + Fragment(2, "u1", arcs)), 12, 2, 0, false},
+        {"a thin-walled one among others",
+         Profile(Fragment(1, "M0", arcs) + Fragment(2, "L0", arcs)), 12, 2,
+         1 + 58 + 15 + 9 + 14 + 50, true},
+        // What the reader passes over: a placement line in front, blank
+        // lines, a header inside a fragment and lines after its end.
+        {"lines outside the fragments",
+         QStringList{"0.00;0.000;0.000;0;1", ""} +
+             Profile(Fragment(1, "M0", {"0;S;0;0;-;-", "", "&-HxB 50x50;3", "1;G;1;0;-;-"}) +
+                     QStringList{"1;G;5;5;-;-"}),
+         2, 1, 2, false},
+        {"no text", {}, 0, 0, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProfileSizeEstimate estimate = EstimateProfileSize(c.lines, Point);
+        EXPECT_EQ(estimate.Points, c.points);
+        EXPECT_EQ(estimate.Fragments, c.fragments);
+        EXPECT_EQ(estimate.WalkNodes, c.walkNodes);
+        EXPECT_EQ(estimate.ThinWalled, c.thinWalled);
+        EXPECT_EQ(ProfileBudgetProblem(c.lines, Point, LanguageEnglish), std::nullopt);
+    }
+}
+
+// Straight walls and arcs of every sweep the walk takes, around centres off
+// the way: the count is the nodes the walk reaches.
+TEST(ProfileBudget, TheNodesCountedAreTheNodesTheWalkReaches)
+{
+    SeededGenerator random(7, 7200);
+    QStringList rows{"0;S;0;0;-;-"};
+    for (int j = 1; j <= 400; ++j) {
+        const double x = random.Between(-50, 50);
+        const double y = random.Between(-50, 50);
+        double sweep = random.Between(-360, 360);
+        if (std::fabs(sweep) < 0.1) sweep = 1;
+        rows << (random.Below(2) == 0
+                     ? QStringLiteral("%1;G;%2;%3;-;1").arg(j).arg(x).arg(y)
+                     : QStringLiteral("%1;D;%2;%3;%4;1").arg(j).arg(x + 0.5).arg(y).arg(sweep));
+    }
+    const QStringList lines = Profile(Fragment(1, "L0", rows));
+    ProfileReading reading;
+    ASSERT_EQ(ReadProfileText(lines, Point, reading), std::nullopt);
+    const ThinWalledWalk walk = WalkThinWalledProfile(reading.Content.PointTables[0], Point);
+    ASSERT_FALSE(walk.Fault);
+    EXPECT_EQ(EstimateProfileSize(lines, Point).WalkNodes, static_cast<int64_t>(walk.Nodes.size()));
+}
+
+TEST(ProfileBudget, AProfileThatWouldPassTheBudgetIsRefusedWithItsFigures)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList lines;
+        int language;
+        std::optional<QString> refusal;
+    };
+    const Case cases[] = {
+        {"the most straight points that fit", Profile(Fragment(1, "M0", Rows(21398, "G;1;1;-;-"))),
+         LanguageEnglish, std::nullopt},
+        {"one more", Profile(Fragment(1, "M0", Rows(21399, "G;1;1;-;-"))), LanguageEnglish,
+         "The profile of 21400 points in 1 fragments is too large for the memory a calculation "
+         "may take: it would need at least 1025 MB, and 1024 MB are allowed"},
+        // Each arc of a full turn walks 60 nodes.
+        {"the most full turns that fit", Profile(Fragment(1, "L0", Rows(16400, "D;1;0;360;1"))),
+         LanguageEnglish, std::nullopt},
+        {"more full turns", Profile(Fragment(1, "L0", Rows(17000, "D;1;0;360;1"))), LanguageEnglish,
+         "The profile of 17001 points in 1 fragments, whose walls are walked through 1020001 "
+         "nodes, is too large for the memory a calculation may take: it would need at least "
+         "1059 MB, and 1024 MB are allowed"},
+        // Only one fragment's table is shown at a time.
+        {"two fragments that fit",
+         Profile(Fragment(1, "M0", Rows(2, "G;1;1;-;-")) +
+                 Fragment(2, "M0", Rows(21399, "G;1;1;-;-"))),
+         LanguageEnglish, std::nullopt},
+        {"in German", Profile(Fragment(1, "M0", Rows(21999, "G;1;1;-;-"))), LanguageGerman,
+         "Das Profil aus 22000 Punkten in 1 Fragmenten ist zu groß für den Speicher, den eine "
+         "Berechnung belegen darf: es bräuchte mindestens 1053 MB, erlaubt sind 1024 MB"},
+        {"in Russian", Profile(Fragment(1, "L0", Rows(19999, "D;1;0;360;1"))), LanguageRussian,
+         "Профиль из 20000 точек в 1 фрагментах, стенки которого обходятся через 1199941 узлов, "
+         "слишком велик для памяти, доступной расчёту: ему потребовалось бы не менее 1246 МБ, а "
+         "допустимо 1024 МБ"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ProfileBudgetProblem(c.lines, Point, c.language), c.refusal);
+    }
+}
+
+} // namespace
