@@ -705,25 +705,25 @@ const std::vector<Entry> &Table()
                          "допустимых для расчёта %3 МБ: значения модели слишком велики для "
                          "расчёта")}},
         {TextId::ProfileNeedsMemory,
-         {QStringLiteral("Das Profil aus %1 Punkten in %2 Fragmenten ist zu groß für den "
-                         "Speicher, den eine Berechnung belegen darf: es bräuchte mindestens "
-                         "%3 MB, erlaubt sind %4 MB"),
-          QStringLiteral("The profile of %1 points in %2 fragments is too large for the memory a "
+         {QStringLiteral("Das Profil (Punkte: %1, Fragmente: %2) ist zu groß für den Speicher, den "
+                         "eine Berechnung belegen darf: es bräuchte mindestens %3 MB, erlaubt "
+                         "sind %4 MB"),
+          QStringLiteral("The profile (points: %1, fragments: %2) is too large for the memory a "
                          "calculation may take: it would need at least %3 MB, and %4 MB are "
                          "allowed"),
-          QStringLiteral("Профиль из %1 точек в %2 фрагментах слишком велик для памяти, "
+          QStringLiteral("Профиль (точек: %1, фрагментов: %2) слишком велик для памяти, "
                          "доступной расчёту: ему потребовалось бы не менее %3 МБ, а допустимо "
                          "%4 МБ")}},
         {TextId::ProfileWalkNeedsMemory,
-         {QStringLiteral("Das Profil aus %1 Punkten in %2 Fragmenten, dessen Wände über %3 "
-                         "Knoten abgeschritten werden, ist zu groß für den Speicher, den eine "
+         {QStringLiteral("Das Profil (Punkte: %1, Fragmente: %2, Knoten, über die seine Wände "
+                         "abgeschritten werden: %3) ist zu groß für den Speicher, den eine "
                          "Berechnung belegen darf: es bräuchte mindestens %4 MB, erlaubt sind "
                          "%5 MB"),
-          QStringLiteral("The profile of %1 points in %2 fragments, whose walls are walked "
-                         "through %3 nodes, is too large for the memory a calculation may take: "
-                         "it would need at least %4 MB, and %5 MB are allowed"),
-          QStringLiteral("Профиль из %1 точек в %2 фрагментах, стенки которого обходятся через "
-                         "%3 узлов, слишком велик для памяти, доступной расчёту: ему "
+          QStringLiteral("The profile (points: %1, fragments: %2, nodes its walls are walked "
+                         "through: %3) is too large for the memory a calculation may take: it "
+                         "would need at least %4 MB, and %5 MB are allowed"),
+          QStringLiteral("Профиль (точек: %1, фрагментов: %2, узлов, через которые обходятся его "
+                         "стенки: %3) слишком велик для памяти, доступной расчёту: ему "
                          "потребовалось бы не менее %4 МБ, а допустимо %5 МБ")}},
         {TextId::MassesShareNode,
          {QStringLiteral("Balken %1, Bestandteil %2, Datensatz \"%3\" und Bestandteil %4, "

@@ -147,9 +147,9 @@ TEST_F(BatchRun, ASectionsProfileTooLargeIsRefusedAsTheProjectIsRead)
     EXPECT_GT(run.exitCode, 0) << run.errors.toStdString();
     const QString refusal =
         QStringLiteral(
-            "line %1: The profile of 20000 points in 1 fragments, whose walls are walked through "
-            "1199941 nodes, is too large for the memory a calculation may take: it would need at "
-            "least 1246 MB, and 1024 MB are allowed")
+            "line %1: The profile (points: 20000, fragments: 1, nodes its walls are walked "
+            "through: 1199941) is too large for the memory a calculation may take: it would need "
+            "at least 1246 MB, and 1024 MB are allowed")
             .arg(firstProfileLine);
     EXPECT_EQ(run.errors.count(refusal), 1) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(file)) << run.errors.toStdString();

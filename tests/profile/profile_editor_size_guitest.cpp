@@ -23,7 +23,7 @@ QStringList StraightProfile(int rows)
 }
 
 const QString TooLarge = QStringLiteral(
-    "The profile of 21400 points in 1 fragments is too large for the memory a calculation may "
+    "The profile (points: 21400, fragments: 1) is too large for the memory a calculation may "
     "take: it would need at least 1025 MB, and 1024 MB are allowed");
 
 TEST(ProfileEditorSize, AProfileTooLargeIsRefusedBeforeARowIsBuilt)

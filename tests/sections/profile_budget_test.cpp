@@ -120,14 +120,14 @@ TEST(ProfileBudget, AProfileThatWouldPassTheBudgetIsRefusedWithItsFigures)
         {"the most straight points that fit", Profile(Fragment(1, "M0", Rows(21398, "G;1;1;-;-"))),
          LanguageEnglish, std::nullopt},
         {"one more", Profile(Fragment(1, "M0", Rows(21399, "G;1;1;-;-"))), LanguageEnglish,
-         "The profile of 21400 points in 1 fragments is too large for the memory a calculation "
+         "The profile (points: 21400, fragments: 1) is too large for the memory a calculation "
          "may take: it would need at least 1025 MB, and 1024 MB are allowed"},
         // Each arc of a full turn walks 60 nodes.
         {"the most full turns that fit", Profile(Fragment(1, "L0", Rows(16400, "D;1;0;360;1"))),
          LanguageEnglish, std::nullopt},
         {"more full turns", Profile(Fragment(1, "L0", Rows(17000, "D;1;0;360;1"))), LanguageEnglish,
-         "The profile of 17001 points in 1 fragments, whose walls are walked through 1020001 "
-         "nodes, is too large for the memory a calculation may take: it would need at least "
+         "The profile (points: 17001, fragments: 1, nodes its walls are walked through: "
+         "1020001) is too large for the memory a calculation may take: it would need at least "
          "1059 MB, and 1024 MB are allowed"},
         // Only one fragment's table is shown at a time.
         {"two fragments that fit",
@@ -135,12 +135,12 @@ TEST(ProfileBudget, AProfileThatWouldPassTheBudgetIsRefusedWithItsFigures)
                  Fragment(2, "M0", Rows(21399, "G;1;1;-;-"))),
          LanguageEnglish, std::nullopt},
         {"in German", Profile(Fragment(1, "M0", Rows(21999, "G;1;1;-;-"))), LanguageGerman,
-         "Das Profil aus 22000 Punkten in 1 Fragmenten ist zu groß für den Speicher, den eine "
+         "Das Profil (Punkte: 22000, Fragmente: 1) ist zu groß für den Speicher, den eine "
          "Berechnung belegen darf: es bräuchte mindestens 1053 MB, erlaubt sind 1024 MB"},
         {"in Russian", Profile(Fragment(1, "L0", Rows(19999, "D;1;0;360;1"))), LanguageRussian,
-         "Профиль из 20000 точек в 1 фрагментах, стенки которого обходятся через 1199941 узлов, "
-         "слишком велик для памяти, доступной расчёту: ему потребовалось бы не менее 1246 МБ, а "
-         "допустимо 1024 МБ"},
+         "Профиль (точек: 20000, фрагментов: 1, узлов, через которые обходятся его стенки: "
+         "1199941) слишком велик для памяти, доступной расчёту: ему потребовалось бы не менее "
+         "1246 МБ, а допустимо 1024 МБ"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
