@@ -90,7 +90,9 @@ bool BeamRun::SolveChecked(double omega)
     if (loose)
         RefuseMechanism(omega, *loose, *solve);
     else if (!solve->Outcome.Accepted())
-        RefuseUncarried(omega, heldAtRest, solve->Outcome);
+        // Held at rest, what nothing carries at omega is a resonance; what
+        // only looser springs change is a structure too flexible.
+        RefuseUncarried(omega, heldAtRest && !solve->Outcome.Carried(), solve->Outcome);
     return true;
 }
 

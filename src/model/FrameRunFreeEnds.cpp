@@ -212,8 +212,12 @@ FreeEndOutcome FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultF
                          told ? &told->Pass : nullptr, told ? -1.0 : 0.0, &bestPass);
     // The first pass counts: it was solved and written as such.
     if (!outcome.GaveBack) return outcome;
-    if (restLoads && !outcome.Carried())
+    const int language = m.State.LanguageIndex;
+    if (restLoads && !outcome.Carried()) {
         outcome = GiveBackFromLooseEnds(nAll, omega, bestMotions, bestPass);
+        if (!outcome.Carried())
+            throw FrameRunRefusal(UnboundedResult(language, m.Results.MemberResultSnapshots));
+    }
     if (outcome.ToCheck()) {
         // The passes of the check are no passes of this frame's.
         const std::vector<FreeEndShare> shares = freeEndShares_;
@@ -221,9 +225,6 @@ FreeEndOutcome FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultF
         freeEndShares_ = shares;
     }
     if (!outcome.Accepted()) {
-        const int language = m.State.LanguageIndex;
-        if (restLoads)
-            throw FrameRunRefusal(UnboundedResult(language, m.Results.MemberResultSnapshots));
         // With loose ends the frame carried its loads itself: it holds, only
         // too loosely for the springs' forces to be given back in full.
         // Where they were given back and only the looser springs' answer
