@@ -158,10 +158,6 @@ private:
     // their springs' forces given back; the records hold its results
     // afterwards. None when the solver refuses to run, as RunBeamSolver does.
     std::optional<LooseSolve> SolveLoose(double omega);
-    // A mechanism where the two solves differ, else a structure too flexible
-    // when the normal solve's springs kept something measurable.
-    struct GivenBack;
-    void RefuseMechanism(double omega, const LooseSolve &loose, const GivenBack &normal);
     bool CalculateFull(double omega, bool built);
     bool CalculateStaticThenDynamic(double omega);
     void KeepStaticPass();
@@ -193,6 +189,9 @@ private:
     // changes (Outcome.Change). The records end with the normal solve's
     // results again.
     void CheckAgainstLoose(double omega, GivenBack &normal);
+    // A mechanism where the two solves differ, else a structure too flexible
+    // when the normal solve's springs kept something measurable.
+    void RefuseMechanism(double omega, const LooseSolve &loose, const GivenBack &normal);
     // The net and the motions of the solve just made.
     FreeEndPass MeasurePass(double omega, const FreeEndShare &applied, bool local) const;
     // The scales of the records' loads and the springs' compliances.

@@ -125,7 +125,7 @@ RunOutcome FrameRun::RunCalculation(int nMembers)
         // A frame whose hold is checked is solved with loose free ends for
         // the mechanism check before it is solved as it counts; at omega > 0
         // the check is made at rest first. Its file waits for the check, and
-        // for the free-end springs' share.
+        // for what the free-end springs keep.
         std::optional<LooseFrame> loose;
         std::optional<LooseFrame> reference;
         FreeEndSet restLoads;

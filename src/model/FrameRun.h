@@ -165,13 +165,13 @@ private:
 
     // The free-end springs (FrameRunFreeEnds.cpp): their forces given back as
     // loads until they move nothing measurable and carry nothing measurable
-    // of the loads, or a refusal. What they moved is told by the step from
-    // `told`, a solve with loose free ends at omega (the check's `loose`
-    // where it made one). Returns what the springs of the pass that counts
-    // keep.
+    // of the loads, or a refusal.
     void ClearFreeEndLoads();
-    // A frame held at rest (restLoads, the loads given back at rest) whose
-    // springs keep something at omega is at an undamped resonance.
+    // What they move is told by the step from `told`, a solve with loose free
+    // ends at omega (the check's `loose` where it made one). A frame held at
+    // rest (restLoads, the loads given back at rest) whose springs keep
+    // something at omega is at an undamped resonance. Returns what the
+    // springs of the pass that counts keep.
     FreeEndOutcome TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
                                        const LooseFrame *loose, const FreeEndSet *restLoads,
                                        const LooseFrame *told);

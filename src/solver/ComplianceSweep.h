@@ -132,7 +132,7 @@ private:
     void AttachNodeItems(const ElementRecords &records, int E, double Omega, bool reversed);
     void CutAtNode(ElementRecords &records, int Mode, int E);
     void AddFreeEndLoad(int end);
-    void MeasureEndCompliance(int end, const Rows &forward, const Rows &backward);
+    void KeepEndCut(int end, const Rows &forward, const Rows &backward);
     void WriteRingResults(ElementRecords &records, int LastElement, const Loads &X);
 
     // Whether the last InitNodeCompliance started each direction free.

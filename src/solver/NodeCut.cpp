@@ -41,8 +41,8 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
     const Rows &C = WorkCompliance;
     Rows &S = CutMatrix;
     // The cuts at the two end nodes join everything else to the end.
-    if (Mode == 0 && q == sweptLast_) MeasureEndCompliance(1, N, C);
-    if (Mode == 1 && q == 0) MeasureEndCompliance(0, N, C);
+    if (Mode == 0 && q == sweptLast_) KeepEndCut(1, N, C);
+    if (Mode == 1 && q == 0) KeepEndCut(0, N, C);
 
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c)
@@ -107,7 +107,7 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
 }
 
 template <typename T>
-void ComplianceSweep<T>::MeasureEndCompliance(int end, const Rows &forward, const Rows &backward)
+void ComplianceSweep<T>::KeepEndCut(int end, const Rows &forward, const Rows &backward)
 {
     EndCut &cut = EndCuts[static_cast<std::size_t>(end)];
     cut.Kept = false;
@@ -211,11 +211,11 @@ template <typename T> void ComplianceSweep<T>::SolveRingClosure(int LastElement,
 // The complex sweep and the real one.
 template void ComplianceSweep<TComplex>::SolveNodeCut(ElementRecords &, int, int);
 template void ComplianceSweep<TComplex>::ExpressRingNodeState(int, int);
-template void ComplianceSweep<TComplex>::MeasureEndCompliance(int, const Rows &, const Rows &);
+template void ComplianceSweep<TComplex>::KeepEndCut(int, const Rows &, const Rows &);
 template std::array<EndCompliance, 2> ComplianceSweep<TComplex>::EndCompliances() const;
 template void ComplianceSweep<TComplex>::SolveRingClosure(int, ComplianceSweep<TComplex>::Loads &);
 template void ComplianceSweep<TReal>::SolveNodeCut(ElementRecords &, int, int);
 template void ComplianceSweep<TReal>::ExpressRingNodeState(int, int);
-template void ComplianceSweep<TReal>::MeasureEndCompliance(int, const Rows &, const Rows &);
+template void ComplianceSweep<TReal>::KeepEndCut(int, const Rows &, const Rows &);
 template std::array<EndCompliance, 2> ComplianceSweep<TReal>::EndCompliances() const;
 template void ComplianceSweep<TReal>::SolveRingClosure(int, ComplianceSweep<TReal>::Loads &);
