@@ -274,23 +274,6 @@ constexpr long double Breakdown = 1e-14L;
 // directions and a few more.
 constexpr int RescuePasses = 24;
 
-// sum + s b, componentwise, with a complex factor.
-FreeEndSet PlusScaled(const FreeEndSet &sum, const std::complex<long double> &s,
-                      const FreeEndSet &b)
-{
-    FreeEndSet result = sum;
-    if (result.size() < b.size()) result.resize(b.size());
-    for (std::size_t i = 0; i < b.size(); ++i)
-        for (std::size_t end = 0; end < 2; ++end)
-            for (std::size_t r = 0; r < 6; ++r) {
-                const TComplex &x = b[i][end][r];
-                TComplex &value = result[i][end][r];
-                value.Re += s.real() * x.Re - s.imag() * x.Im;
-                value.Im += s.real() * x.Im + s.imag() * x.Re;
-            }
-    return result;
-}
-
 } // namespace
 
 double LeastShareChange(long double freeEndCompliance)
@@ -783,7 +766,7 @@ private:
             std::vector<Complex> column(j + 2);
             for (std::size_t i = 0; i <= j; ++i) {
                 column[i] = Dot(v[i], w);
-                w = PlusScaled(w, -column[i], v[i]);
+                w = LessScaled(w, column[i], v[i]);
             }
             const long double outside = Norm(w);
             column[j + 1] = outside;
@@ -824,7 +807,7 @@ private:
         }
         FreeEndSet next = base;
         for (std::size_t i = 0; i < k; ++i)
-            next = PlusScaled(next, y[i], v[i]);
+            next = LessScaled(next, -y[i], v[i]);
         return next;
     }
 
