@@ -136,34 +136,34 @@ std::optional<BeamRun::RestHold> BeamRun::HeldAtRest()
 std::optional<LooseSolve> BeamRun::SolveLoose(double omega)
 {
     Model &m = m_;
-    const auto motions = [&](bool carried) {
-        return LooseSolve{RecordMotions(built_.Records, built_.LastElement, omega != 0.0),
-                          RecordMotionFloor(built_.Records, built_.LastElement),
-                          carried,
-                          {},
-                          {}};
+    // The motions of a pass and the mechanism check's floor, that of the
+    // loose springs, which the pass's own floor is over their factors.
+    const auto loose = [](FreeEndPass pass, bool carried) {
+        const MotionFloor floor{
+            pass.Motions.DisplacementFloor * static_cast<double>(LooseFreeEndFactor),
+            pass.Motions.RotationFloor * static_cast<double>(LooseFreeEndTurnFactor)};
+        NodeMotions motions = pass.Motions.Nodes;
+        return LooseSolve{std::move(motions), floor, carried, {}, std::move(pass)};
     };
     // Where the springs keep a share, what the passes gave back to a part
     // that nothing holds only moved it further: the first solve counts.
-    std::optional<LooseSolve> first;
+    std::optional<FreeEndPass> first;
     std::optional<GivenBack> solve;
     {
         const LooseFreeEnds looseEnds(m.Solver);
         solve = SolveGivingBack(
             omega,
             [&](const FreeEndPass &pass) {
-                if (pass.Share <= FreeEndShareLimit) return;
-                first = motions(false);
-                first->Pass = pass;
+                if (!(pass.Share <= FreeEndShareLimit)) first = pass;
             },
             nullptr, false);
     }
     if (!solve) return std::nullopt;
     const bool carried = solve->Outcome.Carried();
-    LooseSolve loose = !carried && first ? std::move(*first) : motions(carried);
-    if (carried || !first) loose.Pass = std::move(solve->Final);
-    loose.Loads = std::move(solve->Outcome.Loads);
-    return loose;
+    LooseSolve result = !carried && first ? loose(std::move(*first), false)
+                                          : loose(std::move(solve->Final), carried);
+    result.Loads = std::move(solve->Outcome.Loads);
+    return result;
 }
 
 std::optional<FreeEndSet> BeamRun::NormalLoads(const LooseSolve &loose)

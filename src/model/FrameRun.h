@@ -185,8 +185,9 @@ private:
                                     std::vector<std::vector<std::array<double, 6>>> &best,
                                     const FreeEndSet *fallback, const FreeEndPass *reference,
                                     double firstEffect, FreeEndPass *bestPass = nullptr);
-    // The net forces and motions of the pass just solved.
-    FreeEndPass CurrentPass(double omega, double effect) const;
+    // The net forces of the pass just solved, with its members' motions.
+    FreeEndPass CurrentPass(const std::vector<std::vector<std::array<double, 6>>> &motions,
+                            double effect) const;
     // The passes at omega of a frame held at rest, from the loads its loose
     // solve at omega gives back, where that carried its loads.
     FreeEndOutcome GiveBackFromLooseEnds(int nAll, double omega,

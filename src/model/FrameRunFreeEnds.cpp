@@ -170,17 +170,18 @@ FreeEndOutcome FrameRun::GiveBackFreeEnds(int nAll, double omega,
                                           double firstEffect, FreeEndPass *bestPass)
 {
     best = Motions(omega);
-    FreeEndPass first = CurrentPass(omega, firstEffect);
+    FreeEndPass first = CurrentPass(best, firstEffect);
     double lowest = first.Share;
     if (bestPass) *bestPass = first;
     const QuietPass quiet(m_);
     const auto solve = [&](const FreeEndSet &loads) {
         freeEndLoads_ = loads;
         SolveFrame(nAll, omega);
-        FreeEndPass pass = CurrentPass(omega, -1.0);
+        std::vector<std::vector<std::array<double, 6>>> motions = Motions(omega);
+        FreeEndPass pass = CurrentPass(motions, -1.0);
         if (pass.Share < lowest) {
             lowest = pass.Share;
-            best = Motions(omega);
+            best = std::move(motions);
             if (bestPass) *bestPass = pass;
         }
         return pass;

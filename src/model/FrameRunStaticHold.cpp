@@ -66,7 +66,9 @@ FrameRun::LooseFrame FrameRun::SolveWithLooseEnds(int nAll, double omega, const 
     // that nothing holds only moved it further: the first pass counts. The
     // loose solve is the check's reference: it gives back what its springs
     // carry of the loads, and what they move only where it gives back.
-    LooseFrame solve{Motions(omega), true, {}, CurrentPass(omega, firstEffect)};
+    std::vector<NodeMotions> first = Motions(omega);
+    FreeEndPass firstPass = CurrentPass(first, firstEffect);
+    LooseFrame solve{std::move(first), true, {}, std::move(firstPass)};
     std::vector<NodeMotions> best;
     FreeEndPass bestPass;
     FreeEndOutcome outcome =
@@ -143,10 +145,10 @@ std::vector<NodeMotions> FrameRun::Motions(double omega) const
     return MemberMotions(m_, omega);
 }
 
-FreeEndPass FrameRun::CurrentPass(double omega, double effect) const
+FreeEndPass FrameRun::CurrentPass(const std::vector<NodeMotions> &motions, double effect) const
 {
     FreeEndPass pass{NetFreeEndForces(), freeEndShares_.back().Share(), effect, {}};
-    for (const NodeMotions &member : Motions(omega))
+    for (const NodeMotions &member : motions)
         pass.Motions.Nodes.insert(pass.Motions.Nodes.end(), member.begin(), member.end());
     // The rounding of the forces through the normal springs (the mechanism
     // check's floor is that of the loose ones).
