@@ -83,7 +83,7 @@ bool BeamRun::SolveChecked(double omega)
         if (!again) RefuseUncarried(omega, true, solve->Outcome);
         if (!(solve = SolveGivingBack(omega, {}, &*again))) return false;
     }
-    if (solve->Outcome.ToCheck()) CheckAgainstLoose(omega, *solve);
+    ConfirmAnswer(omega, solve, fallback ? &*fallback : nullptr);
     if (const auto problem = NonFiniteResult(m.State.LanguageIndex, built_.Records,
                                              built_.LastElement, m.Store.CurrentMember))
         throw CalculationRefused(*problem);
@@ -104,7 +104,7 @@ void BeamRun::CheckHold(double omega)
     const std::optional<FreeEndSet> fallback = NormalLoads(*loose);
     std::optional<GivenBack> solve = SolveGivingBack(omega, {}, fallback ? &*fallback : nullptr);
     if (!solve) return;
-    if (solve->Outcome.ToCheck()) CheckAgainstLoose(omega, *solve);
+    ConfirmAnswer(omega, solve, fallback ? &*fallback : nullptr);
     RefuseMechanism(omega, *loose, *solve);
 }
 
@@ -115,7 +115,7 @@ std::optional<BeamRun::RestHold> BeamRun::HeldAtRest()
     const std::optional<FreeEndSet> fallback = NormalLoads(*loose);
     std::optional<GivenBack> solve = SolveGivingBack(0.0, {}, fallback ? &*fallback : nullptr);
     if (!solve) return std::nullopt;
-    if (solve->Outcome.ToCheck()) CheckAgainstLoose(0.0, *solve);
+    ConfirmAnswer(0.0, solve, fallback ? &*fallback : nullptr);
     const auto mechanism = [&] {
         const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, false);
         const MotionFloor floor =
@@ -210,7 +210,19 @@ void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose, const Given
     if (!outcome.Accepted()) RefuseUncarried(omega, false, outcome);
 }
 
-void BeamRun::CheckAgainstLoose(double omega, GivenBack &normal)
+void BeamRun::ConfirmAnswer(double omega, std::optional<GivenBack> &solve,
+                            const FreeEndSet *fallback)
+{
+    if (!solve->Outcome.ToCheck()) return;
+    CheckAgainstLoose(omega, *solve, false);
+    if (solve->Outcome.Accepted()) return;
+    std::optional<GivenBack> again = SolveGivingBack(omega, {}, fallback, true, true);
+    if (!again) return;
+    if (again->Outcome.ToCheck()) CheckAgainstLoose(omega, *again, true);
+    solve = std::move(again);
+}
+
+void BeamRun::CheckAgainstLoose(double omega, GivenBack &normal, bool thorough)
 {
     BeamSolver &solver = m_.Solver;
     // Its passes begin from nothing given back: loads scaled from the normal
@@ -218,7 +230,7 @@ void BeamRun::CheckAgainstLoose(double omega, GivenBack &normal)
     std::optional<GivenBack> loose;
     {
         const LooseFreeEnds looseEnds(solver);
-        loose = SolveGivingBack(omega, {}, nullptr, true);
+        loose = SolveGivingBack(omega, {}, nullptr, true, thorough);
     }
     FreeEndOutcome &outcome = normal.Outcome;
     if (!loose) {
@@ -287,7 +299,7 @@ FreeEndPass BeamRun::MeasurePass(double omega, const FreeEndShare &applied, bool
 
 std::optional<BeamRun::GivenBack>
 BeamRun::SolveGivingBack(double omega, const std::function<void(const FreeEndPass &)> &afterFirst,
-                         const FreeEndSet *fallback, bool local)
+                         const FreeEndSet *fallback, bool local, bool thorough)
 {
     BeamSolver &solver = m_.Solver;
     const ScopedValue loads(solver.FreeEndLoads, EndValues{});
@@ -324,7 +336,7 @@ BeamRun::SolveGivingBack(double omega, const std::function<void(const FreeEndPas
     GivenBack result;
     result.Outcome = TakeOutFreeEndShare({EndValues{}}, first, scales, MostFreeEndPasses, solve,
                                          LeastShareChange(solver.FreeEndCompliance), fallback,
-                                         reference ? &*reference : nullptr);
+                                         reference ? &*reference : nullptr, thorough);
     if (!result.Outcome.GaveBack) {
         result.Final = std::move(first);
         return result;

@@ -46,11 +46,12 @@ inline constexpr int MostFreeEndPasses = 40;
 // it show a structure that carries some of its loads itself: a compliance C
 // at a spring of compliance c keeps the part C / (C + c) of what is given
 // back (above a resonance, where C is negative, more than was given), so that
-// the share changes by about c / C. A mechanism's share stays where it is.
-// Below this change, at C beyond a million times the free-end compliance, the
-// passes stop: the forces they would give back outgrow the loads a million
-// times.
-inline constexpr double FreeEndShareChange = 1e-6;
+// the share changes by about c / C. A mechanism's share stays where it is,
+// to the rounding of the solve. Below this change, at C beyond ten thousand
+// million times the free-end compliance, the passes stop: the forces they
+// would give back outgrow the loads that many times, and the rounding of
+// the solve is all they would give back.
+inline constexpr double FreeEndShareChange = 1e-10;
 // The change that counts with springs of this compliance: it follows their
 // stiffness, so that looser springs tell a structure from a mechanism as far
 // beyond the normal ones as they are looser.
@@ -214,7 +215,9 @@ private:
 // that end with something measurable left begin once more from `fallback`
 // where there is one: loads that should leave the springs nothing, found
 // another way; and where those end so too, GMRES on the linear map from the
-// loads given back to the nets goes on from the best pass.
+// loads given back to the nets goes on from the best pass. `thorough`: GMRES
+// from the first pass, for an answer that looser springs did not confirm,
+// where the extrapolation may have stopped at nets that only look small.
 struct FreeEndOutcome
 {
     FreeEndSet Loads; // of the pass that left the least to the springs
@@ -250,7 +253,7 @@ FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first,
                                    const std::function<FreeEndPass(const FreeEndSet &)> &solve,
                                    double leastChange = FreeEndShareChange,
                                    const FreeEndSet *fallback = nullptr,
-                                   const FreeEndPass *reference = nullptr);
+                                   const FreeEndPass *reference = nullptr, bool thorough = false);
 
 // The loads with their force parts times forceFactor and their moment parts
 // times momentFactor.

@@ -211,32 +211,41 @@ TEST_F(SoftCantilever, EverySolveOfTheStaticThenDynamicSequenceGivesBack)
                 1e-5 * std::fabs(expected));
 }
 
-// A support far softer than the beam (1e-11 N*m/rad puts its tip at 3.6e12
-// m/N, 1e10 free-end springs) is lost in the rounding of the beam's own
-// stiffness: the check cannot tell it from a mechanism. The support holds
-// the beam all the same, so it is refused as too flexible; the support free
-// to turn (0) leaves a mechanism, and is called one. A static and a harmonic
-// run of a massless beam alike.
+// A support far softer than the beam: on 1e-11 N*m/rad the tip lies at
+// 3.6e12 m/N, 1e10 free-end springs, and the beam is calculated as beam
+// theory has it, at rest and, without mass, at a frequency (the answer is
+// checked against looser springs, 1e-3); on 1e-40 N*m/rad the support is lost
+// in the rounding of the beam's own stiffness, and the beam is refused as too
+// flexible. Neither is called a mechanism: the support holds the beam. The
+// support free to turn (0) leaves a mechanism, and is called one.
 TEST_F(SoftCantilever, FarTooSoftASupportIsNoMechanism)
 {
+    enum class Answer { Calculated, TooFlexible, Mechanism };
     struct Case
     {
         double k; // N*m/rad
         double omega;
-        bool mechanism;
+        Answer answer;
     };
-    for (const Case c : {Case{1e-11, 0.0, false}, Case{1e-40, 0.0, false}, Case{1e-11, 10.0, false},
-                         Case{0.0, 0.0, true}}) {
+    for (const Case c :
+         {Case{1e-11, 0.0, Answer::Calculated}, Case{1e-40, 0.0, Answer::TooFlexible},
+          Case{1e-11, 10.0, Answer::Calculated}, Case{0.0, 0.0, Answer::Mechanism}}) {
         SCOPED_TRACE(testing::Message() << c.k << " at " << c.omega);
         const double P = 0.25 * c.k + 1e-12;
         const RunOutcome run = Calculate(Cantilever(c.omega == 0.0 ? 7850 : 0, c.k,
                                                     {Record(0, {"q", Num(L), "0", Num(P), "0"})}),
                                          c.omega);
-        EXPECT_FALSE(run.Done);
-        EXPECT_EQ(run.Message.contains(QStringLiteral("is a mechanism")), c.mechanism)
+        EXPECT_EQ(run.Done, c.answer == Answer::Calculated) << run.Message.toStdString();
+        if (run.Done) {
+            const double expected = P * TipCompliance(c.k);
+            EXPECT_NEAR(Tip().real(), expected, 1e-3 * expected);
+            continue;
+        }
+        EXPECT_EQ(run.Message.contains(QStringLiteral("is a mechanism")),
+                  c.answer == Answer::Mechanism)
             << run.Message.toStdString();
         EXPECT_EQ(run.Message.startsWith(QStringLiteral("The structure is too flexible")),
-                  !c.mechanism)
+                  c.answer == Answer::TooFlexible)
             << run.Message.toStdString();
     }
 }

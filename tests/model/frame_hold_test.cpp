@@ -244,23 +244,38 @@ TEST(HeldLoosely, AtResonanceAnUndampedFrameIsRefused)
 }
 
 // Two members of 3 m held far too softly: on a rotational support of 1e-11
-// N*m/rad, or clamped and joined by a joint of 1e12 rad/N*m (tips of 3.6e12
-// and 9e12 m/N). The check cannot tell them from a mechanism, but what the
-// user modelled holds them: refused as too flexible, never as a mechanism.
+// N*m/rad, or clamped and joined by a joint of 1e12 rad/N*m, their tips at
+// 3.6e12 and 9e12 m/N, 1e10 free-end springs. Calculated, as the members'
+// statics have them (checked against looser springs, 1e-3), or refused as
+// too flexible, where the support's 1e-40 N*m/rad is lost in the rounding:
+// what the user modelled holds them, never a mechanism.
 TEST(HeldLoosely, FarTooSoftAFrameIsNoMechanism)
 {
     constexpr double Iv = 1.943e-5;
-    for (const bool softJoint : {false, true}) {
-        SCOPED_TRACE(softJoint);
+    struct Case
+    {
+        const char *support; // its turn about b, N*m/rad
+        double joint;        // rad/N*m, 0: rigid
+        double compliance;   // m/N at the tip; 0: too flexible
+    };
+    for (const Case c : {Case{"1e-11", 0.0, 36.0 / 1e-11}, Case{"1e99", 1e12, 9.0 * 1e12},
+                         Case{"1e-40", 0.0, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << c.support << ", joint " << c.joint);
         FrameHost host;
         Model model;
         StartFrame(model, host);
-        const QString support = Record(
-            0, {"8", "0", "1e99", "1e99", "1e99", "1e99", "1e99", softJoint ? "1e99" : "1e-11"});
-        const mR joint = softJoint ? mR{0, 0, 0, 1e12, 1e12, 1e12} : mR{};
+        const QString support =
+            Record(0, {"8", "0", "1e99", "1e99", "1e99", "1e99", "1e99", c.support});
+        const mR joint{0, 0, 0, c.joint, c.joint, c.joint};
         BuildChain(model, 2, 3.0, 4, 7850, 2.85e-3, Iv, joint, {support},
                    {PointLoad(0, 3.0, 0, 1e-12, 0)});
         const RunOutcome run = model.Frame.CalculateFrame();
+        if (c.compliance > 0) {
+            ASSERT_TRUE(Done(run));
+            const double expected = 1e-12 * c.compliance;
+            EXPECT_NEAR(TipOf(model, 1, 3.0).real(), expected, 1e-3 * expected);
+            continue;
+        }
         EXPECT_FALSE(run.Done);
         EXPECT_TRUE(run.Message.startsWith(QStringLiteral("The structure is too flexible")))
             << run.Message.toStdString();
