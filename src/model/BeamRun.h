@@ -183,16 +183,12 @@ private:
     };
     std::optional<GivenBack>
     SolveGivingBack(double omega, const std::function<void(const FreeEndPass &)> &afterFirst,
-                    const FreeEndSet *fallback = nullptr, bool local = true, bool thorough = false);
+                    const FreeEndSet *fallback = nullptr, bool local = true);
     // Where the springs' forces had to be given back, the same solve with
     // loose free ends, their forces given back too: how much the answer
     // changes (Outcome.Change). The records end with the normal solve's
-    // results again. `thorough` as TakeOutFreeEndShare has it.
-    void CheckAgainstLoose(double omega, GivenBack &normal, bool thorough);
-    // The answer of `solve` checked against looser springs; where they
-    // differ, both once more with GMRES from their first passes, whose
-    // answer `solve` then is, the records ending with it.
-    void ConfirmAnswer(double omega, std::optional<GivenBack> &solve, const FreeEndSet *fallback);
+    // results again.
+    void CheckAgainstLoose(double omega, GivenBack &normal);
     // A mechanism where the two solves differ, else a structure too flexible
     // when the normal solve's springs kept something measurable.
     void RefuseMechanism(double omega, const LooseSolve &loose, const GivenBack &normal);

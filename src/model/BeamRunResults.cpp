@@ -83,7 +83,7 @@ bool BeamRun::SolveChecked(double omega)
         if (!again) RefuseUncarried(omega, true, solve->Outcome);
         if (!(solve = SolveGivingBack(omega, {}, &*again))) return false;
     }
-    ConfirmAnswer(omega, solve, fallback ? &*fallback : nullptr);
+    if (solve->Outcome.ToCheck()) CheckAgainstLoose(omega, *solve);
     if (const auto problem = NonFiniteResult(m.State.LanguageIndex, built_.Records,
                                              built_.LastElement, m.Store.CurrentMember))
         throw CalculationRefused(*problem);
@@ -104,7 +104,7 @@ void BeamRun::CheckHold(double omega)
     const std::optional<FreeEndSet> fallback = NormalLoads(*loose);
     std::optional<GivenBack> solve = SolveGivingBack(omega, {}, fallback ? &*fallback : nullptr);
     if (!solve) return;
-    ConfirmAnswer(omega, solve, fallback ? &*fallback : nullptr);
+    if (solve->Outcome.ToCheck()) CheckAgainstLoose(omega, *solve);
     RefuseMechanism(omega, *loose, *solve);
 }
 
@@ -115,7 +115,7 @@ std::optional<BeamRun::RestHold> BeamRun::HeldAtRest()
     const std::optional<FreeEndSet> fallback = NormalLoads(*loose);
     std::optional<GivenBack> solve = SolveGivingBack(0.0, {}, fallback ? &*fallback : nullptr);
     if (!solve) return std::nullopt;
-    ConfirmAnswer(0.0, solve, fallback ? &*fallback : nullptr);
+    if (solve->Outcome.ToCheck()) CheckAgainstLoose(0.0, *solve);
     const auto mechanism = [&] {
         const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, false);
         const MotionFloor floor =
@@ -210,19 +210,7 @@ void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose, const Given
     if (!outcome.Accepted()) RefuseUncarried(omega, false, outcome);
 }
 
-void BeamRun::ConfirmAnswer(double omega, std::optional<GivenBack> &solve,
-                            const FreeEndSet *fallback)
-{
-    if (!solve->Outcome.ToCheck()) return;
-    CheckAgainstLoose(omega, *solve, false);
-    if (solve->Outcome.Accepted()) return;
-    std::optional<GivenBack> again = SolveGivingBack(omega, {}, fallback, true, true);
-    if (!again) return;
-    if (again->Outcome.ToCheck()) CheckAgainstLoose(omega, *again, true);
-    solve = std::move(again);
-}
-
-void BeamRun::CheckAgainstLoose(double omega, GivenBack &normal, bool thorough)
+void BeamRun::CheckAgainstLoose(double omega, GivenBack &normal)
 {
     BeamSolver &solver = m_.Solver;
     // Its passes begin from nothing given back: loads scaled from the normal
@@ -230,7 +218,7 @@ void BeamRun::CheckAgainstLoose(double omega, GivenBack &normal, bool thorough)
     std::optional<GivenBack> loose;
     {
         const LooseFreeEnds looseEnds(solver);
-        loose = SolveGivingBack(omega, {}, nullptr, true, thorough);
+        loose = SolveGivingBack(omega, {}, nullptr, true);
     }
     FreeEndOutcome &outcome = normal.Outcome;
     if (!loose) {
@@ -299,7 +287,7 @@ FreeEndPass BeamRun::MeasurePass(double omega, const FreeEndShare &applied, bool
 
 std::optional<BeamRun::GivenBack>
 BeamRun::SolveGivingBack(double omega, const std::function<void(const FreeEndPass &)> &afterFirst,
-                         const FreeEndSet *fallback, bool local, bool thorough)
+                         const FreeEndSet *fallback, bool local)
 {
     BeamSolver &solver = m_.Solver;
     const ScopedValue loads(solver.FreeEndLoads, EndValues{});
@@ -336,7 +324,7 @@ BeamRun::SolveGivingBack(double omega, const std::function<void(const FreeEndPas
     GivenBack result;
     result.Outcome = TakeOutFreeEndShare({EndValues{}}, first, scales, MostFreeEndPasses, solve,
                                          LeastShareChange(solver.FreeEndCompliance), fallback,
-                                         reference ? &*reference : nullptr, thorough);
+                                         reference ? &*reference : nullptr);
     if (!result.Outcome.GaveBack) {
         result.Final = std::move(first);
         return result;

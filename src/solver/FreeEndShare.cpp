@@ -832,7 +832,7 @@ FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first,
                                    const FreeEndScales &scales, int mostPasses,
                                    const std::function<FreeEndPass(const FreeEndSet &)> &solve,
                                    double leastChange, const FreeEndSet *fallback,
-                                   const FreeEndPass *reference, bool thorough)
+                                   const FreeEndPass *reference)
 {
     SpringCompliance compliance(scales);
     compliance.Begin(first);
@@ -843,10 +843,8 @@ FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first,
     if (outcome.Share <= FreeEndShareLimit && outcome.Effect <= FreeEndEffectLimit) return outcome;
     // What the first pass's nets moved, as every step of the passes tells it.
     const FreeEndPass measured = first;
-    Judged best = thorough ? Iteration(scales, mostPasses, solve, leastChange, compliance)
-                                 .Run(loads, std::move(first))
-                           : Passes(loads, std::move(first), scales, mostPasses, solve, leastChange,
-                                    compliance);
+    Judged best =
+        Passes(loads, std::move(first), scales, mostPasses, solve, leastChange, compliance);
     if (!best.Outcome.Carried() && fallback) {
         FreeEndPass again = solve(*fallback);
         compliance.AddStep(best.Pass, again);
@@ -856,7 +854,7 @@ FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first,
         best.Outcome.LastWasBest = false;
         if (Badness(other.Outcome) < Badness(best.Outcome)) best = std::move(other);
     }
-    if (!best.Outcome.Carried() && !best.Unchanged && !thorough) {
+    if (!best.Outcome.Carried() && !best.Unchanged) {
         // Where the extrapolation stalls among many slow directions, GMRES
         // from the best pass solves for the loads that leave the nets the
         // least.

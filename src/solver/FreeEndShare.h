@@ -215,9 +215,7 @@ private:
 // that end with something measurable left begin once more from `fallback`
 // where there is one: loads that should leave the springs nothing, found
 // another way; and where those end so too, GMRES on the linear map from the
-// loads given back to the nets goes on from the best pass. `thorough`: GMRES
-// from the first pass, for an answer that looser springs did not confirm,
-// where the extrapolation may have stopped at nets that only look small.
+// loads given back to the nets goes on from the best pass.
 struct FreeEndOutcome
 {
     FreeEndSet Loads; // of the pass that left the least to the springs
@@ -253,7 +251,7 @@ FreeEndOutcome TakeOutFreeEndShare(const FreeEndSet &loads, FreeEndPass first,
                                    const std::function<FreeEndPass(const FreeEndSet &)> &solve,
                                    double leastChange = FreeEndShareChange,
                                    const FreeEndSet *fallback = nullptr,
-                                   const FreeEndPass *reference = nullptr, bool thorough = false);
+                                   const FreeEndPass *reference = nullptr);
 
 // The loads with their force parts times forceFactor and their moment parts
 // times momentFactor.
