@@ -305,24 +305,48 @@ MotionScale ScaleOf(const PassMotions &motions)
     return scale;
 }
 
+namespace {
+
+// Per kind (displacements, rotations) the largest change between two solves
+// of as many nodes, 0 where it lies within the rounding of both, and the
+// larger of their largest motions.
+struct MotionDifference
+{
+    std::array<double, 2> Change{};
+    std::array<double, 2> Scale{};
+};
+
+MotionDifference DifferenceOf(const PassMotions &a, const PassMotions &b)
+{
+    const MotionScale first = ScaleOf(a);
+    const MotionScale second = ScaleOf(b);
+    MotionDifference difference;
+    difference.Scale = {std::max(first.Displacement, second.Displacement),
+                        std::max(first.Rotation, second.Rotation)};
+    const std::array<double, 2> floor{std::max(first.DisplacementFloor, second.DisplacementFloor),
+                                      std::max(first.RotationFloor, second.RotationFloor)};
+    std::array<double, 2> &change = difference.Change;
+    for (std::size_t i = 0; i < a.Nodes.size() && i < b.Nodes.size(); ++i)
+        for (std::size_t c = 0; c < 6; ++c)
+            change[c / 3] = std::max(change[c / 3], std::fabs(a.Nodes[i][c] - b.Nodes[i][c]));
+    for (std::size_t kind = 0; kind < 2; ++kind)
+        if (!(change[kind] > floor[kind])) change[kind] = 0.0;
+    return difference;
+}
+
+} // namespace
+
 double MotionChange(const PassMotions &a, const PassMotions &b)
 {
     if (a.Nodes.size() != b.Nodes.size()) return std::numeric_limits<double>::infinity();
-    const MotionScale first = ScaleOf(a);
-    const MotionScale second = ScaleOf(b);
-    const std::array<double, 2> scale{std::max(first.Displacement, second.Displacement),
-                                      std::max(first.Rotation, second.Rotation)};
-    const std::array<double, 2> floor{std::max(first.DisplacementFloor, second.DisplacementFloor),
-                                      std::max(first.RotationFloor, second.RotationFloor)};
-    std::array<double, 2> change{};
-    for (std::size_t i = 0; i < a.Nodes.size(); ++i)
-        for (std::size_t c = 0; c < 6; ++c)
-            change[c / 3] = std::max(change[c / 3], std::fabs(a.Nodes[i][c] - b.Nodes[i][c]));
+    const MotionDifference difference = DifferenceOf(a, b);
     double largest = 0.0;
     for (std::size_t kind = 0; kind < 2; ++kind) {
-        if (!(change[kind] > floor[kind])) continue;
-        largest = std::max(largest, scale[kind] > 0 ? change[kind] / scale[kind]
-                                                    : std::numeric_limits<double>::infinity());
+        const double change = difference.Change[kind];
+        const double scale = difference.Scale[kind];
+        if (!(change > 0)) continue;
+        largest =
+            std::max(largest, scale > 0 ? change / scale : std::numeric_limits<double>::infinity());
     }
     return largest;
 }
@@ -410,19 +434,8 @@ void SpringCompliance::AddStep(const FreeEndPass &a, const FreeEndPass &b)
     const std::vector<std::array<double, 6>> &second = b.Motions.Nodes;
     if (first.empty() || first.size() != second.size()) return;
     ++steps_;
-    std::array<double, 2> moved{};
-    for (std::size_t i = 0; i < first.size(); ++i)
-        for (std::size_t c = 0; c < 6; ++c)
-            moved[c / 3] = std::max(moved[c / 3], std::fabs(second[i][c] - first[i][c]));
     // What rounding moves is no step.
-    const MotionScale scaleA = ScaleOf(a.Motions);
-    const MotionScale scaleB = ScaleOf(b.Motions);
-    for (std::size_t kind = 0; kind < 2; ++kind) {
-        const double floor = kind == 0
-                                 ? std::max(scaleA.DisplacementFloor, scaleB.DisplacementFloor)
-                                 : std::max(scaleA.RotationFloor, scaleB.RotationFloor);
-        if (!(moved[kind] > floor)) moved[kind] = 0.0;
-    }
+    const std::array<double, 2> moved = DifferenceOf(a.Motions, b.Motions).Change;
     if (!(moved[0] > 0) && !(moved[1] > 0)) return;
     const FreeEndSet change = CombinedEndValues(b.Net, -1.0L, a.Net);
     const double norm = Norm(change);
