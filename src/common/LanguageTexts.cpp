@@ -632,24 +632,45 @@ const std::vector<Entry> &Table()
                          "modelliert ist, gehalten zu werden: wo die schwachen Federn (%1 m/N), "
                          "mit denen die Berechnung an den freien Enden der Balken beginnt, "
                          "angreifen, ist es mindestens %2-mal so nachgiebig wie sie, zu "
-                         "nachgiebig, als dass ihre Kräfte ganz zurückgegeben werden könnten: sie "
-                         "würden seine Antwort noch um %3 % seiner größten Verschiebung oder "
-                         "Verdrehung ändern und %4 % seiner Lasten tragen. Fügen Sie eine Stütze "
-                         "hinzu oder machen Sie die Balken oder Gelenke steifer."),
+                         "nachgiebig, als dass ihre Kräfte genau zurückgegeben werden könnten: "
+                         "was von ihnen bleibt, würde seine Antwort um %3 % seiner größten "
+                         "Verschiebung oder Verdrehung ändern, und höchstens 0,1 % sind "
+                         "zulässig. Fügen Sie eine Stütze hinzu oder machen Sie die Balken oder "
+                         "Gelenke steifer."),
           QStringLiteral("The structure is too flexible to be held by its joints and supports as "
                          "modelled: where the weak springs (%1 m/N) with which the calculation "
                          "starts at the free ends of the members act, it is at least %2 times as "
                          "compliant as they are, too compliant for their forces to be given back "
-                         "in full: they would still change its answer by %3 % of its largest "
-                         "displacement or rotation and carry %4 % of its loads. Add a support, or "
-                         "make the members or joints stiffer."),
+                         "exactly: what is left of them would change its answer by %3 % of its "
+                         "largest displacement or rotation, and at most 0.1 % are allowed. Add a "
+                         "support, or make the members or joints stiffer."),
           QStringLiteral("Конструкция слишком податлива, чтобы её удерживали шарниры и опоры в том "
                          "виде, как она смоделирована: там, где действуют слабые пружины (%1 м/Н), "
                          "с которых расчёт начинается на свободных концах балок, она по меньшей "
                          "мере в %2 раз податливее их, слишком податлива, чтобы их силы можно было "
-                         "вернуть полностью: они всё ещё изменили бы её ответ на %3 % её "
-                         "наибольшего перемещения или поворота и несли бы %4 % её нагрузок. "
+                         "вернуть точно: то, что от них остаётся, изменило бы её ответ на %3 % её "
+                         "наибольшего перемещения или поворота, а допустимо не более 0,1 %. "
                          "Добавьте опору или сделайте балки или шарниры жёстче.")}},
+        {TextId::TooFlexibleNoRatio,
+         {QStringLiteral("Das Tragwerk ist zu weich, um von seinen Gelenken und Stützen, wie es "
+                         "modelliert ist, gehalten zu werden: die Kräfte der schwachen Federn (%1 "
+                         "m/N), mit denen die Berechnung an den freien Enden der Balken beginnt, "
+                         "können nicht genau zurückgegeben werden: was von ihnen bleibt, würde "
+                         "seine Antwort um %2 % seiner größten Verschiebung oder Verdrehung "
+                         "ändern, und höchstens 0,1 % sind zulässig. Fügen Sie eine Stütze hinzu "
+                         "oder machen Sie die Balken oder Gelenke steifer."),
+          QStringLiteral("The structure is too flexible to be held by its joints and supports as "
+                         "modelled: the forces of the weak springs (%1 m/N) with which the "
+                         "calculation starts at the free ends of the members cannot be given "
+                         "back exactly: what is left of them would change its answer by %2 % of "
+                         "its largest displacement or rotation, and at most 0.1 % are allowed. "
+                         "Add a support, or make the members or joints stiffer."),
+          QStringLiteral("Конструкция слишком податлива, чтобы её удерживали шарниры и опоры в том "
+                         "виде, как она смоделирована: силы слабых пружин (%1 м/Н), с которых "
+                         "расчёт начинается на свободных концах балок, нельзя вернуть точно: то, "
+                         "что от них остаётся, изменило бы её ответ на %2 % её наибольшего "
+                         "перемещения или поворота, а допустимо не более 0,1 %. Добавьте опору "
+                         "или сделайте балки или шарниры жёстче.")}},
         {TextId::ResultFileLink,
          {QStringLiteral("die Ergebnisdatei ist ein symbolischer Link; durch ihn wird nichts "
                          "geschrieben, der Link und die Datei, auf die er zeigt, bleiben, wie sie "

@@ -200,10 +200,11 @@ enum class TextId : int {
     RecordBeforeStart,         // %1 position in m
     RecordBeforeArcStart,      // %1 position in degrees
 
-    // The free-end springs of a frame.
-    FrameTooFlexible =
-        340, // %1 the springs' compliance, %2 how many times the structure's is theirs,
-             // %3 how much they still change the answer in per cent, %4 their share in per cent
+    // The free-end springs of a structure.
+    FrameTooFlexible = 340, // %1 the springs' compliance, %2 how many times at least the
+                            // structure's is theirs, %3 how much what is left of their forces
+                            // changes the answer in per cent
+    TooFlexibleNoRatio,     // %1 the springs' compliance, %2 as %3 above
 
     // Files the program will not write.
     ResultFileLink = 350, // after the result file's path

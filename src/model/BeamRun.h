@@ -17,12 +17,12 @@
 #pragma once
 
 #include "BuiltBeam.h"
-#include "FreeEndShare.h"
+#include "FreeEndGiveBack.h"
+#include "MechanismMotions.h"
 #include "ModelBuilder.h"
 #include "NumberLocale.h"
 #include "Prompt.h"
 #include "RunOutcome.h"
-#include "StaticHold.h"
 #include "TextId.h"
 
 #include <QString>
@@ -33,21 +33,6 @@
 
 class Model;
 struct ViewState;
-
-// The motions of a solve with loose free ends and the rounding floor of
-// its forces.
-struct LooseSolve
-{
-    NodeMotions Motions;
-    MotionFloor Floor;
-    // Its springs were left with nothing measurable of the loads: the
-    // structure carries them itself, however loosely its ends start.
-    bool Carried = true;
-    // The loads given back to its springs, and the pass whose motions these
-    // are (its net and motions), a step against the normal solve.
-    FreeEndSet Loads;
-    FreeEndPass Pass;
-};
 
 class BeamRun
 {
@@ -122,23 +107,22 @@ public:
     void AppendEndSpringElement();
 
     // Solves the element records at omega; false when their masses add up
-    // to a negative value, which nothing can be solved with.
-    bool RunBeamSolver(double omega);
+    // to a negative value, which nothing can be solved with. With `ends`,
+    // the solve also fills the solver's first flexibility matrix with the
+    // rows of the ends' own connections (ComplianceSweep::EndRows).
+    bool RunBeamSolver(double omega, bool ends = false);
     // Back false turns supports, foundations and loads onto the principal
     // axes of the sections; Back true turns the results back.
     void RotateElementVectors(bool Back);
 
     // RunBeamSolver, then the checks of what it gave: every result finite
-    // and, for a single beam, its free-end springs' forces given back and
-    // the structure held, checked at rest (BeamRunResults.cpp); the solves of
-    // the check come first, so that the results that count need no copy.
-    // Throws CalculationRefused when the result is none.
+    // and, for a single beam, its free-end springs' forces given back
+    // (BeamRunResults.cpp). Throws CalculationRefused when the result is
+    // none: a mechanism, a beam too flexible, or one driven at resonance.
     bool SolveChecked(double omega);
-    // The mechanism check of a solve at omega alone: solves with loose free
-    // ends, then normally, each with the springs' forces given back, and
-    // compares (StaticHold.h); the records end with the results of the
-    // normal solve. Throws CalculationRefused for a mechanism.
-    void CheckHold(double omega);
+    // How the last checked solve of a single beam gave its free-end springs'
+    // forces back.
+    const FreeEndAnswer &LastFreeEnds() const { return lastFreeEnds_; }
 
     // Set while a check asks whether the records hold with their springs
     // stiff (StiffenedSprings.h): every member built meanwhile gets them so,
@@ -154,10 +138,6 @@ private:
     PromptResult AskNoted(const QString &text, const QString &caption, PromptButtons buttons);
     RunOutcome TakeOutcome(bool calculated);
     void ClearRecordResults();
-    // The motions of a solve at omega with loose free ends (LooseFreeEnds),
-    // their springs' forces given back; the records hold its results
-    // afterwards. None when the solver refuses to run, as RunBeamSolver does.
-    std::optional<LooseSolve> SolveLoose(double omega);
     bool CalculateFull(double omega, bool built);
     bool CalculateStaticThenDynamic(double omega);
     void KeepStaticPass();
@@ -166,64 +146,30 @@ private:
     bool RefuseNegativeMass();
     void AppendRecord();
 
-    // The solves of a single beam's check (BeamRunResults.cpp): at omega, with
-    // the free-end springs' forces given back until they move nothing
-    // measurable and carry nothing measurable of the loads (FreeEndShare.h),
-    // the passes beginning once more from `fallback` where they end above
-    // the limits. The records end with the pass that left the least to them;
-    // returns its outcome, none when the solver refuses to run. afterFirst
-    // sees the records and the first solve. A solve with loose ends gives
-    // back only what its springs carry of the loads (`local` false): it is
-    // the check's reference, not the answer.
-    struct GivenBack
-    {
-        FreeEndOutcome Outcome;
-        // The pass the records end with.
-        FreeEndPass Final;
-    };
-    std::optional<GivenBack>
-    SolveGivingBack(double omega, const std::function<void(const FreeEndPass &)> &afterFirst,
-                    const FreeEndSet *fallback = nullptr, bool local = true);
-    // Where the springs' forces had to be given back, the same solve with
-    // loose free ends, their forces given back too: how much the answer
-    // changes (Outcome.Change). The records end with the normal solve's
-    // results again.
-    void CheckAgainstLoose(double omega, GivenBack &normal);
-    // A mechanism where the two solves differ, else a structure too flexible
-    // when the normal solve's springs kept something measurable.
-    void RefuseMechanism(double omega, const LooseSolve &loose, const GivenBack &normal);
-    // The net and the motions of the solve just made.
-    FreeEndPass MeasurePass(double omega, const FreeEndShare &applied, bool local) const;
-    // The scales of the records' loads and the springs' compliances.
-    FreeEndScales ScalesOfLoads() const;
-    // The loads that leave the normal springs nothing, from a loose solve
-    // that carried its loads.
-    static std::optional<FreeEndSet> NormalLoads(const LooseSolve &loose);
-    // RunBeamSolver for the check: the records past the last element, which
-    // no solve writes, keep what the first solve of the check left them.
-    bool SolveOnce(double omega);
-    // Whether the harmonic pass's records hold at rest: the normal and the
-    // loose solve at omega = 0 show no mechanism and their springs keep
-    // nothing; then also the loads given back at rest, from which the
-    // passes at omega begin once more where their own end above the limit.
-    // Not held: the mechanism the two solves showed, if they showed one.
-    // None when the solver refuses to run.
-    struct RestHold
-    {
-        bool Held = false;
-        FreeEndSet Loads;
-        std::optional<Mechanism> Free;
-    };
-    std::optional<RestHold> HeldAtRest();
-    // The refusal of a solve whose springs keep something measurable.
-    [[noreturn]] void RefuseUncarried(double omega, bool heldAtRest, const FreeEndOutcome &outcome);
-    // Whether the records, their springs and members made stiff, hold the
-    // beam at rest: a mechanism that the check finds then is only a beam
-    // held too loosely. Not held: what the stiff check still finds free.
-    RestHold HoldWithStiffSprings();
+    // A single beam's solve at omega with its free-end springs' forces given
+    // back (BeamRunResults.cpp); the records hold its results. None when the
+    // solver refuses to run (RunBeamSolver).
+    std::optional<FreeEndAnswer> SolveGivingBack(double omega);
+    SpringProbe MeasureSolve(double omega) const;
+    // The refusal of an answer that is not accepted: at resonance, a
+    // mechanism or too flexible.
+    [[noreturn]] void RefuseUnheld(double omega, const FreeEndAnswer &answer);
+    // What stays free at rest with every spring and member of the beam stiff
+    // (StiffenedSprings.h); none where that beam is held.
+    std::optional<Mechanism> MechanismWithStiffSprings();
+    // How many directions nothing but the springs holds at omega with every
+    // spring and member of the beam stiff. The records are as they were.
+    size_t FreeWithStiffSprings(double omega);
+    // What moves where the answer's kept nets are given back many times
+    // over: what nothing but the springs holds.
+    std::optional<Mechanism> MechanismOf(double omega, const FreeEndAnswer &answer);
+    // RunBeamSolver for the give-back: the records past the last element,
+    // which no solve writes, keep what the first solve left them.
+    bool SolveOnce(double omega, bool ends = false);
 
     Model &m_;
     BuiltBeam built_;
     std::optional<RunOutcome> refusal_;
     std::optional<std::vector<std::array<TCan, 4>>> pastLast_;
+    FreeEndAnswer lastFreeEnds_;
 };

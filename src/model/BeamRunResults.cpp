@@ -1,48 +1,49 @@
 // The solves of a single beam whose results count, and what is checked of
-// them before they do: every result finite, the free-end springs moving and
-// carrying nothing measurable (their forces are given back until they do,
-// FreeEndShare.h, judged by the compliance the sweep measures past each
-// spring), an answer whose springs had to be given back the same with
-// looser springs, and the structure held (StaticHold.h).
+// them before they do: every result finite, and the free-end springs' forces
+// given back (FreeEndGiveBack.h): one linear problem, solved by GMRES whose
+// probes are solves with loads given back on the free ends.
 //
-// What holds a structure does not change with the frequency. A beam solved
-// at rest is checked at rest; a beam solved at omega > 0 with a section
-// without density is checked at rest with the records of its harmonic pass,
-// and only where nothing holds it at rest at omega, where the inertia of
-// its masses may hold it. A beam held at rest whose springs keep something
-// at omega is at an undamped resonance: its answer grows without bound. A
-// mechanism that the check finds is looked at once more with the beam's
-// springs and members stiff (StiffenedSprings.h): one that they hold is
-// only too flexible, and what stays free with them stiff is what moves.
+// What is refused follows one rule. Where the nets cannot be brought to zero
+// (a direction the loads drive that nothing but the springs holds) the beam
+// is a mechanism; where the rounding of the solve, carried through how much
+// more compliant the beam is than the springs, could change its answer by
+// more than a tenth of a per cent, it is too flexible. Which of the two a
+// refusal names is told by the beam with its springs and members stiff
+// (StiffenedSprings.h): what stays free then is a mechanism, what is held
+// only too flexible. A beam held at rest but refused at omega > 0 is driven
+// at or near its resonance.
 #include "BeamRun.h"
 
 #include "CalculationRefused.h"
 #include "FiniteResults.h"
-#include "FreeEndShare.h"
 #include "Model.h"
 #include "RefusalTexts.h"
 #include "ScopedValue.h"
-#include "StaticHold.h"
 #include "StiffenedSprings.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <utility>
 
 namespace {
 
-// The records' motions and the rounding below which they tell nothing: that
-// of the forces through the normal springs (the mechanism check's floor is
-// that of the loose ones).
-PassMotions MotionsOf(const ElementRecords &records, int last, bool harmonic,
-                      const FreeEndShare &applied)
+// A single beam has at most twelve free directions; GMRES ends in as many
+// probes, and a few more take up the rounding.
+constexpr int MostBeamProbes = 24;
+
+// The largest inner force and moment of the records: the least scale of a
+// beam moved by its supports alone.
+void AddCarried(AppliedLoads &loads, const ElementRecords &records, int last)
 {
-    const MotionFloor floor = RecordMotionFloor(records, last);
-    return {RecordMotions(records, last, harmonic),
-            floor.Displacement / static_cast<double>(LooseFreeEndFactor),
-            floor.Rotation / static_cast<double>(LooseFreeEndTurnFactor), applied.Span};
+    for (int e = 0; e <= last && e < static_cast<int>(records.size()); ++e) {
+        const TLR &r = records[static_cast<size_t>(e)];
+        for (size_t c = 0; c < 3; ++c) {
+            loads.CarriedForce = std::max(loads.CarriedForce, GetComplexModulus(r.NodeForces[c]));
+            loads.CarriedMoment =
+                std::max(loads.CarriedMoment, GetComplexModulus(r.NodeMoments[c]));
+        }
+    }
 }
 
 } // namespace
@@ -60,283 +61,210 @@ bool BeamRun::SolveChecked(double omega)
         return true;
     }
     const ScopedValue past(pastLast_, {});
-    std::optional<RestHold> rest;
-    std::optional<LooseSolve> loose;
-    if (omega == 0.0) {
-        if (!(loose = SolveLoose(0.0))) return false;
-    } else if (HasSectionWithoutDensity(m.Store.SectionRecords(m.Store.CurrentMember), m.Locale)) {
-        if (!(rest = HeldAtRest())) return false;
-        if (!rest->Held && !(loose = SolveLoose(omega))) return false;
+    std::optional<FreeEndAnswer> answer = SolveGivingBack(omega);
+    if (!answer) return false;
+    // Directions nothing but the springs holds: where the beam with its
+    // springs and members stiff holds some of them, something holds them,
+    // only too loosely to be told.
+    if (!answer->Back.Free.empty() && FreeWithStiffSprings(omega) < answer->Back.Free.size()) {
+        answer->FreeHeldLoosely = true;
+        answer->Judge({RecordMotions(built_.Records, built_.LastElement, omega != 0.0)});
     }
-    const bool heldAtRest = rest && rest->Held;
-    std::optional<FreeEndSet> fallback = loose ? NormalLoads(*loose) : std::nullopt;
-    if (heldAtRest) fallback = std::move(rest->Loads);
-    std::optional<GivenBack> solve = SolveGivingBack(omega, {}, fallback ? &*fallback : nullptr);
-    if (!solve) return false;
-    if (heldAtRest && !solve->Outcome.Carried()) {
-        // Far beyond the springs' compliance the loose springs at omega
-        // still tell where the passes end; at a resonance nothing carries
-        // the loads, however loosely.
-        const std::optional<LooseSolve> atOmega = SolveLoose(omega);
-        if (!atOmega) return false;
-        const std::optional<FreeEndSet> again = NormalLoads(*atOmega);
-        if (!again) RefuseUncarried(omega, true, solve->Outcome);
-        if (!(solve = SolveGivingBack(omega, {}, &*again))) return false;
-    }
-    if (solve->Outcome.ToCheck()) CheckAgainstLoose(omega, *solve);
+    lastFreeEnds_ = *answer;
     if (const auto problem = NonFiniteResult(m.State.LanguageIndex, built_.Records,
                                              built_.LastElement, m.Store.CurrentMember))
         throw CalculationRefused(*problem);
-    if (loose)
-        RefuseMechanism(omega, *loose, *solve);
-    else if (!solve->Outcome.Accepted())
-        // Held at rest, what nothing carries at omega is a resonance; what
-        // only looser springs change is a structure too flexible.
-        RefuseUncarried(omega, heldAtRest && !solve->Outcome.Carried(), solve->Outcome);
+    if (!answer->Accepted()) RefuseUnheld(omega, *answer);
     return true;
 }
 
-void BeamRun::CheckHold(double omega)
+SpringProbe BeamRun::MeasureSolve(double omega) const
 {
-    const ScopedValue past(pastLast_, {});
-    const std::optional<LooseSolve> loose = SolveLoose(omega);
-    if (!loose) return;
-    const std::optional<FreeEndSet> fallback = NormalLoads(*loose);
-    std::optional<GivenBack> solve = SolveGivingBack(omega, {}, fallback ? &*fallback : nullptr);
-    if (!solve) return;
-    if (solve->Outcome.ToCheck()) CheckAgainstLoose(omega, *solve);
-    RefuseMechanism(omega, *loose, *solve);
+    const BeamSolver &solver = m_.Solver;
+    SpringProbe probe;
+    probe.Net = CombinedEndValues({solver.FreeEndForces}, -1.0L, {solver.FreeEndLoads});
+    probe.Harmonic = omega != 0.0;
+    probe.Motions = RecordMotions(built_.Records, built_.LastElement, probe.Harmonic);
+    return probe;
 }
 
-std::optional<BeamRun::RestHold> BeamRun::HeldAtRest()
-{
-    const std::optional<LooseSolve> loose = SolveLoose(0.0);
-    if (!loose) return std::nullopt;
-    const std::optional<FreeEndSet> fallback = NormalLoads(*loose);
-    std::optional<GivenBack> solve = SolveGivingBack(0.0, {}, fallback ? &*fallback : nullptr);
-    if (!solve) return std::nullopt;
-    if (solve->Outcome.ToCheck()) CheckAgainstLoose(0.0, *solve);
-    const auto mechanism = [&] {
-        const NodeMotions normal = RecordMotions(built_.Records, built_.LastElement, false);
-        const MotionFloor floor =
-            LargerFloor(loose->Floor, RecordMotionFloor(built_.Records, built_.LastElement));
-        return FindMechanism({normal}, {loose->Motions}, floor);
-    };
-    // Not held: what the two solves show moving, if anything.
-    if (!solve->Outcome.Accepted()) return RestHold{false, {}, mechanism()};
-    // Given back until they keep nothing, the springs leave the beam's own
-    // answer, the same with looser springs: it holds, however loosely its
-    // ends start.
-    if (!solve->Outcome.Needed) {
-        if (const auto free = mechanism()) return RestHold{false, {}, free};
-    }
-    return RestHold{true, std::move(solve->Outcome.Loads), {}};
-}
+namespace {
 
-std::optional<LooseSolve> BeamRun::SolveLoose(double omega)
+// The motions of a beam's end connections, real parts then imaginary.
+NodeMotions EndMotions(const std::vector<TComplex> &motion, bool harmonic)
 {
-    Model &m = m_;
-    // The motions of a pass and the mechanism check's floor, that of the
-    // loose springs, which the pass's own floor is over their factors.
-    const auto loose = [](FreeEndPass pass, bool carried) {
-        const MotionFloor floor{
-            pass.Motions.DisplacementFloor * static_cast<double>(LooseFreeEndFactor),
-            pass.Motions.RotationFloor * static_cast<double>(LooseFreeEndTurnFactor)};
-        NodeMotions motions = pass.Motions.Nodes;
-        return LooseSolve{std::move(motions), floor, carried, {}, std::move(pass)};
-    };
-    // Where the springs keep a share, what the passes gave back to a part
-    // that nothing holds only moved it further: the first solve counts.
-    std::optional<FreeEndPass> first;
-    std::optional<GivenBack> solve;
-    {
-        const LooseFreeEnds looseEnds(m.Solver);
-        solve = SolveGivingBack(
-            omega,
-            [&](const FreeEndPass &pass) {
-                if (!(pass.Share <= FreeEndShareLimit)) first = pass;
-            },
-            nullptr, false);
-    }
-    if (!solve) return std::nullopt;
-    const bool carried = solve->Outcome.Carried();
-    LooseSolve result = !carried && first ? loose(std::move(*first), false)
-                                          : loose(std::move(solve->Final), carried);
-    result.Loads = std::move(solve->Outcome.Loads);
-    return result;
-}
-
-std::optional<FreeEndSet> BeamRun::NormalLoads(const LooseSolve &loose)
-{
-    // The same motions over the normal springs' compliances.
-    if (!loose.Carried) return std::nullopt;
-    return ScaledEndValues(loose.Loads, LooseFreeEndFactor, LooseFreeEndTurnFactor);
-}
-
-void BeamRun::RefuseMechanism(double omega, const LooseSolve &loose, const GivenBack &normal)
-{
-    Model &m = m_;
-    const FreeEndOutcome &outcome = normal.Outcome;
-    // Given back until they keep nothing, the springs leave the structure's
-    // own answer, the same with looser springs: it holds.
-    if (outcome.Accepted() && outcome.Needed) return;
-    // With loose ends the structure carried its loads itself: it holds, only
-    // too loosely for the springs' forces to be given back in full. Where
-    // they were given back and only the looser springs' answer differs, the
-    // two solves tell whether it is a mechanism.
-    if (!(outcome.Share <= FreeEndShareLimit) && loose.Carried)
-        RefuseUncarried(omega, false, outcome);
-    const NodeMotions motions = RecordMotions(built_.Records, built_.LastElement, omega != 0.0);
-    const MotionFloor floor =
-        LargerFloor(loose.Floor, RecordMotionFloor(built_.Records, built_.LastElement));
-    if (const auto mechanism = FindMechanism({motions}, {loose.Motions}, floor)) {
-        const RestHold stiff = HoldWithStiffSprings();
-        if (stiff.Held) {
-            // Too loosely held for the passes to tell it: the two solves tell
-            // how compliant it is where the springs act, and how much they
-            // change its answer.
-            FreeEndOutcome figures = outcome;
-            SpringCompliance compliance(ScalesOfLoads());
-            compliance.AddStep(loose.Pass, normal.Final);
-            figures.Compliance = std::max(figures.Compliance, compliance.Ratio());
-            if (figures.Change < 0)
-                figures.Change = MotionChange(normal.Final.Motions, loose.Pass.Motions);
-            RefuseUncarried(omega, false, figures);
+    NodeMotions motions;
+    for (const bool imaginary : {false, true}) {
+        if (imaginary && !harmonic) break;
+        for (size_t row = 0; row + 5 < motion.size(); row += 6) {
+            std::array<double, 6> values{};
+            for (size_t c = 0; c < 6; ++c)
+                values[c] =
+                    static_cast<double>(imaginary ? motion[row + c].Im : motion[row + c].Re);
+            motions.push_back(values);
         }
-        // What stays free with every spring and member stiff is what moves.
-        throw CalculationRefused(MechanismText(m.State.LanguageIndex, m.Store.CurrentMember,
-                                               stiff.Free.value_or(*mechanism).Component));
     }
-    if (!outcome.Accepted()) RefuseUncarried(omega, false, outcome);
+    return motions;
 }
 
-void BeamRun::CheckAgainstLoose(double omega, GivenBack &normal)
+} // namespace
+
+std::optional<FreeEndAnswer> BeamRun::SolveGivingBack(double omega)
 {
-    BeamSolver &solver = m_.Solver;
-    // Its passes begin from nothing given back: loads scaled from the normal
-    // ones would only give the same motions again.
-    std::optional<GivenBack> loose;
+    Model &m = m_;
+    BeamSolver &solver = m.Solver;
+    ElementRecords &records = built_.Records;
+    const int last = built_.LastElement;
+    const bool ring = m.Store.RingFlags(m.Store.CurrentMember) == 1;
+    const FreeEndPlaces places = PlaceFreeEnds(records, last, omega, 0);
+    // An open beam's ends are connections of their own: one sweep gives
+    // their motions under unit loads there, and a probe is a product with
+    // them. A ring is probed by solving it again.
+    const bool direct = !ring && places.Connections > 0;
+    vPO ends;
     {
-        const LooseFreeEnds looseEnds(solver);
-        loose = SolveGivingBack(omega, {}, nullptr, true);
+        const ScopedValue loads(solver.FreeEndLoads, EndValues{});
+        const ScopedValue matrices(solver.JointFlexibilityMatrices,
+                                   std::vector<vPO>(direct ? 1 : 0));
+        const ScopedValue rows(solver.EndRows, places.Own);
+        if (direct) {
+            const size_t size = 6 * static_cast<size_t>(places.Connections);
+            solver.JointFlexibilityMatrices[0].assign(size, std::vector<TComplex>(size + 1));
+        }
+        if (!SolveOnce(omega, direct)) return std::nullopt;
+        if (direct) ends = std::move(solver.JointFlexibilityMatrices[0]);
     }
-    FreeEndOutcome &outcome = normal.Outcome;
-    if (!loose) {
-        outcome.Change = std::numeric_limits<double>::infinity();
-    } else {
-        outcome.Change = MotionChange(normal.Final.Motions, loose->Final.Motions);
-        outcome.Compliance = std::max(outcome.Compliance, loose->Outcome.Compliance);
+
+    AppliedLoads applied;
+    applied.Add(records, last);
+    AddCarried(applied, records, last);
+    FreeEndAnswer answer;
+    answer.Scales = {applied.ForceScale(), applied.MomentScale(), solver.FreeEndCompliance,
+                     solver.FreeEndTurnCompliance};
+    answer.Span = applied.Span;
+    const bool harmonic = omega != 0.0;
+    const auto probeEnds = [&](const FreeEndSet &given) {
+        const EndValues &loads = given.empty() ? EndValues{} : given.front();
+        const std::vector<TComplex> motion = ConnectionMotions(ends, places, loads);
+        SpringProbe probe;
+        probe.Net = {SpringNets(motion, places, loads, answer.Scales.Compliance,
+                                answer.Scales.TurnCompliance)};
+        probe.Motions = EndMotions(motion, harmonic);
+        probe.Harmonic = harmonic;
+        return probe;
+    };
+    const auto probeRing = [&](const FreeEndSet &given) {
+        const ScopedValue loads(solver.FreeEndLoads, given.empty() ? EndValues{} : given.front());
+        SolveOnce(omega);
+        return MeasureSolve(omega);
+    };
+    SpringProbe first = direct ? probeEnds({}) : MeasureSolve(omega);
+    answer.Net = first.Net;
+    answer.FirstShare = SpringShare(first.Net, answer.Scales.Force, answer.Scales.Moment);
+    if (!(WeightedNorm(first.Net, answer.Scales) > 0)) {
+        answer.Judge({RecordMotions(records, last, harmonic)});
+        return answer;
     }
-    const ScopedValue loads(solver.FreeEndLoads,
-                            outcome.Loads.empty() ? EndValues{} : outcome.Loads.front());
-    SolveOnce(omega);
+
+    // A ring's probes overwrite the first solve's results, which count where
+    // the springs move and carry nothing measurable.
+    std::vector<std::array<TCan, 4>> kept;
+    if (!direct) {
+        kept.reserve(static_cast<size_t>(last) + 1);
+        for (int e = 0; e <= last; ++e) {
+            const TLR &r = records[static_cast<size_t>(e)];
+            kept.push_back({r.NodeForces, r.NodeMoments, r.NodeDisplacements, r.NodeRotations});
+        }
+    }
+    const FreeEndFlags free{direct ? places.Free : solver.FreeEnds};
+    answer.Back = direct ? GiveBackFreeEnds(first, free, answer.Scales, probeEnds, MostBeamProbes)
+                         : GiveBackFreeEnds(first, free, answer.Scales, probeRing, MostBeamProbes);
+    answer.KeptNets = answer.Back.Kept;
+    if (GivingBackMatters(first.Net, answer.Back, answer.Scales,
+                          LargestMotions(RecordMotions(records, last, harmonic)))) {
+        answer.GaveBack = true;
+        answer.Loads = answer.Back.Loads;
+        const ScopedValue loads(solver.FreeEndLoads,
+                                answer.Loads.empty() ? EndValues{} : answer.Loads.front());
+        SolveOnce(omega);
+        answer.Net = MeasureSolve(omega).Net;
+        answer.KeptNets = answer.Net;
+    } else if (!direct) {
+        for (int e = 0; e <= last; ++e) {
+            TLR &r = records[static_cast<size_t>(e)];
+            const auto &[forces, moments, displacements, rotations] = kept[static_cast<size_t>(e)];
+            r.NodeForces = forces;
+            r.NodeMoments = moments;
+            r.NodeDisplacements = displacements;
+            r.NodeRotations = rotations;
+        }
+    }
+    answer.Judge({RecordMotions(records, last, harmonic)});
+    return answer;
 }
 
-BeamRun::RestHold BeamRun::HoldWithStiffSprings()
-{
-    const ElementRecords kept = built_.Records;
-    StiffenSprings(built_.Records);
-    std::optional<RestHold> rest;
-    try {
-        rest = HeldAtRest();
-    } catch (const CalculationRefused &) {
-        // What the stiff springs gave is no answer either: the check's
-        // finding stands.
-    }
-    built_.Records = kept;
-    if (!rest) return {};
-    rest->Loads.clear();
-    return std::move(*rest);
-}
-
-void BeamRun::RefuseUncarried(double omega, bool heldAtRest, const FreeEndOutcome &outcome)
+void BeamRun::RefuseUnheld(double omega, const FreeEndAnswer &answer)
 {
     Model &m = m_;
     const int language = m.State.LanguageIndex;
-    if (omega != 0.0 && heldAtRest)
-        throw CalculationRefused(
-            UnboundedResult(language, built_.Records, built_.LastElement, m.Store.CurrentMember));
-    throw CalculationRefused(TooFlexibleText(language, m.Solver.FreeEndCompliance, outcome));
-}
-
-FreeEndScales BeamRun::ScalesOfLoads() const
-{
-    FreeEndShare applied;
-    applied.AddApplied(built_.Records, built_.LastElement);
-    return {applied.ForceScale(), applied.MomentScale(), m_.Solver.FreeEndCompliance,
-            m_.Solver.FreeEndTurnCompliance};
-}
-
-FreeEndPass BeamRun::MeasurePass(double omega, const FreeEndShare &applied, bool local) const
-{
-    const BeamSolver &solver = m_.Solver;
-    FreeEndPass pass;
-    pass.Net = CombinedEndValues({solver.FreeEndForces}, -1.0L, {solver.FreeEndLoads});
-    FreeEndShare share = applied;
-    share.AddCarried(pass.Net);
-    pass.Share = share.Share();
-    pass.Motions = MotionsOf(built_.Records, built_.LastElement, omega != 0.0, applied);
-    if (local) {
-        const std::array<EndCompliance, 2> compliances = solver.EndCompliances();
-        pass.Effect = LocalFreeEndEffect(pass.Net.front(), compliances, ScaleOf(pass.Motions));
-        pass.Compliance = LocalComplianceRatio(
-            compliances, solver.FreeEnds, solver.FreeEndCompliance, solver.FreeEndTurnCompliance);
+    // Held at rest, what nothing carries at omega is a resonance: its
+    // answer grows without bound, as the solve at omega shows it.
+    if (omega != 0.0) {
+        const QString unbounded =
+            UnboundedResult(language, built_.Records, built_.LastElement, m.Store.CurrentMember);
+        const std::optional<FreeEndAnswer> rest = SolveGivingBack(0.0);
+        if (rest && rest->Accepted()) throw CalculationRefused(unbounded);
     }
-    return pass;
+    if (answer.HeldByNothing()) {
+        // What the springs keep, nothing else may hold: with every spring
+        // and member stiff, what is still free is a mechanism.
+        const std::optional<Mechanism> free = MechanismWithStiffSprings();
+        if (free)
+            throw CalculationRefused(
+                MechanismText(language, m.Store.CurrentMember, free->Component));
+    }
+    throw CalculationRefused(TooFlexibleText(language, m.Solver.FreeEndCompliance,
+                                             answer.Back.ComplianceRatio, answer.Change()));
 }
 
-std::optional<BeamRun::GivenBack>
-BeamRun::SolveGivingBack(double omega, const std::function<void(const FreeEndPass &)> &afterFirst,
-                         const FreeEndSet *fallback, bool local)
+std::optional<Mechanism> BeamRun::MechanismWithStiffSprings()
 {
+    const ElementRecords kept = built_.Records;
+    StiffenSprings(built_.Records);
+    std::optional<Mechanism> free;
+    const std::optional<FreeEndAnswer> stiff = SolveGivingBack(0.0);
+    if (stiff && stiff->HeldByNothing()) free = MechanismOf(0.0, *stiff);
+    built_.Records = kept;
+    return free;
+}
+
+size_t BeamRun::FreeWithStiffSprings(double omega)
+{
+    const ElementRecords kept = built_.Records;
+    StiffenSprings(built_.Records);
+    const std::optional<FreeEndAnswer> stiff = SolveGivingBack(omega);
+    built_.Records = kept;
+    return stiff ? stiff->Back.Free.size() : 0;
+}
+
+std::optional<Mechanism> BeamRun::MechanismOf(double omega, const FreeEndAnswer &answer)
+{
+    // What the springs keep, given back many times over, moves what only
+    // they hold, as springs that much looser would.
     BeamSolver &solver = m_.Solver;
-    const ScopedValue loads(solver.FreeEndLoads, EndValues{});
+    const NodeMotions held = RecordMotions(built_.Records, built_.LastElement, omega != 0.0);
+    const FreeEndSet looser = LoadsMovingFreely(answer.Back, answer.Loads, answer.KeptNets,
+                                                answer.Scales, LargestMotions(held));
+    const ScopedValue loads(solver.FreeEndLoads, looser.empty() ? EndValues{} : looser.front());
     if (!SolveOnce(omega)) return std::nullopt;
-    // The loads, as the records hold them, stay the same in every pass.
-    FreeEndShare applied;
-    applied.AddApplied(built_.Records, built_.LastElement);
-    FreeEndPass first = MeasurePass(omega, applied, local);
-    // The check's loose solve gives back what its springs carry of the
-    // loads; what they move is told by its passes, where there are any.
-    if (!local) first.Effect = 0.0;
-    std::optional<FreeEndPass> reference;
-    if (std::isinf(first.Effect) && first.Share > FreeEndRoundingShare) {
-        // The sweep knew nothing of the compliance at a spring (a ring's
-        // closing node): the step from a solve with loose free ends tells
-        // what the springs move. Then the first pass once more.
-        {
-            const LooseFreeEnds looseEnds(solver);
-            const ScopedValue none(solver.FreeEndLoads, EndValues{});
-            if (!SolveOnce(omega)) return std::nullopt;
-            reference = MeasurePass(omega, applied, false);
-        }
-        SolveOnce(omega);
-        first.Effect = -1.0;
-    }
-    if (afterFirst) afterFirst(first);
-    const auto solve = [&](const FreeEndSet &given) {
-        solver.FreeEndLoads = given.empty() ? EndValues{} : given.front();
-        SolveOnce(omega);
-        return MeasurePass(omega, applied, local);
-    };
-    const FreeEndScales scales{applied.ForceScale(), applied.MomentScale(),
-                               solver.FreeEndCompliance, solver.FreeEndTurnCompliance};
-    GivenBack result;
-    result.Outcome = TakeOutFreeEndShare({EndValues{}}, first, scales, MostFreeEndPasses, solve,
-                                         LeastShareChange(solver.FreeEndCompliance), fallback,
-                                         reference ? &*reference : nullptr);
-    if (!result.Outcome.GaveBack) {
-        result.Final = std::move(first);
-        return result;
-    }
-    result.Final = result.Outcome.LastWasBest ? MeasurePass(omega, applied, local)
-                                              : solve(result.Outcome.Loads);
-    return result;
+    const NodeMotions free = RecordMotions(built_.Records, built_.LastElement, omega != 0.0);
+    return FindMechanism({held}, {free}, answer.Span);
 }
-bool BeamRun::SolveOnce(double omega)
+
+bool BeamRun::SolveOnce(double omega, bool ends)
 {
     // The solve writes records 0 .. last; the turn back turns every record.
-    if (!RunBeamSolver(omega)) return false;
+    if (!RunBeamSolver(omega, ends)) return false;
     const size_t solved = static_cast<size_t>(std::max(0, built_.LastElement)) + 1;
     const bool first = !pastLast_;
     if (first) pastLast_.emplace();

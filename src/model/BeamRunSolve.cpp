@@ -60,7 +60,7 @@ void TurnValues(std::vector<double> &values, double c, double s)
 
 } // namespace
 
-bool BeamRun::RunBeamSolver(double omega)
+bool BeamRun::RunBeamSolver(double omega, bool ends)
 {
     Model &m = m_;
     double mass = 0.0;
@@ -72,7 +72,7 @@ bool BeamRun::RunBeamSolver(double omega)
         m.State.TurnPending = false;
     }
     const bool ring = m.Store.RingFlags(m.Store.CurrentMember) == 1;
-    m.Solver.ComputeBeamResponse(built_.Records, built_.LastElement, 0, ring, omega);
+    m.Solver.ComputeBeamResponse(built_.Records, built_.LastElement, ends ? 1 : 0, ring, omega);
     RotateElementVectors(true);
     return true;
 }

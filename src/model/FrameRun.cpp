@@ -13,6 +13,7 @@
 #include "ScopedValue.h"
 #include "WorkerPool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -122,32 +123,10 @@ RunOutcome FrameRun::RunCalculation(int nMembers)
         const int nAll = store.MemberCount();
         m.Joints.CollectJoints();
 
-        // A frame whose hold is checked is solved with loose free ends for
-        // the mechanism check before it is solved as it counts; at omega > 0
-        // the check is made at rest first. Its file waits for the check, and
-        // for what the free-end springs keep.
-        std::optional<LooseFrame> loose;
-        std::optional<LooseFrame> reference;
-        FreeEndSet restLoads;
-        bool heldAtRest = false;
-        ClearFreeEndLoads();
-        if (ChecksHold(omega)) {
-            heldAtRest = omega != 0.0 && HeldAtRest(nAll, restLoads);
-            if (!heldAtRest) loose = SolveWithLooseEnds(nAll, omega);
-        }
-        // What the springs' forces move is told by a solve with loose free
-        // ends at this frequency: the check's, or one of its own.
-        if (!loose) reference = SolveWithLooseEnds(nAll, omega);
+        // The file waits for what the free-end springs keep.
         m.ResultFile.Hold();
-        const int resultFileState = m.State.ResultFileState;
-        SolveFrame(nAll, omega);
-        const FreeEndOutcome springs =
-            TakeOutFreeEndShare(nAll, omega, resultFileState, loose ? &*loose : nullptr,
-                                heldAtRest ? &restLoads : nullptr, loose ? &*loose : &*reference);
-        // Given back until they keep nothing, the springs leave the frame's
-        // own answer: it holds.
-        if (loose && !(springs.Needed && springs.Accepted()))
-            RefuseMechanism(loose->Motions, omega, springs);
+        lastFreeEnds_ = SolveAndCheck(nAll, omega);
+        if (!lastFreeEnds_.Accepted()) RefuseUnheld(nAll, omega, lastFreeEnds_);
         // A last member whose run was refused never completed the file.
         if (writesFile) m.ResultFile.FinishResultTextFile();
         m.ResultFile.ReleaseHeld();
@@ -175,7 +154,7 @@ RunOutcome FrameRun::RunCalculation(int nMembers)
     return outcome;
 }
 
-void FrameRun::SolveFrame(int nAll, double omega)
+void FrameRun::SolveJointSystem(int nAll, double omega)
 {
     Model &m = m_;
     m.State.FrameResultsValid = false;
@@ -184,20 +163,34 @@ void FrameRun::SolveFrame(int nAll, double omega)
     m.Results.MemberResultSnapshots.clear();
     m.Solver.JointFlexibilityMatrices.assign(static_cast<size_t>(nAll), vPO{});
     jointPoints_.clear();
-    StartFreeEndShare(nAll);
+    endPlaces_.assign(static_cast<size_t>(nAll), FreeEndPlaces{});
+    appliedLoads_ = AppliedLoads{};
     SolveMembersWithJoints(nAll, omega);
     CheckJointGaps();
     const int nJ = static_cast<int>(m.Joints.CollectedJoints.size());
     SolveJointSubModels(nAll, omega);
     m.Solver.SolveGlobalSystem(2 * nJ);
-    MeasureJointEnds(nAll);
-    m.State.FrameResultsValid = true;
     m.Joints.CollectedJoints.clear();
-    HandOutJointActions(nAll);
-    MeasureUnlistedMembers(nAll, omega);
+    // A force lost at one end of the frame changes the moments across it.
+    if (!jointPoints_.empty()) {
+        const auto [left, right] =
+            std::minmax_element(jointPoints_.begin(), jointPoints_.end(),
+                                [](const JointPoint &a, const JointPoint &b) { return a.X < b.X; });
+        const auto [bottom, top] =
+            std::minmax_element(jointPoints_.begin(), jointPoints_.end(),
+                                [](const JointPoint &a, const JointPoint &b) { return a.Y < b.Y; });
+        appliedLoads_.Span =
+            std::max(appliedLoads_.Span, std::hypot(right->X - left->X, top->Y - bottom->Y));
+    }
+}
 
+void FrameRun::CalculateMembers(int nAll, const std::vector<TComplex> &solution)
+{
+    Model &m = m_;
+    m.Solver.JointSolution = solution;
+    m.State.FrameResultsValid = true;
+    HandOutJointActions(nAll);
     const int calculated = CalculateListedMembers();
-    FinishFreeEndShare();
     const int mode = m.State.RunMode;
     if (calculated == 0 && (mode == RunBatch || mode == RunFrameFile))
         throw FrameRunRefusal(UnloadedFrameText(m.State.LanguageIndex));
@@ -217,16 +210,26 @@ void FrameRun::SolveMembersWithJoints(int nAll, double omega)
     std::vector<MemberSweep> batch;
     for (int k = 1; k <= nAll; ++k) {
         const int member = k - 1;
+        FreeEndPlaces places;
         try {
             m.Store.CurrentMember = member;
             m.Results.MemberResultSnapshots.resize(static_cast<size_t>(k));
-            const size_t columns = 6 * m.Store.MemberJoints(member).size();
-            if (columns == 0) continue;
+            const int joints = static_cast<int>(m.Store.MemberJoints(member).size());
+            m.Beam.BuildMember(m.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
+            const BuiltBeam &built = m.Beam.Built();
+            appliedLoads_.Add(built.Records, built.LastElement);
+            PlaceModelEnds(static_cast<size_t>(member), built, omega, joints);
+            places = endPlaces_[static_cast<size_t>(member)];
+            // Held at both ends and joined to nothing: only the last pass
+            // calculates it.
+            if (places.Connections == 0) continue;
+            const size_t columns = 6 * static_cast<size_t>(places.Connections);
             m.Solver.JointFlexibilityMatrices[static_cast<size_t>(member)].assign(
                 columns, std::vector<TComplex>(columns + 1, TComplex{}));
-            m.Beam.BuildMember(m.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
-            CheckJointsPlaced(member);
-            RecordJointPoints(member);
+            if (joints > 0) {
+                CheckJointsPlaced(member);
+                RecordJointPoints(member);
+            }
             // The same axes as the member's own solve in the last pass.
             if (m.State.TurnPending) {
                 m.Beam.RotateElementVectors(false);
@@ -240,7 +243,7 @@ void FrameRun::SolveMembersWithJoints(int nAll, double omega)
         }
         // The next build makes the working records anew.
         BuiltBeam built = m.Beam.TakeBuilt();
-        batch.push_back({member, std::move(built.Records), built.LastElement});
+        batch.push_back({member, std::move(built.Records), built.LastElement, places.Own});
         if (batch.size() < batchSize) continue;
         SweepMembers(batch, omega, pool ? &*pool : nullptr);
     }
@@ -258,7 +261,7 @@ void FrameRun::SweepMembers(std::vector<MemberSweep> &batch, double omega, Worke
         const auto member = static_cast<size_t>(batch[b].Member);
         solvers[b].FreeEndCompliance = m.Solver.FreeEndCompliance;
         solvers[b].FreeEndTurnCompliance = m.Solver.FreeEndTurnCompliance;
-        solvers[b].FreeEndLoads = FreeEndLoadsOf(static_cast<size_t>(batch[b].Member));
+        solvers[b].EndRows = batch[b].EndRows;
         solvers[b].JointFlexibilityMatrices.resize(member + 1);
         solvers[b].JointFlexibilityMatrices[member].swap(matrices[member]);
     }
@@ -305,13 +308,14 @@ void FrameRun::SolveJointSubModels(int nAll, double omega)
         BuiltBeam &subModel = m.Beam.Working();
         const int slot = nAll + j + 1;
         m.Solver.CollectJointUnknowns(subModel.Records, slot, slot);
+        // Its two ends are its two joint nodes.
+        PlaceModelEnds(static_cast<size_t>(nAll + j), subModel, omega, 2);
         {
-            const ScopedValue loads(m.Solver.FreeEndLoads,
-                                    FreeEndLoadsOf(static_cast<size_t>(nAll + j)));
+            const ScopedValue loads(m.Solver.FreeEndLoads, EndValues{});
+            const ScopedValue rows(m.Solver.EndRows, std::array<int, 2>{-1, -1});
             m.Solver.ComputeBeamResponse(subModel.Records, subModel.LastElement, slot, false,
                                          omega);
         }
-        jointFreeEnds_.push_back(m.Solver.FreeEnds);
         m.Host().stepProgress();
     }
 }
@@ -331,11 +335,7 @@ int FrameRun::CalculateListedMembers()
                                     FreeEndLoadsOf(static_cast<size_t>(member)));
             solved = m.Beam.CalculateBeam(false, false, true).Done;
         }
-        if (solved) {
-            ++calculated;
-            MeasureMemberEnds(member, m.Solver);
-            passShare_.AddApplied(m.Beam.Built().Records, m.Beam.Built().LastElement);
-        }
+        if (solved) ++calculated;
         DropRingJointNodes(member);
         m.Host().stepProgress();
     }
@@ -353,6 +353,7 @@ void FrameRun::AbortCalculation()
     m.State.JointsCollected = false;
     m.Joints.CollectedJoints.clear();
     m.Solver.JointUnknowns.clear();
+    m.Solver.DropJointElimination();
     // A file completed before the refusal is no result file.
     m.ResultFile.DropHeld();
     m.Host().endProgress();

@@ -24,9 +24,10 @@
 #include "BeamSolver.h"
 #include "BuiltBeam.h"
 #include "ElementRecord.h"
-#include "FreeEndShare.h"
+#include "FreeEndGiveBack.h"
+#include "FreeEndPlaces.h"
+#include "MechanismMotions.h"
 #include "RunOutcome.h"
-#include "StaticHold.h"
 
 #include <QString>
 #include <array>
@@ -52,9 +53,9 @@ public:
 
     RunOutcome CalculateFrame();
 
-    // What the free-end springs carried in each pass of the last calculation
-    // whose results count, the first pass first (FrameRunFreeEnds.cpp).
-    const std::vector<FreeEndShare> &FreeEndShares() const { return freeEndShares_; }
+    // How the last calculation gave the free-end springs' forces back
+    // (FrameRunFreeEnds.cpp).
+    const FreeEndAnswer &LastFreeEnds() const { return lastFreeEnds_; }
 
     // The members of the member list: those whose view record does not begin
     // with "=" (deleted and auxiliary members are not listed).
@@ -93,57 +94,21 @@ private:
         int Member = 0;
         ElementRecords Records;
         int LastElement = 0;
+        // The connections of its ends that meet no joint node.
+        std::array<int, 2> EndRows{-1, -1};
     };
     // Members per thread that make the threads worth their start.
     static constexpr size_t MembersPerThread = 16;
 
     RunOutcome RunCalculation(int nMembers);
-    // Everything of the frame from the members' flexibilities to the last
-    // pass: the calculation, and the mechanism check's second pass.
-    void SolveFrame(int nAll, double omega);
-    // Every member's motions in the solve with loose free ends, and whether
-    // its springs were left with nothing measurable of the loads.
-    struct LooseFrame
-    {
-        std::vector<std::vector<std::array<double, 6>>> Motions;
-        bool Carried = true;
-        // The loads given back to its springs, and those that leave the
-        // normal springs nothing where it carried its loads: the same
-        // motions, over the normal springs' compliances.
-        FreeEndSet Loads;
-        std::optional<FreeEndSet> NormalLoads() const;
-        // The pass of those motions, its springs' net forces with them: a
-        // step against the normal solve, which tells what the normal
-        // springs' forces move.
-        FreeEndPass Pass;
-    };
-    // The mechanism check (StaticHold.h) of a run at rest, or at omega > 0
-    // of a frame with a section without density: the whole frame once more,
-    // quietly, with loose free ends and their springs' forces given back.
-    // What holds a frame does not change with the frequency: at omega > 0 it
-    // is checked at rest first (HeldAtRest), and at omega only where nothing
-    // holds it at rest.
-    bool ChecksHold(double omega) const;
-    // From `start` where given: loads given back elsewhere, from which only
-    // a pass tells what is left (FreeEndPass::Effect firstEffect).
-    LooseFrame SolveWithLooseEnds(int nAll, double omega, const FreeEndSet *start = nullptr,
-                                  double firstEffect = 0.0);
-    // Where the springs' forces had to be given back, the frame once more
-    // with loose free ends, their forces given back too, on from `solved`
-    // where the check made a loose solve: how much the answer of `normal`
-    // changes (Change).
-    void CheckAgainstLoose(int nAll, double omega, FreeEndOutcome &outcome,
-                           const FreeEndPass &normal, const LooseFrame *solved);
-    // Held at rest, `restLoads` gets the loads given back at rest, from
-    // which the passes at omega begin once more where their own end above
-    // the limit; not held, `free` the mechanism the two solves showed, if
-    // they showed one.
-    bool HeldAtRest(int nAll, FreeEndSet &restLoads, std::optional<Mechanism> *free = nullptr);
-    // A mechanism where the two solves differ; a frame too flexible (its
-    // springs keeping what `springs` says) where its records hold it with
-    // their springs and members stiff.
-    void RefuseMechanism(const std::vector<std::vector<std::array<double, 6>>> &loose, double omega,
-                         const FreeEndOutcome &springs);
+    // The first solve of the frame: every member built, those with joints
+    // or free ends swept for their flexibilities, the joint sub-models, and
+    // the joint system, whose elimination the solver keeps.
+    void SolveJointSystem(int nAll, double omega);
+    // The last pass: the joint system's solution handed to the joints, and
+    // every listed member calculated with its actions and the loads given
+    // back on its free ends (freeEndLoads_).
+    void CalculateMembers(int nAll, const std::vector<TComplex> &solution);
     // Joints that make no connection: to their own member, with a negative
     // or overflowing compliance, or between points that do not meet.
     void CheckJointValues() const;
@@ -163,67 +128,63 @@ private:
     void RestoreUserModel(size_t userMembers, const std::vector<int8_t> &ringFlags);
     void AbortCalculation();
 
-    // The free-end springs (FrameRunFreeEnds.cpp): their forces given back as
-    // loads until they move nothing measurable and carry nothing measurable
-    // of the loads, or a refusal.
-    void ClearFreeEndLoads();
-    // What they move is told by the step from `told`, a solve with loose free
-    // ends at omega (the check's `loose` where it made one). A frame held at
-    // rest (restLoads, the loads given back at rest) whose springs keep
-    // something at omega is at an undamped resonance. Returns what the
-    // springs of the pass that counts keep.
-    FreeEndOutcome TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
-                                       const LooseFrame *loose, const FreeEndSet *restLoads,
-                                       const LooseFrame *told);
-    // The passes that give the springs' forces back, quietly, from the pass
-    // just solved, and once more from `fallback` where they end above the
-    // limits; `best` gets every member's motions, and `bestPass` the net and
-    // motions, of the pass that left the least to the springs. What the
-    // first pass's net moves: firstEffect (FreeEndPass::Effect), and the
-    // step from `reference`, a solve of the same loads.
-    FreeEndOutcome GiveBackFreeEnds(int nAll, double omega,
-                                    std::vector<std::vector<std::array<double, 6>>> &best,
-                                    const FreeEndSet *fallback, const FreeEndPass *reference,
-                                    double firstEffect, FreeEndPass *bestPass = nullptr);
-    // The net forces of the pass just solved, with its members' motions.
-    FreeEndPass CurrentPass(const std::vector<std::vector<std::array<double, 6>>> &motions,
-                            double effect) const;
-    // The passes at omega of a frame held at rest, from the loads its loose
-    // solve at omega gives back, where that carried its loads.
-    FreeEndOutcome GiveBackFromLooseEnds(int nAll, double omega,
-                                         std::vector<std::vector<std::array<double, 6>>> &best,
-                                         FreeEndPass &bestPass);
-    // The frame's loads and its springs' compliances, as the share of the
-    // last pass measured them.
-    FreeEndScales SpringScales() const;
-    void StartFreeEndShare(int nAll);
+    // The free-end springs (FrameRunFreeEnds.cpp): the frame solved, its
+    // springs' forces given back, and its members calculated; the answer
+    // judged by the motions of the last pass.
+    FreeEndAnswer SolveGivingBack(int nAll, double omega);
+    // The refusal of an answer that is not accepted: at resonance, a
+    // mechanism or too flexible.
+    [[noreturn]] void RefuseUnheld(int nAll, double omega, const FreeEndAnswer &answer);
+    // SolveGivingBack, and where the probes found directions held by nothing,
+    // whether the frame with its springs, joints and members stiff holds some
+    // of them: then they are held too loosely to be told.
+    FreeEndAnswer SolveAndCheck(int nAll, double omega);
+    // What stays free at rest with every spring, joint and member stiff;
+    // none where that frame is held.
+    std::optional<Mechanism> MechanismWithStiffSprings(int nAll);
+    // How many directions nothing but the springs holds at omega with every
+    // spring, joint and member stiff, quietly.
+    size_t FreeWithStiffSprings(int nAll, double omega);
+    // The last pass to be written once more: the result file dropped and held
+    // again (where the run writes one).
+    void WriteAgain(int resultFileState);
+    // Where each model's free ends meet the joint system.
+    void PlaceModelEnds(size_t index, const BuiltBeam &built, double omega, int joints);
+    // Per model, the joint system's variables that act on its connections.
+    struct SideAction
+    {
+        size_t Variable = 0; // first of the six
+        size_t Row = 0;      // first row of the model's connection
+        int Sign = 1;        // + on the member's side, - on the partner's
+    };
+    void PairSideActions(int models);
+    // The motions of a model's connections with these loads given back on
+    // its free ends and, with `actions`, the joint system's solution acting
+    // on its joints; without, its own-load column with the loads given back.
+    std::vector<TComplex> ModelMotions(size_t index, const FreeEndSet &loads,
+                                       const std::vector<TComplex> &solution, bool actions) const;
+    // The springs' nets and the connections' motions with these loads given
+    // back; `solution` gets the joint system's solution for them (it holds
+    // the first one on entry, which serves where nothing is given back).
+    SpringProbe ProbeAt(const FreeEndSet &loads, double omega, std::vector<TComplex> &solution);
     const EndValues &FreeEndLoadsOf(size_t index) const;
-    void MeasureMemberEnds(int member, const BeamSolver &solver);
-    void MeasureJointEnds(int nAll);
-    void MeasureUnlistedMembers(int nAll, double omega);
-    void FinishFreeEndShare();
-    // What the springs of the last pass carried beyond the loads given back.
-    FreeEndSet NetFreeEndForces() const;
-    // Every member's motions in the results of the pass last solved.
-    std::vector<std::vector<std::array<double, 6>>> Motions(double omega) const;
-    void RefuseMechanismOf(const std::vector<std::vector<std::array<double, 6>>> &normal,
-                           const std::vector<std::vector<std::array<double, 6>>> &loose,
-                           const FreeEndOutcome &springs);
-    // Whether the frame's records, every spring, joint and member made stiff
-    // (StiffenedSprings.h), hold it at rest: a mechanism that the check
-    // finds then is only a frame held too loosely. Not held, `free` gets
-    // what the stiff check still finds free.
-    bool HeldWithStiffSprings(std::optional<Mechanism> &free);
 
     Model &m_;
     std::vector<JointPoint> jointPoints_;
-    // The free ends' loads and what their springs carried in the last pass:
-    // the ends of member k at k, those of collected joint j's sub-model at
-    // the member count + j; which directions of the sub-models' ends started
-    // free.
+    // The loads given back on every model's free ends in the last pass
+    // (member k at k, collected joint j's sub-model at the member count + j),
+    // where they meet the joint system, and the joint system's variables on
+    // each model.
     FreeEndSet freeEndLoads_;
-    FreeEndSet freeEndForces_;
-    std::vector<EndFlags> jointFreeEnds_;
-    FreeEndShare passShare_;
-    std::vector<FreeEndShare> freeEndShares_;
+    std::vector<FreeEndPlaces> endPlaces_;
+    std::vector<std::vector<SideAction>> sideActions_;
+    // The loads the members apply, from their builds.
+    AppliedLoads appliedLoads_;
+    // Where the springs keep what they could not give back: those nets given
+    // back many times over, and the joint system's solution for them.
+    FreeEndSet freeLoads_;
+    std::optional<std::vector<TComplex>> freeSolution_;
+    // The nets the springs keep with the give-back's loads.
+    FreeEndSet givenNet_;
+    FreeEndAnswer lastFreeEnds_;
 };

@@ -1,265 +1,312 @@
-// The free-end springs of a frame (FreeEndShare.h): every member and every
-// joint sub-model starts its sweep at both ends with the free-end
-// compliance. After the pass whose results count it is measured what their
-// forces move and what share of the loads they carry; above the limits
-// their forces are given back as loads on their nodes, in both the members'
-// flexibility sweeps and the last pass, and the frame is solved again,
-// quietly, until they move and carry nothing measurable. What they move is
-// told by the step from the solve with loose free ends where the check made
-// one at this frequency; elsewhere nothing tells the frame's compliance at
-// the springs but a pass that gives their forces back. The pass that left
-// the least to them is then solved once more as the one that counts. Springs
-// that keep something measurable mean that the joints and supports do not
-// hold the structure as modelled: it is refused as too flexible, as a
-// mechanism where the mechanism check names one and the solve with loose
-// free ends did not carry its loads either, and as a result without bound
-// where the frame is held at rest and driven at omega > 0 (an undamped
-// resonance).
+// The free-end springs of a frame (FreeEndGiveBack.h). Every member and
+// every joint sub-model starts its sweep at both ends with the free-end
+// compliance. The first solve of the frame (the members' flexibilities, the
+// joint system) gives what the springs carry; where it is measurable, their
+// forces are given back by GMRES whose probes reuse the joint system's
+// elimination: a load given back at an end that lies on a joint node acts
+// as one of that joint's actions, at an end that meets none through the
+// rows and columns its member's sweep added for it (FreeEndPlaces.h), so
+// that a probe is a right-hand side and a substitution. The members are
+// then calculated once, with the loads given back on their free ends.
+//
+// What is refused follows one rule, as for a single beam: a mechanism where
+// the nets cannot be brought to zero and the frame with its springs, joints
+// and members stiff still moves; too flexible where the rounding, carried
+// through how much more compliant the frame is than the springs, or nets
+// that the springs keep, could move its answer by more than a tenth of a
+// per cent; at resonance where it is held at rest but not at omega.
+#include "CalculationRefused.h"
 #include "FiniteResults.h"
 #include "FrameRun.h"
 #include "FrameRunQuietPass.h"
 #include "FrameRunRefusal.h"
 #include "Model.h"
 #include "RefusalTexts.h"
+#include "ScopedValue.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
 
 namespace {
 
 const EndValues NoEndValues{};
 
+// GMRES on the nets of every free end of the frame: a few probes where
+// the springs move nothing, as many as the frame has slow directions where
+// they do.
+constexpr int MostFrameProbes = 1000;
+
+std::vector<NodeMotions> MemberMotions(const Model &model, double omega)
+{
+    std::vector<NodeMotions> motions;
+    for (const std::vector<TXYF> &row : model.Results.MemberResultSnapshots)
+        motions.push_back(SnapshotMotions(row, omega != 0.0));
+    return motions;
+}
+
+NodeMotions AllMotions(const std::vector<NodeMotions> &members)
+{
+    NodeMotions all;
+    for (const NodeMotions &member : members)
+        all.insert(all.end(), member.begin(), member.end());
+    return all;
+}
+
 } // namespace
-
-void FrameRun::ClearFreeEndLoads()
-{
-    freeEndLoads_.clear();
-    freeEndShares_.clear();
-}
-
-void FrameRun::StartFreeEndShare(int nAll)
-{
-    freeEndForces_.assign(static_cast<size_t>(nAll), EndValues{});
-    jointFreeEnds_.clear();
-    passShare_ = FreeEndShare{};
-}
 
 const EndValues &FrameRun::FreeEndLoadsOf(size_t index) const
 {
     return index < freeEndLoads_.size() ? freeEndLoads_[index] : NoEndValues;
 }
 
-void FrameRun::MeasureMemberEnds(int member, const BeamSolver &solver)
+void FrameRun::PlaceModelEnds(size_t index, const BuiltBeam &built, double omega, int joints)
 {
-    const auto index = static_cast<size_t>(member);
-    if (index >= freeEndForces_.size()) freeEndForces_.resize(index + 1);
-    freeEndForces_[index] = solver.FreeEndForces;
+    if (endPlaces_.size() < index + 1) endPlaces_.resize(index + 1);
+    endPlaces_[index] = PlaceFreeEnds(built.Records, built.LastElement, omega, joints);
 }
 
-void FrameRun::MeasureJointEnds(int nAll)
+std::vector<TComplex> FrameRun::ModelMotions(size_t index, const FreeEndSet &loads,
+                                             const std::vector<TComplex> &solution,
+                                             bool actions) const
 {
-    // A sub-model is solved only for its flexibility: its end nodes, its two
-    // joint nodes, move by its own-load column and by its matrix times the
-    // actions on it, those on the members' sides with the sign turned.
-    const Model &m = m_;
-    const std::vector<TComplex> &solution = m.Solver.JointSolution;
-    const size_t joints = jointFreeEnds_.size();
-    std::vector<std::array<TComplex, 12>> actions(joints);
-    // Every member side names the sub-model and its node it meets, as the
-    // joint system pairs them.
-    for (const wU &side : m.Solver.JointUnknowns) {
-        if (side.Duplicate || side.LastIndex < 5 || side.LastIndex >= solution.size()) continue;
-        const int joint = side.Opposite.First - nAll - 1;
-        const int node = side.Opposite.Second - 1;
-        if (joint < 0 || static_cast<size_t>(joint) >= joints || node < 0 || node > 1) continue;
+    const vPO &F = m_.Solver.JointFlexibilityMatrices[index];
+    const EndValues &given = index < loads.size() ? loads[index] : NoEndValues;
+    if (!actions) return ConnectionMotions(F, endPlaces_[index], given);
+    // The joint system's actions on the model's joints.
+    std::vector<TComplex> acting(F.size());
+    for (const SideAction &side : sideActions_[index])
         for (size_t c = 0; c < 6; ++c) {
-            const TComplex &action = solution[side.LastIndex - 5u + c];
-            actions[static_cast<size_t>(joint)][6 * static_cast<size_t>(node) + c] =
-                TComplex{-action.Re, -action.Im};
+            const TComplex &x = solution[side.Variable + c];
+            TComplex &a = acting[side.Row + c];
+            a = side.Sign > 0 ? AddComplex(a, x) : SubtractComplex(a, x);
         }
+    return ConnectionMotions(F, endPlaces_[index], given, acting);
+}
+
+void FrameRun::PairSideActions(int models)
+{
+    // Every member side of a connection acts with + on its own model at its
+    // joint, and with - on the partner model at the partner's.
+    const Model &m = m_;
+    sideActions_.assign(static_cast<size_t>(models), {});
+    for (const wU &side : m.Solver.JointUnknowns) {
+        if (side.Duplicate || side.LastIndex < 5) continue;
+        const size_t variable = side.LastIndex - 5u;
+        const auto add = [&](int matrix, int joint, int sign) {
+            if (matrix < 0 || matrix >= models || joint < 1) return;
+            sideActions_[static_cast<size_t>(matrix)].push_back(
+                {variable, 6 * static_cast<size_t>(joint - 1), sign});
+        };
+        add(side.Matrices.First, side.Side.Second, +1);
+        add(side.Matrices.Second, side.Opposite.Second, -1);
     }
-    freeEndForces_.resize(static_cast<size_t>(nAll) + joints);
-    const std::vector<vPO> &matrices = m.Solver.JointFlexibilityMatrices;
-    for (size_t j = 0; j < joints; ++j) {
-        const size_t index = static_cast<size_t>(nAll) + j;
-        EndValues &forces = freeEndForces_[index];
-        forces = {};
-        if (index >= matrices.size()) break;
-        const vPO &matrix = matrices[index];
-        if (matrix.size() != 12 || matrix[0].size() != 13) continue;
-        for (size_t end = 0; end < 2; ++end) {
-            for (size_t r = 0; r < 6; ++r) {
-                if (!jointFreeEnds_[j][end][r]) continue;
-                const std::vector<TComplex> &row = matrix[6 * end + r];
-                TComplex motion = row[12];
-                for (size_t c = 0; c < 12; ++c)
-                    motion = AddComplex(motion, MultiplyComplex(row[c], actions[j][c]));
-                const long double compliance =
-                    r < 3 ? m.Solver.FreeEndCompliance : m.Solver.FreeEndTurnCompliance;
-                forces[end][r] = TComplex{motion.Re / compliance, motion.Im / compliance};
+}
+
+SpringProbe FrameRun::ProbeAt(const FreeEndSet &loads, double omega,
+                              std::vector<TComplex> &solution)
+{
+    Model &m = m_;
+    const size_t models = endPlaces_.size();
+    // The own-load columns with the loads given back, the joint system's
+    // right-hand side of them, and its solution by the kept elimination.
+    std::vector<std::vector<TComplex>> own(models);
+    bool loaded = false;
+    for (const EndValues &ends : loads)
+        for (const auto &end : ends)
+            for (const TComplex &value : end)
+                loaded = loaded || !IsZeroValue(value);
+    if (loaded) {
+        for (size_t k = 0; k < models; ++k)
+            own[k] = ModelMotions(k, loads, solution, false);
+        solution = m.Solver.SolveJointSystemAgain(m.Solver.JointRightHandSide(own));
+    }
+    SpringProbe probe;
+    probe.Harmonic = omega != 0.0;
+    probe.Net.assign(models, EndValues{});
+    NodeMotions real;
+    NodeMotions imaginary;
+    for (size_t k = 0; k < models; ++k) {
+        const std::vector<TComplex> motion = ModelMotions(k, loads, solution, true);
+        for (size_t row = 0; row + 5 < motion.size(); row += 6) {
+            std::array<double, 6> re{};
+            std::array<double, 6> im{};
+            for (size_t c = 0; c < 6; ++c) {
+                re[c] = static_cast<double>(motion[row + c].Re);
+                im[c] = static_cast<double>(motion[row + c].Im);
             }
+            real.push_back(re);
+            imaginary.push_back(im);
         }
+        probe.Net[k] = SpringNets(motion, endPlaces_[k], k < loads.size() ? loads[k] : NoEndValues,
+                                  m.Solver.FreeEndCompliance, m.Solver.FreeEndTurnCompliance);
     }
+    probe.Motions = std::move(real);
+    if (probe.Harmonic)
+        probe.Motions.insert(probe.Motions.end(), imaginary.begin(), imaginary.end());
+    return probe;
 }
 
-void FrameRun::MeasureUnlistedMembers(int nAll, double omega)
+FreeEndAnswer FrameRun::SolveGivingBack(int nAll, double omega)
 {
-    // The closing members of rings are not calculated as beams in the last
-    // pass; their ends are measured by a solve of their own with the joint
-    // actions on their joint nodes.
     Model &m = m_;
-    bool built = false;
-    for (int member = 0; member < nAll; ++member) {
-        if (IsListedMember(m.Store.MemberViewRecords(member))) continue;
-        if (m.Store.MemberJoints(member).empty()) continue;
-        m.Store.CurrentMember = member;
-        m.Beam.BuildMember(m.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
-        built = true;
-        if (m.State.TurnPending) {
-            m.Beam.RotateElementVectors(false);
-            m.State.TurnPending = false;
-        }
-        BeamSolver solver;
-        solver.FreeEndCompliance = m.Solver.FreeEndCompliance;
-        solver.FreeEndTurnCompliance = m.Solver.FreeEndTurnCompliance;
-        solver.FreeEndLoads = FreeEndLoadsOf(static_cast<size_t>(member));
-        BuiltBeam &beam = m.Beam.Working();
-        solver.ComputeBeamResponse(beam.Records, beam.LastElement, 0, false, omega);
-        MeasureMemberEnds(member, solver);
+    const int resultFileState = m.State.ResultFileState;
+    freeEndLoads_.clear();
+    SolveJointSystem(nAll, omega);
+    const int models = static_cast<int>(m.Solver.JointFlexibilityMatrices.size());
+    PairSideActions(models);
+
+    // What the springs act against: the loads, and the joints' actions that
+    // hold the frame.
+    std::vector<TComplex> first = m.Solver.JointSolution;
+    AppliedLoads loads = appliedLoads_;
+    for (size_t v = 0; v + 5 < first.size(); v += 6) {
+        std::array<TComplex, 6> action{};
+        std::copy_n(first.begin() + static_cast<std::ptrdiff_t>(v), 6, action.begin());
+        const auto [force, moment] = EndMagnitudes(action);
+        loads.CarriedForce = std::max(loads.CarriedForce, force);
+        loads.CarriedMoment = std::max(loads.CarriedMoment, moment);
     }
-    // The builds collected their members' joints again; the last pass
-    // starts from the empty list the joint system left.
-    if (built) m.Joints.CollectedJoints.clear();
-}
-
-FreeEndSet FrameRun::NetFreeEndForces() const
-{
-    return CombinedEndValues(freeEndForces_, -1.0L, freeEndLoads_);
-}
-
-void FrameRun::FinishFreeEndShare()
-{
-    FreeEndShare &share = passShare_;
-    share.AddCarried(NetFreeEndForces());
-    // A force lost at one end of the frame changes the moments across it.
-    if (!jointPoints_.empty()) {
-        const auto [left, right] =
-            std::minmax_element(jointPoints_.begin(), jointPoints_.end(),
-                                [](const JointPoint &a, const JointPoint &b) { return a.X < b.X; });
-        const auto [bottom, top] =
-            std::minmax_element(jointPoints_.begin(), jointPoints_.end(),
-                                [](const JointPoint &a, const JointPoint &b) { return a.Y < b.Y; });
-        share.Span = std::max(share.Span, std::hypot(right->X - left->X, top->Y - bottom->Y));
+    FreeEndAnswer answer;
+    answer.Scales = {loads.ForceScale(), loads.MomentScale(), m.Solver.FreeEndCompliance,
+                     m.Solver.FreeEndTurnCompliance};
+    answer.Span = loads.Span;
+    std::vector<TComplex> solution = first;
+    const SpringProbe start = ProbeAt({}, omega, solution);
+    answer.Net = start.Net;
+    answer.FirstShare = SpringShare(start.Net, answer.Scales.Force, answer.Scales.Moment);
+    std::vector<TComplex> given;
+    const bool carried = WeightedNorm(start.Net, answer.Scales) > 0;
+    if (carried) {
+        FreeEndFlags free;
+        for (const FreeEndPlaces &places : endPlaces_)
+            free.push_back(places.Free);
+        answer.Back = GiveBackFreeEnds(
+            start, free, answer.Scales,
+            [&](const FreeEndSet &loads) {
+                std::vector<TComplex> probed = first;
+                return ProbeAt(loads, omega, probed);
+            },
+            MostFrameProbes);
+        answer.KeptNets = answer.Back.Kept;
+        given = first;
+        givenNet_ = ProbeAt(answer.Back.Loads, omega, given).Net;
     }
-    freeEndShares_.push_back(share);
+    // Where the springs keep what they could not give back, or a direction
+    // nothing but they hold, what moves when that is given back many times
+    // over tells what is free.
+    freeSolution_.reset();
+    freeLoads_.clear();
+    if (carried &&
+        (IrreducibleNets(WeightedNorm(givenNet_, answer.Scales), answer.Back.LoadsNorm) ||
+         !answer.Back.Free.empty())) {
+        freeSolution_ = first;
+        freeLoads_ = LoadsMovingFreely(answer.Back, answer.Back.Loads, givenNet_, answer.Scales,
+                                       LargestMotions(start.Motions));
+        ProbeAt(freeLoads_, omega, *freeSolution_);
+    }
+    m.Solver.DropJointElimination();
+    // The members as the first solve has them; where giving the springs'
+    // forces back matters against their largest motions, once more with the
+    // loads given back.
+    freeEndLoads_.clear();
+    CalculateMembers(nAll, first);
+    if (carried && GivingBackMatters(start.Net, answer.Back, answer.Scales,
+                                     LargestMotions(AllMotions(MemberMotions(m, omega))))) {
+        answer.GaveBack = true;
+        answer.Loads = answer.Back.Loads;
+        answer.Net = givenNet_;
+        answer.KeptNets = givenNet_;
+        freeEndLoads_ = answer.Loads;
+        WriteAgain(resultFileState);
+        CalculateMembers(nAll, given);
+    }
+    answer.Judge(MemberMotions(m, omega));
+    return answer;
 }
 
-FreeEndScales FrameRun::SpringScales() const
+void FrameRun::RefuseUnheld(int nAll, double omega, const FreeEndAnswer &answer)
 {
-    const FreeEndShare &share = freeEndShares_.back();
-    return {share.ForceScale(), share.MomentScale(), m_.Solver.FreeEndCompliance,
-            m_.Solver.FreeEndTurnCompliance};
-}
-
-FreeEndOutcome FrameRun::GiveBackFreeEnds(int nAll, double omega,
-                                          std::vector<std::vector<std::array<double, 6>>> &best,
-                                          const FreeEndSet *fallback, const FreeEndPass *reference,
-                                          double firstEffect, FreeEndPass *bestPass)
-{
-    best = Motions(omega);
-    FreeEndPass first = CurrentPass(best, firstEffect);
-    double lowest = first.Share;
-    if (bestPass) *bestPass = first;
-    const QuietPass quiet(m_);
-    const auto solve = [&](const FreeEndSet &loads) {
-        freeEndLoads_ = loads;
-        SolveFrame(nAll, omega);
-        std::vector<std::vector<std::array<double, 6>>> motions = Motions(omega);
-        FreeEndPass pass = CurrentPass(motions, -1.0);
-        if (pass.Share < lowest) {
-            lowest = pass.Share;
-            best = std::move(motions);
-            if (bestPass) *bestPass = pass;
-        }
-        return pass;
-    };
-    return ::TakeOutFreeEndShare(freeEndLoads_, std::move(first), SpringScales(), MostFreeEndPasses,
-                                 solve, LeastShareChange(m_.Solver.FreeEndCompliance), fallback,
-                                 reference);
-}
-
-FreeEndOutcome FrameRun::TakeOutFreeEndShare(int nAll, double omega, int resultFileState,
-                                             const LooseFrame *loose, const FreeEndSet *restLoads,
-                                             const LooseFrame *told)
-{
-    if (freeEndShares_.empty()) return {};
-
     Model &m = m_;
-    // Should the passes not end, the mechanism check of the pass that left
-    // the least to the springs names what moves.
-    std::vector<std::vector<std::array<double, 6>>> bestMotions;
-    // A frame of many free ends that holds its loads only loosely gives the
-    // normal springs' forces back slowly; where the loose solve carried its
-    // loads, its given-back loads tell where the passes end, and near them
-    // lie those at rest of a frame held at rest.
-    std::optional<FreeEndSet> fallback = told ? told->NormalLoads() : std::nullopt;
-    if (restLoads) fallback = *restLoads;
-    FreeEndPass bestPass;
-    FreeEndOutcome outcome =
-        GiveBackFreeEnds(nAll, omega, bestMotions, fallback ? &*fallback : nullptr,
-                         told ? &told->Pass : nullptr, told ? -1.0 : 0.0, &bestPass);
-    // The first pass counts: it was solved and written as such.
-    if (!outcome.GaveBack) return outcome;
     const int language = m.State.LanguageIndex;
-    if (restLoads && !outcome.Carried()) {
-        outcome = GiveBackFromLooseEnds(nAll, omega, bestMotions, bestPass);
-        if (!outcome.Carried())
-            throw FrameRunRefusal(UnboundedResult(language, m.Results.MemberResultSnapshots));
+    // Held at rest, what nothing carries at omega is a resonance: its
+    // answer grows without bound, as the solve at omega shows it.
+    if (omega != 0.0) {
+        const QString unbounded = UnboundedResult(language, m.Results.MemberResultSnapshots);
+        const QuietPass quiet(m);
+        const ScopedValue rest(m.View.eW, QStringLiteral("0"));
+        if (SolveGivingBack(nAll, 0.0).Accepted()) throw FrameRunRefusal(unbounded);
     }
-    if (outcome.ToCheck()) {
-        // The passes of the check are no passes of this frame's.
-        const std::vector<FreeEndShare> shares = freeEndShares_;
-        CheckAgainstLoose(nAll, omega, outcome, bestPass, told);
-        freeEndShares_ = shares;
+    if (answer.HeldByNothing()) {
+        // What the springs keep, nothing else may hold: with every spring,
+        // joint and member stiff, what is still free is a mechanism.
+        const std::optional<Mechanism> free = MechanismWithStiffSprings(nAll);
+        if (free) throw CalculationRefused(MechanismText(language, free->Member, free->Component));
     }
-    if (!outcome.Accepted()) {
-        // With loose ends the frame carried its loads itself: it holds, only
-        // too loosely for the springs' forces to be given back in full.
-        // Where they were given back and only the looser springs' answer
-        // differs, the two solves tell whether it is a mechanism.
-        if (loose && (!loose->Carried || outcome.Share <= FreeEndShareLimit))
-            RefuseMechanismOf(bestMotions, loose->Motions, outcome);
-        throw FrameRunRefusal(TooFlexibleText(language, m.Solver.FreeEndCompliance, outcome));
-    }
-    // The pass whose results count, drawn and written as the first one was.
+    throw FrameRunRefusal(TooFlexibleText(language, m.Solver.FreeEndCompliance,
+                                          answer.Back.ComplianceRatio, answer.Change()));
+}
+
+void FrameRun::WriteAgain(int resultFileState)
+{
+    Model &m = m_;
+    const int mode = m.State.RunMode;
+    if (mode != RunBatch && mode != RunFrameFile) return;
     m.ResultFile.DropHeld();
     m.ResultFile.Hold();
-    freeEndLoads_ = outcome.Loads;
     m.State.ResultFileState = resultFileState;
-    SolveFrame(nAll, omega);
-    return outcome;
 }
 
-FreeEndOutcome
-FrameRun::GiveBackFromLooseEnds(int nAll, double omega,
-                                std::vector<std::vector<std::array<double, 6>>> &best,
-                                FreeEndPass &bestPass)
+FreeEndAnswer FrameRun::SolveAndCheck(int nAll, double omega)
 {
-    // Far beyond the springs' compliance the loose springs at omega still
-    // tell where the passes end; at a resonance nothing carries the loads,
-    // however loosely.
-    const LooseFrame loose = SolveWithLooseEnds(nAll, omega);
-    const std::optional<FreeEndSet> fallback = loose.NormalLoads();
-    if (!fallback) return {{}, 1.0, 1.0, 0.0, false, true};
-    const QuietPass quiet(m_);
-    freeEndLoads_ = *fallback;
-    SolveFrame(nAll, omega);
-    FreeEndOutcome outcome =
-        GiveBackFreeEnds(nAll, omega, best, nullptr, &loose.Pass, -1.0, &bestPass);
-    // From loads given back elsewhere: checked as any passes are.
-    outcome.Needed = true;
-    return outcome;
+    Model &m = m_;
+    const int resultFileState = m.State.ResultFileState;
+    FreeEndAnswer answer = SolveGivingBack(nAll, omega);
+    if (answer.Back.Free.empty()) return answer;
+    // Directions nothing but the springs holds: where the frame with its
+    // springs, joints and members stiff holds some of them, something holds
+    // them, only too loosely to be told.
+    const std::vector<NodeMotions> motions = MemberMotions(m, omega);
+    const std::vector<std::vector<TXYF>> snapshots = m.Results.MemberResultSnapshots;
+    const size_t stiff = FreeWithStiffSprings(nAll, omega);
+    if (stiff < answer.Back.Free.size()) {
+        answer.FreeHeldLoosely = true;
+        answer.Judge(motions);
+        m.Results.MemberResultSnapshots = snapshots;
+        return answer;
+    }
+    // Free as modelled: the frame's own answer once more, as it counts.
+    WriteAgain(resultFileState);
+    return SolveGivingBack(nAll, omega);
+}
+
+size_t FrameRun::FreeWithStiffSprings(int nAll, double omega)
+{
+    Model &m = m_;
+    const QuietPass quiet(m);
+    const ScopedValue stiff(m.Beam.StiffSprings, true);
+    try {
+        return SolveGivingBack(nAll, omega).Back.Free.size();
+    } catch (const CalculationRefused &) {
+        // What the stiff springs gave is no answer either: nothing is told
+        // held.
+        return std::numeric_limits<size_t>::max();
+    }
+}
+
+std::optional<Mechanism> FrameRun::MechanismWithStiffSprings(int nAll)
+{
+    Model &m = m_;
+    const QuietPass quiet(m);
+    const ScopedValue stiff(m.Beam.StiffSprings, true);
+    const ScopedValue rest(m.View.eW, QStringLiteral("0"));
+    const FreeEndAnswer answer = SolveGivingBack(nAll, 0.0);
+    if (!answer.HeldByNothing() || !freeSolution_) return std::nullopt;
+    // The frame as it holds, and with what the springs keep given back
+    // many times over.
+    const std::vector<NodeMotions> held = MemberMotions(m, 0.0);
+    freeEndLoads_ = freeLoads_;
+    CalculateMembers(nAll, *freeSolution_);
+    return FindMechanism(held, MemberMotions(m, 0.0), answer.Span);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 QString MessageNumber(double value)
 {
@@ -130,14 +131,27 @@ QString Figure(double value)
     return QString::number(value, 'g', 2);
 }
 
+// A lower bound stays one: its two digits rounded down.
+QString LowerBoundFigure(double value)
+{
+    constexpr double Largest = 1e18;
+    if (!(value < Largest)) value = Largest;
+    if (!(value > 0)) return QString::number(0);
+    const double unit = std::pow(10.0, std::floor(std::log10(value)) - 1);
+    return QString::number(std::floor(value / unit) * unit, 'g', 2);
+}
+
 } // namespace
 
-QString TooFlexibleText(int language, long double springCompliance, const FreeEndOutcome &outcome)
+QString TooFlexibleText(int language, long double springCompliance, double complianceRatio,
+                        double change)
 {
+    const QString springs = MessageNumber(static_cast<double>(springCompliance));
+    if (!(complianceRatio >= 1))
+        return LanguageText(language, TextId::TooFlexibleNoRatio)
+            .arg(springs, Figure(100.0 * change));
     return LanguageText(language, TextId::FrameTooFlexible)
-        .arg(MessageNumber(static_cast<double>(springCompliance)), Figure(outcome.Compliance),
-             Figure(100.0 * std::max(outcome.Effect, outcome.Change)),
-             Figure(100.0 * outcome.Share));
+        .arg(springs, LowerBoundFigure(complianceRatio), Figure(100.0 * change));
 }
 
 QString SharedNodeText(int language, int member, int sectionA, const QString &recordA, int sectionB,

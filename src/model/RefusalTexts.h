@@ -3,8 +3,6 @@
 // language index (1 German, 2 English, 3 Russian).
 #pragma once
 
-#include "FreeEndShare.h"
-
 #include <QString>
 #include <cstdint>
 
@@ -49,11 +47,13 @@ QString BeforeStartText(int language, double position, bool straight);
 // index, the node's station in m along the member.
 QString SharedNodeText(int language, int member, int sectionA, const QString &recordA, int sectionB,
                        const QString &recordB, double station, bool sprung);
-// A structure whose free-end springs (of this compliance) keep what their
-// passes could not give back: how many times as compliant it is where they
-// act, how much they still change its answer (what their forces move, or
-// how much looser springs change it) and what share of the loads they carry.
-QString TooFlexibleText(int language, long double springCompliance, const FreeEndOutcome &outcome);
+// A structure too flexible for its free-end springs' forces (of this
+// compliance) to be given back exactly: how many times at least it is as
+// compliant as they are where they act (left out below 1), and by how much
+// of its largest displacement or rotation what is left of them would change
+// its answer.
+QString TooFlexibleText(int language, long double springCompliance, double complianceRatio,
+                        double change);
 
 // Numbers in these messages: short and the same in every language.
 QString MessageNumber(double value);

@@ -29,6 +29,7 @@ void BeamSolver::ComputeBeamResponse(ElementRecords &records, int LastElement, i
         sweep.RingMode = Ring;
         sweep.FirstJointColumn = (Ring ? 12 : 6) + 1;
         sweep.MemberMatrixIndex = MemberNumber - 1;
+        sweep.EndRows = EndRows;
         sweep.JointMatrices = &JointFlexibilityMatrices;
         sweep.PrepareWorkCompliance(sweep.FirstJointColumn - 1 + jointColumns);
     };
@@ -44,7 +45,6 @@ void BeamSolver::ComputeBeamResponse(ElementRecords &records, int LastElement, i
         realSweep_.Sweep(records, LastElement, Ring, Omega);
         if (ResultsFinite(records, LastElement, jointMode ? MemberNumber - 1 : -1)) {
             FreeEnds = realSweep_.FreeEnds;
-            EndCuts = realSweep_.EndCuts;
             MeasureFreeEndForces(records, LastElement);
             return;
         }
@@ -132,6 +132,11 @@ int BeamSolver::CheckJointMatrixForMember(const ElementRecords &records, int Las
 {
     const vPO &matrix = JointMatrixAt(matrixIndex, "the member being solved");
     const int joints = CheckJointMatrixShape(matrix, matrixIndex);
+    for (const int row : EndRows)
+        if (row >= joints)
+            throw SolverError("an end's connection " + std::to_string(row) + " lies outside the " +
+                              std::to_string(joints) + " connections of flexibility matrix " +
+                              std::to_string(matrixIndex));
     for (int e = 0; e <= LastElement; ++e) {
         const TKno &node = records[e].Node;
         if (node.IsJoint && (node.JointIndex < 0 || node.JointIndex >= joints))

@@ -4,6 +4,7 @@
 
 #include "ComplianceSweep.h"
 #include "ElementRecord.h"
+#include "JointBlocks.h"
 #include "JointFill.h"
 #include "MemoryBudget.h"
 #include "SolverTypes.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Rows: displacements k, n, b and rotations about k, n, b at the current point.
@@ -55,6 +57,14 @@ public:
     // SolverError before storing a number when the blocks (or the dense
     // system) with the flexibility matrices would exceed JointSystemBudget.
     void SolveGlobalSystem(int SideCount);
+    // The right-hand side of the joint system with these own-load columns
+    // (per flexibility matrix, its rows' motions under the model's own
+    // loads), and the joint system's solution for it by the elimination
+    // SolveGlobalSystem kept: a right-hand side and a substitution.
+    std::vector<TComplex> JointRightHandSide(const std::vector<std::vector<TComplex>> &own) const;
+    std::vector<TComplex> SolveJointSystemAgain(const std::vector<TComplex> &rhs);
+    // Frees the kept elimination.
+    void DropJointElimination();
 
     // The sides of the joint system (the entries without the Duplicate mark,
     // after PairJointSides) in the solver's order, each with the earlier sides
@@ -99,9 +109,29 @@ private:
     void CheckJointBlock(const vPO &matrix, int index, int row, int column) const;
     void CheckSystemBlock(const JointSink &sink, int rowFirst, int columnFirst) const;
     bool FlexibilitiesReal() const;
-    template <typename T> bool SolveByBlocks(int size, const JointFillPattern &pattern);
+    template <typename T>
+    bool SolveByBlocks(int size, const JointFillPattern &pattern,
+                       std::unique_ptr<JointBlocks<T>> &kept);
     // The unmarked entries' list indices, in side order.
     std::vector<int> SideEntries() const;
 
     ComplianceSweep<TReal> realSweep_;
+    // The joint system's elimination, kept for more right-hand sides; a
+    // copy of the solver keeps none.
+    struct KeptElimination
+    {
+        std::unique_ptr<JointBlocks<TReal>> Real;
+        std::unique_ptr<JointBlocks<TComplex>> Complex;
+        bool Dense = false;
+        KeptElimination() = default;
+        KeptElimination(const KeptElimination &) {}
+        KeptElimination(KeptElimination &&) = default;
+        KeptElimination &operator=(const KeptElimination &other)
+        {
+            if (this != &other) *this = KeptElimination{};
+            return *this;
+        }
+        KeptElimination &operator=(KeptElimination &&) = default;
+    };
+    KeptElimination elimination_;
 };

@@ -26,10 +26,12 @@ template <typename T> void ComplianceSweep<T>::PrepareWorkCompliance(int lastSta
     }
 }
 
-template <typename T>
-void ComplianceSweep<T>::InitNodeCompliance(const ElementRecords &records, int E, double Omega)
+namespace {
+
+// The node's own dynamic stiffness in its six directions: its mass and
+// rotary inertia, and its damping.
+template <typename T> std::array<T, 6> OwnStiffness(const TLR &record, double Omega)
 {
-    const TLR &record = RecordAt(records, E);
     const double omega2 = Omega * Omega;
     std::array<T, 6> K;
     for (int r = 0; r < 3; ++r) {
@@ -39,11 +41,31 @@ void ComplianceSweep<T>::InitNodeCompliance(const ElementRecords &records, int E
             AddComplex(ScaleComplex(Omega, MakeValue<T>(0.0, MemberDampingValue(record, 3 + r))),
                        ScaleComplex(omega2, MakeValue<T>(-record.RotaryInertia[r], 0.0)));
     }
+    return K;
+}
+
+} // namespace
+
+template <typename T>
+std::array<bool, 6> ComplianceSweep<T>::StartsFree(const TLR &record, double Omega)
+{
+    const std::array<TComplex, 6> K = OwnStiffness<TComplex>(record, Omega);
+    std::array<bool, 6> free{};
+    for (int r = 0; r < 6; ++r)
+        free[r] = GetComplexModulus(K[r]) < VanishingStiffness;
+    return free;
+}
+
+template <typename T>
+void ComplianceSweep<T>::InitNodeCompliance(const ElementRecords &records, int E, double Omega)
+{
+    const TLR &record = RecordAt(records, E);
+    const std::array<T, 6> K = OwnStiffness<T>(record, Omega);
     for (auto &row : WorkCompliance)
         for (int c = 0; c <= LastStateColumn; ++c)
             row[c] = MakeValue<T>(0.0, 0.0);
+    startedFree_ = StartsFree(record, Omega);
     for (int r = 0; r < 6; ++r) {
-        startedFree_[r] = GetComplexModulus(K[r]) < VanishingStiffness;
         if (startedFree_[r])
             WorkCompliance[r][r] =
                 MakeValue<T>(r < 3 ? FreeEndCompliance : FreeEndTurnCompliance, 0.0L);
@@ -176,12 +198,14 @@ template <typename T> void ComplianceSweep<T>::ShiftComplianceByLever(double P, 
 }
 
 // The complex sweep and the real one.
+template std::array<bool, 6> ComplianceSweep<TComplex>::StartsFree(const TLR &, double);
 template void ComplianceSweep<TComplex>::PrepareWorkCompliance(int);
 template void ComplianceSweep<TComplex>::InitNodeCompliance(const ElementRecords &, int, double);
 template void ComplianceSweep<TComplex>::AddHalfElementCompliance(const ElementRecords &, int, int,
                                                                   int, double);
 template bool ComplianceSweep<TComplex>::ShiftWithoutPreload(double);
 template void ComplianceSweep<TComplex>::ShiftComplianceByLever(double, double);
+template std::array<bool, 6> ComplianceSweep<TReal>::StartsFree(const TLR &, double);
 template void ComplianceSweep<TReal>::PrepareWorkCompliance(int);
 template void ComplianceSweep<TReal>::InitNodeCompliance(const ElementRecords &, int, double);
 template void ComplianceSweep<TReal>::AddHalfElementCompliance(const ElementRecords &, int, int,

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "ElementRecord.h"
-#include "EndCompliance.h"
 #include "SolverTypes.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 using AxisRotation = std::array<std::array<double, 3>, 3>;
@@ -85,17 +85,18 @@ public:
     // Per end and direction: whether the last sweep started it with the
     // free-end compliance.
     EndFlags FreeEnds{};
+    // The directions in which a node starts a sweep with the free-end
+    // compliance: where nothing of its own (mass, damping) holds it.
+    static std::array<bool, 6> StartsFree(const TLR &record, double Omega);
     // Loads on the two end nodes, each component taken only where that end
     // starts with the free-end compliance: what those springs carried is
     // given back through them (FreeEndShare.h).
     EndValues FreeEndLoads{};
-    // The two parts the last sweep's cut joined at each end node, kept where
-    // the end started free: the structure's compliance there without that
-    // end's weak spring follows from them (EndCompliances).
-    std::array<EndCut, 2> EndCuts{};
-    // That compliance at both ends: what the springs' forces move when they
-    // are given back.
-    std::array<EndCompliance, 2> EndCompliances() const;
+    // In joint-influence mode, the connection of each end that meets no
+    // joint node: its unit loads enter the columns, and its motions the
+    // rows, of that connection in the flexibility matrix, as a joint node's
+    // do; -1 for none.
+    std::array<int, 2> EndRows{-1, -1};
 
     bool RingMode = false;
     bool JointInfluenceMode = false;
@@ -132,7 +133,9 @@ private:
     void AttachNodeItems(const ElementRecords &records, int E, double Omega, bool reversed);
     void CutAtNode(ElementRecords &records, int Mode, int E);
     void AddFreeEndLoad(int end);
-    void KeepEndCut(int end, const Rows &forward, const Rows &backward);
+    void AddUnitColumns(int connection, int E);
+    void WriteConnectionRows(TLR &record, int q, int connection,
+                             const std::function<void(int, Loads &)> &backSubstitute);
     void WriteRingResults(ElementRecords &records, int LastElement, const Loads &X);
 
     // Whether the last InitNodeCompliance started each direction free.

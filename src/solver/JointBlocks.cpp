@@ -419,6 +419,7 @@ template <typename T> bool JointBlocks<T>::Solve(std::vector<TComplex> &x)
 {
     if (x.size() < static_cast<std::size_t>(size_))
         throw SolverError("the joint solution holds fewer values than the system has equations");
+    solved_ = false;
     // Every diagonal block is laid out: a missing one is one of zero pivots,
     // which divide through the floor.
     if (!laidOut_) LayOut(SetPattern());
@@ -441,11 +442,73 @@ template <typename T> bool JointBlocks<T>::Solve(std::vector<TComplex> &x)
     if (threads > 1) pool.emplace(threads);
     for (int K = 0; K < blocks_; ++K)
         if (!EliminateBlockColumn(K, pool ? &*pool : nullptr)) return false;
+    if (!Substituted(x)) return false;
+    solved_ = true;
+    return true;
+}
+
+template <typename T> bool JointBlocks<T>::Substituted(std::vector<TComplex> &x)
+{
     std::vector<T> solution(static_cast<std::size_t>(size_));
     if (!SubstituteBack(solution)) return false;
     for (int k = 0; k < size_; ++k)
         x[static_cast<std::size_t>(k)] = AsComplex(solution[static_cast<std::size_t>(k)]);
     return true;
+}
+
+template <typename T>
+bool JointBlocks<T>::SolveAgain(const std::vector<TComplex> &rhs, std::vector<TComplex> &x)
+{
+    if (!solved_) throw SolverError("the joint system has no elimination to solve again with");
+    if (rhs.size() < static_cast<std::size_t>(size_) || x.size() < static_cast<std::size_t>(size_))
+        throw SolverError("a right-hand side of the joint system holds fewer values than it has "
+                          "equations");
+    for (int k = 0; k < size_; ++k)
+        rhs_[static_cast<std::size_t>(k)] = FromComplex<T>(rhs[static_cast<std::size_t>(k)]);
+    EliminateRightHandSide();
+    return Substituted(x);
+}
+
+// The right-hand side's part of every step of the elimination, in its order:
+// each multiplier from the value it was formed of, which stays where the
+// elimination left it, so that every update is the one the elimination made.
+template <typename T> void JointBlocks<T>::EliminateRightHandSide()
+{
+    const int last = size_ - 1;
+    for (int K = 0; K < blocks_; ++K) {
+        const std::vector<Entry> &rowK = rows_[static_cast<std::size_t>(K)];
+        const auto diagonal =
+            std::lower_bound(rowK.begin(), rowK.end(), K,
+                             [](const Entry &entry, int column) { return entry.Column < column; });
+        const T *D = BlockAt(diagonal->Block);
+        const int width = Extent(K);
+        for (int kk = 0; kk < width; ++kk) {
+            const int k = Width * K + kk;
+            if (k >= last) break;
+            const T pivot = D[Width * kk + kk];
+            for (int ii = kk + 1; ii < width; ++ii) {
+                const T x = D[Width * ii + kk];
+                if (IsZeroValue(x)) continue;
+                const T f = DivideComplex(x, pivot);
+                T &r = rhs_[static_cast<std::size_t>(Width * K + ii)];
+                r = Updated(r, f, rhs_[static_cast<std::size_t>(k)]);
+            }
+        }
+        for (const Below &below : below_[static_cast<std::size_t>(K)]) {
+            const std::vector<Entry> &rowI = rows_[static_cast<std::size_t>(below.Row)];
+            const T *L = BlockAt((rowI.begin() + below.Position)->Block);
+            const int height = Extent(below.Row);
+            for (int ii = 0; ii < height; ++ii) {
+                T &r = rhs_[static_cast<std::size_t>(Width * below.Row + ii)];
+                for (int kk = 0; kk < width; ++kk) {
+                    const T value = L[Width * ii + kk];
+                    if (IsZeroValue(value)) continue;
+                    const T f = DivideComplex(value, D[Width * kk + kk]);
+                    r = Updated(r, f, rhs_[static_cast<std::size_t>(Width * K + kk)]);
+                }
+            }
+        }
+    }
 }
 
 template class JointBlocks<TComplex>;

@@ -43,9 +43,14 @@ public:
     std::size_t BlockCount() const { return blockColumn_.size(); }
 
     // Eliminates and substitutes back into x (Size() values). False, with x
-    // unchanged, when a value that is not finite would take part; the blocks
-    // are spent either way.
+    // unchanged, when a value that is not finite would take part. The blocks
+    // keep the elimination: the multipliers' numerators stay in the blocks
+    // below the diagonals, so that SolveAgain repeats its arithmetic.
     bool Solve(std::vector<TComplex> &x);
+    // After a Solve that succeeded: the same system with another right-hand
+    // side (Size() values), each update of the elimination carried out on it
+    // as the elimination did on the first.
+    bool SolveAgain(const std::vector<TComplex> &rhs, std::vector<TComplex> &x);
 
 private:
     struct Entry
@@ -66,6 +71,8 @@ private:
     bool PivotRowFinite(int K, int kk, const std::vector<Entry> &upper);
     bool EliminateBlockColumn(int K, WorkerPool *pool);
     bool SubstituteBack(std::vector<T> &x);
+    void EliminateRightHandSide();
+    bool Substituted(std::vector<TComplex> &x);
 
     // A block row below the diagonal with a block in the column, and where
     // that block stands in the row.
@@ -93,6 +100,7 @@ private:
     std::unordered_map<std::uint64_t, int> where_;
     std::vector<std::vector<Below>> below_; // per block column
     std::vector<T> rhs_;
+    bool solved_ = false;
 };
 
 extern template class JointBlocks<TComplex>;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -107,6 +108,7 @@ void BeamSolver::SolveGlobalSystem(int SideCount)
     JointSystemMatrix = vPO{};
     JointSolution.assign(static_cast<std::size_t>(n), TComplex{});
     LastJointBlockCount = 0;
+    DropJointElimination();
     PairJointSides();
     const bool real = FlexibilitiesReal();
 
@@ -127,9 +129,10 @@ void BeamSolver::SolveGlobalSystem(int SideCount)
                                        JointSystemBudget);
         pattern = FillJointPattern(graph);
     }
-    const bool solved =
-        real ? SolveByBlocks<TReal>(n, pattern) : SolveByBlocks<TComplex>(n, pattern);
+    const bool solved = real ? SolveByBlocks<TReal>(n, pattern, elimination_.Real)
+                             : SolveByBlocks<TComplex>(n, pattern, elimination_.Complex);
     if (solved) return;
+    DropJointElimination();
     pattern = JointFillPattern{};
     // A value that is not finite takes part: every update is carried out, so
     // that 0 * inf gives its NaN. That takes the whole square.
@@ -147,17 +150,105 @@ void BeamSolver::SolveGlobalSystem(int SideCount)
          }});
     SolveComplexSystem(n - 1);
     JointSystemMatrix = vPO{};
+    // Its elimination overwrote the multipliers: another right-hand side is
+    // eliminated again, as a whole.
+    elimination_.Dense = true;
 }
 
-template <typename T> bool BeamSolver::SolveByBlocks(int size, const JointFillPattern &pattern)
+template <typename T>
+bool BeamSolver::SolveByBlocks(int size, const JointFillPattern &pattern,
+                               std::unique_ptr<JointBlocks<T>> &kept)
 {
-    JointBlocks<T> blocks;
-    blocks.Reset(size, pattern);
+    auto blocks = std::make_unique<JointBlocks<T>>();
+    blocks->Reset(size, pattern);
     FillJointSystem({size, [&blocks](int row, int column, const TComplex &value) {
-                         blocks.Set(row, column, value);
+                         blocks->Set(row, column, value);
                      }});
-    LastJointBlockCount = blocks.BlockCount();
-    return blocks.Solve(JointSolution);
+    LastJointBlockCount = blocks->BlockCount();
+    if (!blocks->Solve(JointSolution)) return false;
+    kept = std::move(blocks);
+    return true;
+}
+
+void BeamSolver::DropJointElimination()
+{
+    elimination_ = KeptElimination{};
+}
+
+std::vector<TComplex>
+BeamSolver::JointRightHandSide(const std::vector<std::vector<TComplex>> &own) const
+{
+    const std::vector<wU> &U = JointUnknowns;
+    std::vector<TComplex> rhs(JointSolution.size());
+    const auto column = [&own](int index) -> const std::vector<TComplex> & {
+        if (index < 0 || static_cast<std::size_t>(index) >= own.size())
+            throw SolverError("no own-load column for flexibility matrix " + std::to_string(index));
+        return own[static_cast<std::size_t>(index)];
+    };
+    for (const int e : SideEntries()) {
+        const wU &entry = U[static_cast<std::size_t>(e)];
+        const std::vector<TComplex> &o = column(entry.Matrices.First);
+        const std::vector<TComplex> &p = column(entry.Matrices.Second);
+        const int first = entry.LastIndex - 5;
+        const std::size_t a = 6 * static_cast<std::size_t>(entry.Side.Second - 1);
+        const std::size_t b = 6 * static_cast<std::size_t>(entry.Opposite.Second - 1);
+        if (a + 6 > o.size() || b + 6 > p.size() || first < 0 ||
+            static_cast<std::size_t>(first) + 6 > rhs.size())
+            throw SolverError("the own-load columns do not fit the joint system");
+        for (std::size_t r = 0; r < 6; ++r)
+            rhs[static_cast<std::size_t>(first) + r] = SubtractComplex(p[b + r], o[a + r]);
+    }
+    return rhs;
+}
+
+std::vector<TComplex> BeamSolver::SolveJointSystemAgain(const std::vector<TComplex> &rhs)
+{
+    std::vector<TComplex> solution(JointSolution.size());
+    if (solution.empty()) return solution;
+    if (elimination_.Real) {
+        // A real system solves the real and the imaginary parts of a complex
+        // right-hand side each on its own.
+        std::vector<TComplex> part(rhs.size());
+        for (std::size_t k = 0; k < rhs.size(); ++k)
+            part[k] = TComplex{rhs[k].Re, 0.0L};
+        if (!elimination_.Real->SolveAgain(part, solution))
+            throw SolverError("the joint system gave a value that is not a finite number");
+        bool complex = false;
+        for (std::size_t k = 0; k < rhs.size(); ++k) {
+            part[k] = TComplex{rhs[k].Im, 0.0L};
+            complex = complex || rhs[k].Im != 0;
+        }
+        if (!complex) return solution;
+        std::vector<TComplex> imaginary(solution.size());
+        if (!elimination_.Real->SolveAgain(part, imaginary))
+            throw SolverError("the joint system gave a value that is not a finite number");
+        for (std::size_t k = 0; k < solution.size(); ++k)
+            solution[k].Im = imaginary[k].Re;
+        return solution;
+    }
+    if (elimination_.Complex) {
+        if (!elimination_.Complex->SolveAgain(rhs, solution))
+            throw SolverError("the joint system gave a value that is not a finite number");
+        return solution;
+    }
+    if (!elimination_.Dense) throw SolverError("the joint system has not been solved");
+    const int n = static_cast<int>(JointSolution.size());
+    const std::vector<TComplex> first = JointSolution;
+    JointSystemMatrix.assign(static_cast<std::size_t>(n),
+                             std::vector<TComplex>(static_cast<std::size_t>(n) + 1, TComplex{}));
+    FillJointSystem(
+        {n, [this](int row, int column, const TComplex &value) {
+             JointSystemMatrix[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                 value;
+         }});
+    for (int r = 0; r < n; ++r)
+        JointSystemMatrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(n)] =
+            rhs[static_cast<std::size_t>(r)];
+    SolveComplexSystem(n - 1);
+    JointSystemMatrix = vPO{};
+    solution.swap(JointSolution);
+    JointSolution = first;
+    return solution;
 }
 
 std::uint64_t BeamSolver::FlexibilityBytes() const

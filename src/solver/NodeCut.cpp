@@ -40,9 +40,6 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
     const Rows &N = StoredCompliance(q);
     const Rows &C = WorkCompliance;
     Rows &S = CutMatrix;
-    // The cuts at the two end nodes join everything else to the end.
-    if (Mode == 0 && q == sweptLast_) KeepEndCut(1, N, C);
-    if (Mode == 1 && q == 0) KeepEndCut(0, N, C);
 
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c)
@@ -80,8 +77,22 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
     for (int r = 0; r < 6; ++r)
         WriteNodeResult(record, r, F[r], BackwardDisplacement<T>(C, r, 6, F));
 
-    if (!JointInfluenceMode || !record.Node.IsJoint) return;
-    const int base = JointColumnBase(record, q) - FirstJointColumn;
+    if (!JointInfluenceMode) return;
+    if (record.Node.IsJoint)
+        WriteConnectionRows(record, q, JointColumnBase(record, q) - FirstJointColumn,
+                            backSubstitute);
+    // An end that meets no joint node has rows of its own.
+    const int end = Mode == 1 && q == 0 ? 0 : Mode == 0 && q == sweptLast_ ? 1 : -1;
+    if (end >= 0 && EndRows[static_cast<std::size_t>(end)] >= 0)
+        WriteConnectionRows(record, q, 6 * EndRows[static_cast<std::size_t>(end)], backSubstitute);
+}
+
+// The rows of one connection of the flexibility matrix: the node's motions
+// under each unit joint (and end) load, and under the member's own loads.
+template <typename T>
+void ComplianceSweep<T>::WriteConnectionRows(
+    TLR &record, int q, int base, const std::function<void(int, Loads &)> &backSubstitute)
+{
     if (MemberMatrixIndex < 0 || !JointMatrices ||
         static_cast<std::size_t>(MemberMatrixIndex) >= JointMatrices->size())
         throw SolverError("flexibility matrix " + std::to_string(MemberMatrixIndex) +
@@ -92,8 +103,9 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
         const std::size_t row = static_cast<std::size_t>(base + r);
         if (row >= matrix.size() || matrix[row].size() < static_cast<std::size_t>(jointColumns) + 1)
             throw SolverError("flexibility matrix " + std::to_string(MemberMatrixIndex) +
-                              " has no room for joint row " + std::to_string(row));
+                              " has no room for the rows of node " + std::to_string(q));
     }
+    const Rows &C = WorkCompliance;
     Loads G;
     for (int c = FirstJointColumn; c <= LastStateColumn; ++c) {
         backSubstitute(c, G);
@@ -104,36 +116,6 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
         std::vector<TComplex> &row = matrix[base + r];
         row.back() = r < 3 ? record.NodeDisplacements[r] : record.NodeRotations[r - 3];
     }
-}
-
-template <typename T>
-void ComplianceSweep<T>::KeepEndCut(int end, const Rows &forward, const Rows &backward)
-{
-    EndCut &cut = EndCuts[static_cast<std::size_t>(end)];
-    cut.Kept = false;
-    bool any = false;
-    for (const bool f : FreeEnds[static_cast<std::size_t>(end)])
-        any = any || f;
-    if (!any) return;
-    const auto copy = [](const Rows &rows, Matrix6 &m) {
-        for (std::size_t r = 0; r < 6; ++r)
-            for (std::size_t c = 0; c < 6; ++c) {
-                const TComplex z = ToComplex(rows[r][c]);
-                m[r][c] = {z.Re, z.Im};
-            }
-    };
-    copy(forward, cut.Forward);
-    copy(backward, cut.Backward);
-    cut.Kept = true;
-}
-
-template <typename T> std::array<EndCompliance, 2> ComplianceSweep<T>::EndCompliances() const
-{
-    std::array<EndCompliance, 2> compliances;
-    for (std::size_t end = 0; end < 2; ++end)
-        compliances[end] = CompliancePastSpring(EndCuts[end], FreeEnds[end], FreeEndCompliance,
-                                                FreeEndTurnCompliance);
-    return compliances;
 }
 
 template <typename T> void ComplianceSweep<T>::ExpressRingNodeState(int Mode, int E)
@@ -211,11 +193,11 @@ template <typename T> void ComplianceSweep<T>::SolveRingClosure(int LastElement,
 // The complex sweep and the real one.
 template void ComplianceSweep<TComplex>::SolveNodeCut(ElementRecords &, int, int);
 template void ComplianceSweep<TComplex>::ExpressRingNodeState(int, int);
-template void ComplianceSweep<TComplex>::KeepEndCut(int, const Rows &, const Rows &);
-template std::array<EndCompliance, 2> ComplianceSweep<TComplex>::EndCompliances() const;
+template void ComplianceSweep<TComplex>::WriteConnectionRows(
+    TLR &, int, int, const std::function<void(int, ComplianceSweep<TComplex>::Loads &)> &);
 template void ComplianceSweep<TComplex>::SolveRingClosure(int, ComplianceSweep<TComplex>::Loads &);
 template void ComplianceSweep<TReal>::SolveNodeCut(ElementRecords &, int, int);
 template void ComplianceSweep<TReal>::ExpressRingNodeState(int, int);
-template void ComplianceSweep<TReal>::KeepEndCut(int, const Rows &, const Rows &);
-template std::array<EndCompliance, 2> ComplianceSweep<TReal>::EndCompliances() const;
+template void ComplianceSweep<TReal>::WriteConnectionRows(
+    TLR &, int, int, const std::function<void(int, ComplianceSweep<TReal>::Loads &)> &);
 template void ComplianceSweep<TReal>::SolveRingClosure(int, ComplianceSweep<TReal>::Loads &);

@@ -32,9 +32,6 @@ void ComplianceSweep<T>::Sweep(ElementRecords &records, int LastElement, bool Ri
     sweptLast_ = LastElement;
     sweptOmega_ = Omega;
     blockFirst_ = -1;
-    // A ring is not cut at its ends: nothing is measured there.
-    for (EndCut &cut : EndCuts)
-        cut.Kept = false;
 
     SweepForward(records, LastElement, Omega);
     SweepBackward(records, LastElement, Omega);
@@ -128,6 +125,7 @@ void ComplianceSweep<T>::SweepForward(const ElementRecords &records, int LastEle
     AttachNodeItems(records, 0, Omega, false);
     AddNodeLoads(records, 0, +1);
     AddFreeEndLoad(0);
+    if (JointInfluenceMode && EndRows[0] >= 0) AddUnitColumns(EndRows[0], 0);
     StoreNodeCompliance(0);
     for (int e = 1; e <= LastElement; ++e) {
         ForwardStep(records, e, LastElement, Omega);
@@ -162,6 +160,7 @@ void ComplianceSweep<T>::SweepBackward(ElementRecords &records, int LastElement,
     AttachNodeItems(records, LastElement, Omega, false);
     AddNodeLoads(records, LastElement, -1);
     AddFreeEndLoad(1);
+    if (JointInfluenceMode && EndRows[1] >= 0) AddUnitColumns(EndRows[1], LastElement);
     CutAtNode(records, 0, LastElement);
     for (int d = LastElement; d >= 1; --d) {
         if (d < LastElement) {
@@ -188,6 +187,22 @@ template <typename T> void ComplianceSweep<T>::AddFreeEndLoad(int end)
         loaded = loaded || acts;
     }
     if (loaded) AddLoadDisplacement(P, 0);
+}
+
+// An end that meets no joint node is a connection of its own: unit loads
+// there are unit forces at the current point, as at a joint node.
+template <typename T> void ComplianceSweep<T>::AddUnitColumns(int connection, int E)
+{
+    const int base = FirstJointColumn + 6 * connection;
+    if (connection < 0 || base + 5 > LastStateColumn)
+        throw SolverError("the end at element record " + std::to_string(E) + " has connection " +
+                          std::to_string(connection) + ", outside the " +
+                          std::to_string((LastStateColumn - FirstJointColumn + 1) / 6) +
+                          " connections of its flexibility matrix");
+    Rows &C = WorkCompliance;
+    for (int r = 0; r < 6; ++r)
+        for (int j = 0; j < 6; ++j)
+            C[r][base + j] = AddComplex(C[r][base + j], C[r][j]);
 }
 
 template <typename T> void ComplianceSweep<T>::CutAtNode(ElementRecords &records, int Mode, int E)
@@ -235,6 +250,7 @@ template void ComplianceSweep<TComplex>::SweepBackward(ElementRecords &, int, do
 template void ComplianceSweep<TComplex>::AttachNodeItems(const ElementRecords &, int, double, bool);
 template void ComplianceSweep<TComplex>::CutAtNode(ElementRecords &, int, int);
 template void ComplianceSweep<TComplex>::AddFreeEndLoad(int);
+template void ComplianceSweep<TComplex>::AddUnitColumns(int, int);
 template void ComplianceSweep<TComplex>::WriteRingResults(ElementRecords &, int,
                                                           const ComplianceSweep<TComplex>::Loads &);
 template void ComplianceSweep<TReal>::Sweep(ElementRecords &, int, bool, double);
@@ -247,5 +263,6 @@ template void ComplianceSweep<TReal>::SweepBackward(ElementRecords &, int, doubl
 template void ComplianceSweep<TReal>::AttachNodeItems(const ElementRecords &, int, double, bool);
 template void ComplianceSweep<TReal>::CutAtNode(ElementRecords &, int, int);
 template void ComplianceSweep<TReal>::AddFreeEndLoad(int);
+template void ComplianceSweep<TReal>::AddUnitColumns(int, int);
 template void ComplianceSweep<TReal>::WriteRingResults(ElementRecords &, int,
                                                        const ComplianceSweep<TReal>::Loads &);

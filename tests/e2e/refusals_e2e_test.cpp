@@ -86,9 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Free along k, its turn held by a spring of 1e-3 N*m/rad: what moves
         // with every spring stiff is the displacement along k.
         Refusal{"FreeAlongKSoftTurn.kzt", {"Member 0 is not held against displacement along k"}},
-        // Held by a support of 1e-9 N*m/rad that the loads do not turn: its
-        // moment would have to come out within 1e-14 N*m.
-        Refusal{"BalancedLoadsSupport1e-9.kzt", {"The structure is too flexible"}},
+        // Free along b and loaded along b: a mechanism its loads drive.
+        Refusal{"FreeAlongBLoadedAlongB.kzt", {"Member 0 is not held against displacement along b"}},
+        // Held by supports that the loads do not turn, or do not move: their
+        // moments and forces would have to come out within what the rounding
+        // leaves.
+        Refusal{"BalancedLoadsSupport1e-9.kzt",
+                {"The structure is too flexible", "times as compliant as they are"}},
+        Refusal{"BalancedLoadsSupport1e-10.kzt",
+                {"The structure is too flexible", "times as compliant as they are"}},
+        Refusal{"BalancedTwoMembersSprings1e-8.kztr",
+                {"The structure is too flexible", "times as compliant as they are"}},
+        // Held by a support of 1e-20 N*m/rad against a load that turns it:
+        // beyond what the rounding of the solve tells from nothing.
+        Refusal{"SoftClamp1e-20TipLoad.kzt",
+                {"The structure is too flexible", "times as compliant as they are"}},
         // Values that can only overflow.
         Refusal{"Frequency1e300.kzt", {"The frequency \"1e300\" is too large"}},
         Refusal{"Iv1e300.kzt",

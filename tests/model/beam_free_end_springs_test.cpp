@@ -277,14 +277,16 @@ RunOutcome CalculateHeld(Model &model, const QTemporaryDir &dir, const QString &
 // Where the loads do not turn the soft support, its springs' share of them is
 // a hundred millionth, yet what the tip's spring carried moved the tip by
 // C / (C + c): 2 % at 5 N*m/rad, and at 1e-6 N*m/rad the tip stood still
-// (1.13e-7 m). Given back by what they move, the tip is bending's, and the
-// support carries no moment. At 1e-6 N*m/rad the support moment, 6000 - 6000
-// N*m, is resolved to 6e-13 by the solve, 4e-4 of the answer.
+// (1.13e-7 m). Given back, the tip is bending's, and the support carries no
+// moment. The support moment, 6000 - 6000 N*m, is resolved to the rounding
+// of the solve, which the support's compliance carries into the answer: the
+// bound on what it could change (0.013 % of the tip at 1e-4 N*m/rad, ten
+// times that at 1e-5) refuses the beam from 1e-5 N*m/rad.
 TEST(BalancedLoads, TheSoftSupportDoesNotTurn)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const QByteArray k : {"5", "1", "1e-6"}) {
+    for (const QByteArray k : {"5", "1", "1e-4"}) {
         SCOPED_TRACE(k.toStdString());
         Model model;
         ASSERT_TRUE(
@@ -313,22 +315,31 @@ TEST(BalancedLoads, ATipMassMovesByTheStaticTipOverTheResonanceFactor)
     EXPECT_NEAR(tip.Displacements[1], expected, 5e-3 * std::fabs(expected));
 }
 
-// On 1e-9 N*m/rad the support moment would have to come out within 1e-14
-// N*m: no answer the rounding leaves could be told from the springs', and the
-// run says how much more compliant than they the structure is.
+// From 1e-5 N*m/rad the support moment would have to come out within what
+// the rounding leaves: the run refuses the beam and says how much more
+// compliant than the springs it is at least, and by how much the rounding
+// could change its answer, the figure it was decided on. Where the springs
+// act, the beam turning on its support moves the support's turn, the tip and
+// the tip's turn by 1, 6 m and 1 per radian: at most (1 + 36 + 1) / k over
+// the springs' 333.
 TEST(BalancedLoads, FarTooSoftASupportIsRefusedWithItsFigures)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    Model model;
-    const RunOutcome run =
-        CalculateHeld(model, dir, QStringLiteral("BalancedLoadsSoftClamp.kzt"), "1e-9");
-    EXPECT_FALSE(run.Done);
-    const QRegularExpression figures(QStringLiteral(
-        "springs \\(333 m/N\\).* it is at least ([0-9.e+]+) times as compliant.* change its "
-        "answer by ([0-9.e+]+) %"));
-    const QRegularExpressionMatch match = figures.match(run.Message);
-    ASSERT_TRUE(match.hasMatch()) << run.Message.toStdString();
-    EXPECT_GT(match.captured(1).toDouble(), 1e3);
-    EXPECT_GT(match.captured(2).toDouble(), 100 * FreeEndAnswerTolerance);
+    for (const QByteArray k : {"1e-5", "1e-7", "1e-9", "1e-10"}) {
+        SCOPED_TRACE(k.toStdString());
+        Model model;
+        const RunOutcome run =
+            CalculateHeld(model, dir, QStringLiteral("BalancedLoadsSoftClamp.kzt"), k);
+        EXPECT_FALSE(run.Done);
+        const QRegularExpression figures(QStringLiteral(
+            "springs \\(333 m/N\\).* it is at least ([0-9.e+]+) times as compliant.* change "
+            "its answer by ([0-9.e+]+) % of its largest displacement or rotation"));
+        const QRegularExpressionMatch match = figures.match(run.Message);
+        ASSERT_TRUE(match.hasMatch()) << run.Message.toStdString();
+        const double ratio = match.captured(1).toDouble();
+        EXPECT_GE(ratio, 1.0);
+        EXPECT_LE(ratio, 38.0 / k.toDouble() / 333.0 * 1.01);
+        EXPECT_GE(match.captured(2).toDouble(), 100 * FreeEndAnswerTolerance);
+    }
 }

@@ -8,6 +8,7 @@
 #include "CalculationSession.h"
 #include "OutcomeChecks.h"
 #include "QtPrinters.h"
+#include "RefusalTexts.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
 
@@ -69,11 +70,12 @@ TEST_P(ChainOfMembers, AgreesWithStatics)
     ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty());
 
-    // The first pass left a measurable share to the springs, the last none.
-    const std::vector<FreeEndShare> &shares = model.Frame.FreeEndShares();
-    ASSERT_GE(shares.size(), 3u);
-    EXPECT_GT(shares.front().Share(), 1e-2);
-    EXPECT_LT(shares.back().Share(), FreeEndShareLimit);
+    // The first solve left a measurable share to the springs, the answer none.
+    const FreeEndAnswer &springs = model.Frame.LastFreeEnds();
+    EXPECT_TRUE(springs.GaveBack);
+    EXPECT_GT(springs.FirstShare, 1e-2);
+    EXPECT_LT(SpringShare(springs.Net, springs.Scales.Force, springs.Scales.Moment),
+              FreeEndGiveBackLimit);
 
     const double L = joints + 1.0;
     for (int member = 0; member <= joints; ++member) {
@@ -96,7 +98,8 @@ TEST_P(ChainOfMembers, AgreesWithStatics)
 INSTANTIATE_TEST_SUITE_P(Joints, ChainOfMembers, ::testing::Values(100, 150, 200, 300));
 
 // A short chain is held firmly by its clamp: its springs carry nothing
-// measurable and it is solved once, as before.
+// measurable, a probe and one to tell its compliance say so, and its members
+// are calculated once, as before.
 TEST(ShortChain, IsSolvedOnce)
 {
     FrameHost host;
@@ -104,8 +107,11 @@ TEST(ShortChain, IsSolvedOnce)
     StartFrame(model, host);
     BuildChain(model, 5);
     ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
-    ASSERT_EQ(model.Frame.FreeEndShares().size(), 1u);
-    EXPECT_LT(model.Frame.FreeEndShares().front().Share(), FreeEndShareLimit);
+    const FreeEndAnswer &springs = model.Frame.LastFreeEnds();
+    EXPECT_FALSE(springs.GaveBack);
+    EXPECT_LT(springs.FirstShare, FreeEndGiveBackLimit);
+    EXPECT_LE(springs.Back.Probes, 3);
+    EXPECT_EQ(host.MemberColours.size(), 6u);
 }
 
 // The chain fixture in batch mode: the springs of the first pass carry 5.6 %
@@ -119,7 +125,7 @@ TEST(ChainFixture, BatchResultsAreStatics)
                    ReadFileBytes(QStringLiteral(STREVIK_TEST_DATA "/chains/SlenderChain.kztr")));
     Model model;
     ASSERT_TRUE(Done(CalculationSession(model).CalculateToResultFile(project)));
-    EXPECT_GT(model.Frame.FreeEndShares().front().Share(), 0.05);
+    EXPECT_GT(model.Frame.LastFreeEnds().FirstShare, 0.05);
 
     const TXYF clamp = SnapshotAt(model, 0, 0.0);
     EXPECT_NEAR(std::fabs(clamp.Forces[1]), 1.0, 1e-6);
@@ -127,10 +133,10 @@ TEST(ChainFixture, BatchResultsAreStatics)
 }
 
 // A band held by its clamp and a bar held by nothing: the springs keep the
-// bar's small load, which the passes cannot give back, and its motion is too
-// small beside the band's for the mechanism check to name it. The frame is
-// refused and nothing is kept of it.
-TEST(LooseBar, IsRefusedAsTooFlexible)
+// bar's small load, which nothing but they hold, however small its motion
+// beside the band's. The frame is refused as a mechanism naming the bar, and
+// nothing is kept of it.
+TEST(LooseBar, IsRefusedAsAMechanism)
 {
     FrameHost host;
     Model model;
@@ -147,10 +153,7 @@ TEST(LooseBar, IsRefusedAsTooFlexible)
 
     const RunOutcome run = model.Frame.CalculateFrame();
     EXPECT_FALSE(run.Done);
-    const QString error = run.Message;
-    EXPECT_TRUE(error.startsWith(QStringLiteral("The structure is too flexible")))
-        << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("0.0003 %"))) << error.toStdString();
+    EXPECT_EQ(run.Message, MechanismText(2, 1, 1));
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_FALSE(model.State.FrameResultsValid);
     EXPECT_EQ(model.Store.MemberCount(), 2);

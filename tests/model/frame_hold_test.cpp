@@ -297,7 +297,7 @@ TEST(BalancedLoads, TwoMembersOnASoftSupportBendAsOne)
     constexpr double tip = 1000 * 216 / (3 * 2.1e6) - 2000 * 9 * (18 - 3) / (6 * 2.1e6);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const QByteArray k : {"5", "1", "1e-6"}) {
+    for (const QByteArray k : {"5", "1", "1e-4"}) {
         SCOPED_TRACE(k.toStdString());
         QByteArray text =
             ReadFileBytes(QStringLiteral(STREVIK_TEST_DATA "/frames/BalancedLoadsTwoMembers.kztr"));
@@ -313,10 +313,9 @@ TEST(BalancedLoads, TwoMembersOnASoftSupportBendAsOne)
 
 // A mast of 120 m, EI 0.021 N*m2, clamped, 1 N across its top: P L^3 / 3EI =
 // 2.74e7 m, 82,000 free-end springs. Whatever members it is split into, it is
-// calculated or refused as too flexible, never called a mechanism: with every
-// spring, joint and member stiff it stands. Four elements per member of 12 m
-// or more take up to 0.4 % off the bending by their midpoint rule.
-TEST(HeldLoosely, AMastSplitAnyWayIsCalculatedOrTooFlexible)
+// calculated. Four elements per member of 12 m or more take up to 0.4 % off
+// the bending by their midpoint rule.
+TEST(HeldLoosely, AMastSplitAnyWayIsCalculated)
 {
     constexpr double EI = 0.021;
     const double expected = std::pow(120.0, 3) / (3 * EI);
@@ -328,15 +327,8 @@ TEST(HeldLoosely, AMastSplitAnyWayIsCalculatedOrTooFlexible)
         const double length = 120.0 / members;
         BuildChain(model, members, length, 4, 7850, 1e-3, EI / 2.1e11, mR{}, {Clamp(0, 0.0, 1e99)},
                    {PointLoad(0, length, 0, 1.0, 0)});
-        const RunOutcome run = model.Frame.CalculateFrame();
-        if (run.Done) {
-            EXPECT_NEAR(TipOf(model, members - 1, length).real(), expected, 5e-3 * expected);
-            continue;
-        }
-        // Calculated before, calculated still.
-        EXPECT_GT(members, 3);
-        EXPECT_TRUE(run.Message.startsWith(QStringLiteral("The structure is too flexible")))
-            << run.Message.toStdString();
+        ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
+        EXPECT_NEAR(TipOf(model, members - 1, length).real(), expected, 5e-3 * expected);
     }
 }
 

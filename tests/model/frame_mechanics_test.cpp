@@ -53,10 +53,12 @@ TEST_F(FrameMechanicsTest, WorkedJointSolution)
     ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
     EXPECT_TRUE(host.Messages.empty());
 
+    // Each member has its joint and the end that meets none (the clamped
+    // start, the loaded end), which is a connection of its own.
     const std::vector<vPO> &matrices = model.Solver.JointFlexibilityMatrices;
     ASSERT_EQ(matrices.size(), 3u);
     for (size_t k = 0; k < 3; ++k) {
-        const size_t rows = k < 2 ? 6 : 12;
+        const size_t rows = 12;
         ASSERT_EQ(matrices[k].size(), rows) << k;
         EXPECT_EQ(matrices[k][0].size(), rows + 1) << k;
     }

@@ -3,10 +3,10 @@
 // that nothing moves but the rounding of the solve, which the mechanism check
 // must not take for a mechanism. Where statics gives the reactions, the run
 // is checked against them.
+#include "MechanismMotions.h"
 #include "Model.h"
 #include "QtPrinters.h"
 #include "SectionText.h"
-#include "StaticHold.h"
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
@@ -206,61 +206,39 @@ INSTANTIATE_TEST_SUITE_P(FewElements, HeldStructure, ::testing::ValuesIn(AllCase
                              return NameOf(info.param);
                          });
 
-// What the two solves of the check give, and the floor of their forces.
-struct TwoSolves
+// What the free-end springs keep of a beam of one element after the
+// give-back, against the rounding of its nets.
+FreeEndAnswer SolveGivingBack(const QStringList &records)
 {
-    double change = 0.0; // the largest change of a displacement
-    MotionFloor floor;
-    MotionFloor snapshotFloor;
-};
-
-TwoSolves SolveTwice(const QStringList &records)
-{
+    ScriptedHost host;
     Model model;
+    model.SetHost(&host);
     MakeSingleBeam(model, {records});
+    model.View.eW = "0";
     model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
-    EXPECT_TRUE(model.Beam.CheckBeamBeforeCalculation(0.0));
-    NodeMotions loose;
-    TwoSolves solves;
-    {
-        const LooseFreeEnds looseEnds(model.Solver);
-        model.Beam.RunBeamSolver(0.0);
-        loose = RecordMotions(model.Beam.Built().Records, model.Beam.Built().LastElement, false);
-        solves.floor =
-            RecordMotionFloor(model.Beam.Built().Records, model.Beam.Built().LastElement);
-    }
-    model.Beam.RunBeamSolver(0.0);
-    const NodeMotions normal =
-        RecordMotions(model.Beam.Built().Records, model.Beam.Built().LastElement, false);
-    solves.floor = LargerFloor(solves.floor, RecordMotionFloor(model.Beam.Built().Records,
-                                                               model.Beam.Built().LastElement));
-    model.Results.CopyResultSnapshot(model.Beam.Working(), SnapshotCopy::RecordsToMemberRow);
-    solves.snapshotFloor = SnapshotMotionFloor(model.Results.MemberResultSnapshots.at(0));
-    for (size_t e = 0; e < normal.size(); ++e)
-        for (size_t c = 0; c < 3; ++c)
-            solves.change = std::max(solves.change, std::fabs(loose[e][c] - normal[e][c]));
-    return solves;
+    const RunOutcome run = model.Beam.Recalculate();
+    (void)run;
+    return model.Beam.LastFreeEnds();
 }
 
-// The floor sits far from both sides of the decision: a propped cantilever
-// of one element, every node on a support, changes by 2e-5 of it (its
-// rounding: the forces' last digits times the free-end compliance), a beam
-// without supports by 1e12 of it.
-TEST(MotionFloor, LiesFarBetweenTheRoundingOfAHeldBeamAndAMechanism)
+// A propped cantilever of one element, every node on a support, whose
+// motions are all the rounding of its forces through the springs, keeps
+// nothing the give-back could not bring to zero; a beam without supports
+// keeps its whole load.
+TEST(KeptNets, LieFarBetweenTheRoundingOfAHeldBeamAndAMechanism)
 {
     const QStringList beam = {Straight(0, 3.0, 1), Values(0, 2.85e-3, 0, 1.424e-6, 1.943e-5)};
-    const TwoSolves held = SolveTwice(
+    const FreeEndAnswer held = SolveGivingBack(
         QStringList(beam) << Record(0, {"6", "0", Rigid, Rigid, Rigid, Rigid, Rigid, Rigid})
                           << Record(0, {"7", "3", "0", Rigid, Rigid, "0", "0", "0"})
                           << Record(0, {"m", "3", "0", "0", Num(M0)}));
-    EXPECT_LT(held.change, 1e-3 * held.floor.Displacement);
-    // The member's snapshots give it from the same forces.
-    EXPECT_NEAR(held.snapshotFloor.Displacement, held.floor.Displacement,
-                1e-6 * held.floor.Displacement);
+    EXPECT_TRUE(held.Accepted());
+    EXPECT_FALSE(IrreducibleNets(held.KeptNorm, held.Back.LoadsNorm));
 
-    const TwoSolves free =
-        SolveTwice(QStringList(beam) << Record(0, {"q", "1.5", "0", Num(P), "0"}));
-    EXPECT_GT(free.change, 1e6 * free.floor.Displacement);
+    const FreeEndAnswer free =
+        SolveGivingBack(QStringList(beam) << Record(0, {"q", "1.5", "0", Num(P), "0"}));
+    EXPECT_GT(free.KeptNorm, 0.1);
+    EXPECT_TRUE(free.KeepsNets());
 }
 
 } // namespace

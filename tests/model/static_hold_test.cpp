@@ -2,10 +2,10 @@
 // takes for a mechanism, that it leaves the results of the normal solve as
 // they were, and a frame that nothing holds, refused before its result file
 // is written.
+#include "MechanismMotions.h"
 #include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "RefusalTexts.h"
-#include "StaticHold.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
 

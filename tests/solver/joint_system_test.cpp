@@ -1,4 +1,5 @@
 #include "JointBlocks.h"
+#include "SolverError.h"
 #include "SolverFixtures.h"
 #include "WorkerPool.h"
 
@@ -307,6 +308,82 @@ TEST(JointBlocks, SameBitsOnOneThreadAsOnSeveral)
     S[400][250] = MakeComplex(std::numeric_limits<double>::infinity(), 0.0);
     EXPECT_FALSE(solve(S, 1, one));
     EXPECT_FALSE(solve(S, 6, several));
+}
+
+// The elimination is kept: another right-hand side, eliminated with the same
+// multipliers in the same order, gives the bits a whole new solve of the same
+// system with it gives.
+TEST(JointBlocks, SolveAgainRepeatsTheElimination)
+{
+    for (const int n : {1, 6, 13, 61}) {
+        for (const bool complexValues : {false, true}) {
+            SCOPED_TRACE(testing::Message() << n << (complexValues ? " complex" : " real"));
+            vPO S = BlockSystem(n, complexValues, 41u + n);
+            const auto fill = [&S, n](JointBlocks<TComplex> &blocks) {
+                blocks.Reset(n);
+                for (int r = 0; r < n; ++r)
+                    for (int c = 0; c <= n; ++c)
+                        if (!IsZeroValue(S[r][c])) blocks.Set(r, c, S[r][c]);
+            };
+            JointBlocks<TComplex> kept;
+            fill(kept);
+            std::vector<TComplex> first(S.size());
+            ASSERT_TRUE(kept.Solve(first));
+            // Another right-hand side, with zeros of both signs.
+            const vPO other = BlockSystem(n, complexValues, 43u + n);
+            std::vector<TComplex> rhs(S.size());
+            for (int r = 0; r < n; ++r) {
+                rhs[r] = other[r][n];
+                S[r][n] = rhs[r];
+            }
+            std::vector<TComplex> again(S.size());
+            ASSERT_TRUE(kept.SolveAgain(rhs, again));
+            JointBlocks<TComplex> fresh;
+            fill(fresh);
+            std::vector<TComplex> expected(S.size());
+            ASSERT_TRUE(fresh.Solve(expected));
+            for (int i = 0; i < n; ++i) {
+                EXPECT_TRUE(SameValue(again[i].Re, expected[i].Re)) << i;
+                EXPECT_TRUE(SameValue(again[i].Im, expected[i].Im)) << i;
+            }
+        }
+    }
+}
+
+// The frame's solver keeps its joint system's elimination: the right-hand
+// side of the flexibility matrices' own-load columns, solved again, is the
+// solution of the first solve; and where a value that is not finite made the
+// solve dense, the system is eliminated again as a whole, as it was.
+TEST(JointSystem, SolvedAgainFromTheOwnLoadColumns)
+{
+    for (const bool dense : {false, true}) {
+        SCOPED_TRACE(dense ? "dense" : "blocks");
+        BeamSolver frame;
+        SolveWorkedFrameModels(frame);
+        if (dense)
+            frame.JointFlexibilityMatrices[0][2][4] =
+                TComplex{std::numeric_limits<long double>::infinity(), 0};
+        frame.SolveGlobalSystem(2);
+        std::vector<std::vector<TComplex>> own;
+        for (const vPO &matrix : frame.JointFlexibilityMatrices) {
+            own.emplace_back();
+            for (const std::vector<TComplex> &row : matrix)
+                own.back().push_back(row.back());
+        }
+        const std::vector<TComplex> again =
+            frame.SolveJointSystemAgain(frame.JointRightHandSide(own));
+        ASSERT_EQ(again.size(), frame.JointSolution.size());
+        for (std::size_t i = 0; i < again.size(); ++i) {
+            EXPECT_TRUE(SameBits(again[i].Re, frame.JointSolution[i].Re) ||
+                        (std::isnan(again[i].Re) && std::isnan(frame.JointSolution[i].Re)))
+                << i;
+            EXPECT_TRUE(SameBits(again[i].Im, frame.JointSolution[i].Im) ||
+                        (std::isnan(again[i].Im) && std::isnan(frame.JointSolution[i].Im)))
+                << i;
+        }
+        frame.DropJointElimination();
+        EXPECT_THROW(frame.SolveJointSystemAgain(frame.JointRightHandSide(own)), SolverError);
+    }
 }
 
 // A value that is not finite must meet every update: the blocks give up, and

@@ -1,6 +1,7 @@
-// A static run of a single beam and, on its own, the mechanism check it
-// contains (one more sweep with loose free ends, compared): the check's share
-// of a static run.
+// A static run of a single beam and, on their own, its checked solve (one
+// sweep that also gives the ends' compliances, and the give-back of the
+// free-end springs' forces, solved on them) and a plain sweep: what the
+// springs cost a run.
 #include "Model.h"
 
 #include <benchmark/benchmark.h>
@@ -33,18 +34,30 @@ void BM_StaticBeamRun(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_StaticHoldCheck(benchmark::State &state)
+void BM_CheckedSolve(benchmark::State &state)
 {
     Model model;
     MakeBeam(model, static_cast<int>(state.range(0)));
     model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!model.Beam.CalculateBeam(false, false)) state.SkipWithError("the beam was not calculated");
     for (auto _ : state)
-        model.Beam.CheckHold(0.0);
+        benchmark::DoNotOptimize(model.Beam.SolveChecked(0.0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PlainSweep(benchmark::State &state)
+{
+    Model model;
+    MakeBeam(model, static_cast<int>(state.range(0)));
+    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
+    if (!model.Beam.CalculateBeam(false, false)) state.SkipWithError("the beam was not calculated");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model.Beam.RunBeamSolver(0.0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 BENCHMARK(BM_StaticBeamRun)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StaticHoldCheck)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckedSolve)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSweep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
