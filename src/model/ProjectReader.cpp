@@ -2,6 +2,7 @@
 
 #include "ControlCharacters.h"
 #include "FloatFormat.h"
+#include "LanguageTexts.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "NumberParse.h"
@@ -413,5 +414,10 @@ void ProjectReader::CheckJoints() const
                                     .arg(point.Member - firstMember_)
                                     .arg(FormatGeneral(*length, locale_)));
         }
+        // The frame pairs a joint with its mirror from the lower member only.
+        if (joint.PointB.Member < joint.PointA.Member)
+            Fail(read.Line, LanguageText(language_, TextId::JointLineInHigherMember)
+                                .arg(read.Member - firstMember_)
+                                .arg(joint.PointB.Member - firstMember_));
     }
 }

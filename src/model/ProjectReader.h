@@ -30,7 +30,8 @@ class ProjectReader
 public:
     // store: empty for a whole project, a copy of the open model when the
     // file's members are appended. view: the controls as the read starts.
-    // language: the index the refusals of profiles too large are said in.
+    // language: the index the refusals of profiles too large and of joint lines
+    // in a higher member's block are said in.
     ProjectReader(ModelStore store, ViewState view, const NumberLocale &locale, bool wholeProject,
                   bool applyFrequency, int language);
 
