@@ -152,7 +152,9 @@ void ProjectReader::Read(const std::vector<ProjectFileLine> &lines)
     if (Store.FrameMode) {
         if (!ApplyStoredViewRecord(View, Store, -1, applyFrequency_, locale_))
             Fail(0, QStringLiteral("the frame view record cannot be applied"));
+        const std::vector<std::pair<TGL, int>> backward = JointsInHigherBlocks();
         CollectJointMirrors(Store);
+        CheckJointsPaired(backward);
         Store.CommitModel(ModelPart::All);
         if (applyFrequency_) Store.SavedFrameViewRecord = Store.FrameViewRecord;
     } else if (!ApplyStoredViewRecord(View, Store, Store.CurrentMember, applyFrequency_, locale_)) {
@@ -414,10 +416,36 @@ void ProjectReader::CheckJoints() const
                                     .arg(point.Member - firstMember_)
                                     .arg(FormatGeneral(*length, locale_)));
         }
-        // The frame pairs a joint with its mirror from the lower member only.
-        if (joint.PointB.Member < joint.PointA.Member)
-            Fail(read.Line, LanguageText(language_, TextId::JointLineInHigherMember)
-                                .arg(read.Member - firstMember_)
-                                .arg(joint.PointB.Member - firstMember_));
+    }
+}
+
+std::vector<std::pair<TGL, int>> ProjectReader::JointsInHigherBlocks() const
+{
+    std::vector<std::pair<TGL, int>> backward;
+    for (const ReadJoint &read : readJoints_) {
+        const TGL &joint = Store.MemberJoints(read.Member)[read.Index];
+        if (joint.Active && joint.Name != MirrorJointName && joint.PointB.Member < read.Member)
+            backward.emplace_back(joint, read.Line);
+    }
+    return backward;
+}
+
+// A joint stands with the lower of its two members, which makes its mirror
+// in the higher one's list. A line in the higher member's block is read as
+// such a mirror where a joint of the lower member matches it and takes its
+// place; left standing, the frame could not pair it.
+void ProjectReader::CheckJointsPaired(const std::vector<std::pair<TGL, int>> &backward) const
+{
+    for (const auto &[read, line] : backward) {
+        const std::vector<TGL> &joints = Store.MemberJoints(read.PointA.Member);
+        const bool unpaired = std::any_of(joints.begin(), joints.end(), [&](const TGL &joint) {
+            return joint.Name == read.Name && joint.PointB.Member == read.PointB.Member &&
+                   joint.PointA.Position == read.PointA.Position &&
+                   joint.PointB.Position == read.PointB.Position;
+        });
+        if (unpaired)
+            Fail(line, LanguageText(language_, TextId::JointLineInHigherMember)
+                           .arg(read.PointA.Member - firstMember_)
+                           .arg(read.PointB.Member - firstMember_));
     }
 }

@@ -16,6 +16,7 @@
 #include "ViewState.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 // Why a file cannot be read; Line is 0 when no single line is to blame.
@@ -73,6 +74,10 @@ private:
     void ReadSectionRecord(const ProjectFileLine &line);
     void AppendToCurrentSection(const ProjectFileLine &line, const QString &record);
     void CheckJoints() const;
+    // The active joints read from the block of their higher member, with
+    // their lines; those the mirrors did not replace are refused.
+    std::vector<std::pair<TGL, int>> JointsInHigherBlocks() const;
+    void CheckJointsPaired(const std::vector<std::pair<TGL, int>> &backward) const;
     void CheckProfileSizes() const;
 
     struct ReadProfile
