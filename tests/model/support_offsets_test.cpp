@@ -527,4 +527,55 @@ TEST(OffsetSupports, BehindASoftJointTheFrameStaysReciprocal)
     }
 }
 
+// A tree of members joined by soft joints: a beam of 3 m clamped at its
+// start, a branch of 2 m at right angles from its middle and a limb of 2 m
+// kinked by 30 degrees at its end, each ending on a support with offsets.
+// A force at 1 m of one member along its k, n or b moves 1 m of another (or
+// the same) member along its k, n or b as the other way round, at rest and
+// damped at 25 rad/s: 36 pairs, 27 of them across a joint.
+TEST(OffsetSupports, ATreeOfMembersWithSoftJointsIsReciprocal)
+{
+    const double soft = 1e-7;
+    const Offsets branchEnd{.nk = 0.1, .bn = 0.05};
+    const Offsets limbEnd{.bk = -0.08, .nb = 0.06};
+    for (const double omega : {0.0, 25.0}) {
+        SCOPED_TRACE(omega);
+        const double density = omega == 0.0 ? 0.0 : 7850.0;
+        const double damping = omega == 0.0 ? 0.0 : 0.004;
+        const auto member = [&](double length, int elements, double turn) {
+            return QStringList{
+                sections::Straight(0, length, elements, turn, {density, Young, Shear}),
+                sections::Values(0, Area, 0.0, Iu, Iv)};
+        };
+        // G[i][j]: what a force at point j, direction j moves at point i.
+        constexpr int Points = 3;
+        std::complex<double> G[3 * Points][3 * Points];
+        for (int j = 0; j < 3 * Points; ++j) {
+            ScriptedHost host;
+            Model model;
+            frames::StartFrame(model, host);
+            model.View.eW = Num(omega);
+            std::vector<QStringList> members{
+                member(3.0, 12, 0.0) << Clamp(),
+                member(2.0, 8, 90.0) << OffsetSupport(2.0, branchEnd, damping),
+                member(2.0, 8, 30.0) << OffsetSupport(2.0, limbEnd, damping)};
+            members[static_cast<size_t>(j / 3)] << LoadRecord(1.0, Direction(j % 3), 1000.0);
+            for (const QStringList &records : members)
+                frames::AddMember(model, {records});
+            const mR c{soft, soft, soft, soft, soft, soft};
+            model.Store.MemberJoints(0) = {frames::Joint({0, 1.5, 0, 1}, {1, 0.0, 0, 0}, c),
+                                           frames::Joint({0, 3.0, 0, 2}, {2, 0.0, 0, 0}, c)};
+            frames::Commit(model);
+            ASSERT_TRUE(Done(model.Frame.CalculateFrame()));
+            for (int i = 0; i < 3 * Points; ++i)
+                G[i][j] = Component(frames::SnapshotAt(model, i / 3, 1.0), Direction(i % 3));
+        }
+        for (int i = 0; i < 3 * Points; ++i)
+            for (int j = 0; j < i; ++j) {
+                SCOPED_TRACE(std::to_string(i) + " " + std::to_string(j));
+                ExpectSame(G[i][j], G[j][i]);
+            }
+    }
+}
+
 } // namespace
