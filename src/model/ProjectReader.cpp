@@ -436,16 +436,16 @@ std::vector<std::pair<TGL, int>> ProjectReader::JointsInHigherBlocks() const
 // place; left standing, the frame could not pair it.
 void ProjectReader::CheckJointsPaired(const std::vector<std::pair<TGL, int>> &backward) const
 {
-    for (const auto &[read, line] : backward) {
-        const std::vector<TGL> &joints = Store.MemberJoints(read.PointA.Member);
-        const bool unpaired = std::any_of(joints.begin(), joints.end(), [&](const TGL &joint) {
-            return joint.Name == read.Name && joint.PointB.Member == read.PointB.Member &&
-                   joint.PointA.Position == read.PointA.Position &&
-                   joint.PointB.Position == read.PointB.Position;
+    for (const auto &[joint, line] : backward) {
+        const std::vector<TGL> &list = Store.MemberJoints(joint.PointA.Member);
+        const bool standing = std::any_of(list.begin(), list.end(), [&](const TGL &entry) {
+            return entry.Name == joint.Name && entry.PointB.Member == joint.PointB.Member &&
+                   entry.PointA.Position == joint.PointA.Position &&
+                   entry.PointB.Position == joint.PointB.Position;
         });
-        if (unpaired)
+        if (standing)
             Fail(line, LanguageText(language_, TextId::JointLineInHigherMember)
-                           .arg(read.PointA.Member - firstMember_)
-                           .arg(read.PointB.Member - firstMember_));
+                           .arg(joint.PointA.Member - firstMember_)
+                           .arg(joint.PointB.Member - firstMember_));
     }
 }
