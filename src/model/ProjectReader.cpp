@@ -436,7 +436,8 @@ std::vector<std::pair<TGL, int>> ProjectReader::JointsInHigherBlocks() const
 // place; left standing, the frame could not pair it.
 void ProjectReader::CheckJointsPaired(const std::vector<std::pair<TGL, int>> &backward) const
 {
-    for (const auto &[joint, line] : backward) {
+    for (const auto &read : backward) {
+        const TGL &joint = read.first;
         const std::vector<TGL> &list = Store.MemberJoints(joint.PointA.Member);
         const bool standing = std::any_of(list.begin(), list.end(), [&](const TGL &entry) {
             return entry.Name == joint.Name && entry.PointB.Member == joint.PointB.Member &&
@@ -444,8 +445,8 @@ void ProjectReader::CheckJointsPaired(const std::vector<std::pair<TGL, int>> &ba
                    entry.PointB.Position == joint.PointB.Position;
         });
         if (standing)
-            Fail(line, LanguageText(language_, TextId::JointLineInHigherMember)
-                           .arg(joint.PointA.Member - firstMember_)
-                           .arg(joint.PointB.Member - firstMember_));
+            Fail(read.second, LanguageText(language_, TextId::JointLineInHigherMember)
+                                  .arg(joint.PointA.Member - firstMember_)
+                                  .arg(joint.PointB.Member - firstMember_));
     }
 }
