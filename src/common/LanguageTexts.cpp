@@ -767,6 +767,16 @@ const std::vector<Entry> &Table()
          {QStringLiteral("ein Knoten trägt nur eine gefederte Masse"),
           QStringLiteral("a node holds one sprung mass"),
           QStringLiteral("узел несёт только одну массу на пружине")}},
+        {TextId::JointLineInHigherMember,
+         {QStringLiteral("die Gelenkzeile des Balkens %1 verbindet ihn mit dem Balken %2, dessen "
+                         "Nummer niedriger ist: das Gelenk gehört in den Block des Balkens %2 und "
+                         "nennt den Balken %2 zuerst"),
+          QStringLiteral("the joint line of member %1 joins it to member %2, whose number is "
+                         "lower: the joint belongs in the block of member %2 and names member %2 "
+                         "first"),
+          QStringLiteral("строка шарнира балки %1 соединяет её с балкой %2, номер которой "
+                         "меньше: шарнир должен стоять в блоке балки %2 и называть балку %2 "
+                         "первой")}},
         {TextId::ProfileGroup,
          {QStringLiteral(" Profil "), QStringLiteral("  Profil  "), QStringLiteral("  Профиль  ")}},
         {TextId::ProfileResultsGroup,

@@ -228,6 +228,10 @@ enum class TextId : int {
     AddedMassOffsetsDiffer, // why: added masses at different offsets
     SprungMassesShareNode,  // why: a second sprung mass
 
+    // Joint lines a project file may not hold.
+    JointLineInHigherMember = 380, // %1 the member whose block holds the line, %2 the lower
+                                   // member it joins, where the joint belongs
+
     // The profile editor's captions and menu items.
     ProfileGroup = 400,
     ProfileResultsGroup,

@@ -238,17 +238,13 @@ void BeamRun::AppendEndSpringElement()
     TLR &last = records[records.size() - 2];
     spring.Coordinates = last.Coordinates;
     if (!last.Support.Present) return;
-    // The last node's support stiffnesses move onto a record of their own;
-    // offsets and dampings stay where they were.
-    spring.Support.Present = true;
-    spring.Support.Axes.assign(3, {});
-    spring.Support.Turns.assign(3, {});
-    for (size_t a = 0; a < 3 && a < last.Support.Axes.size(); ++a) {
-        spring.Support.Axes[a][0] = last.Support.Axes[a][0];
-        last.Support.Axes[a][0] = 0.0;
-    }
-    for (size_t a = 0; a < 3 && a < last.Support.Turns.size(); ++a) {
-        spring.Support.Turns[a] = last.Support.Turns[a];
-        last.Support.Turns[a][0] = 0.0;
-    }
+    // The last node's support moves onto a record of its own as a whole:
+    // its offsets and dampings act with its stiffnesses, levered about the
+    // same shear centre. What stays holds nothing.
+    spring.Support = last.Support;
+    spring.ShearCentre = last.ShearCentre;
+    for (auto &axis : last.Support.Axes)
+        axis[0] = 0.0;
+    for (auto &turn : last.Support.Turns)
+        turn[0] = 0.0;
 }

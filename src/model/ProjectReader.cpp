@@ -2,6 +2,7 @@
 
 #include "ControlCharacters.h"
 #include "FloatFormat.h"
+#include "LanguageTexts.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "NumberParse.h"
@@ -151,7 +152,9 @@ void ProjectReader::Read(const std::vector<ProjectFileLine> &lines)
     if (Store.FrameMode) {
         if (!ApplyStoredViewRecord(View, Store, -1, applyFrequency_, locale_))
             Fail(0, QStringLiteral("the frame view record cannot be applied"));
+        const std::vector<std::pair<TGL, int>> backward = JointsInHigherBlocks();
         CollectJointMirrors(Store);
+        CheckJointsPaired(backward);
         Store.CommitModel(ModelPart::All);
         if (applyFrequency_) Store.SavedFrameViewRecord = Store.FrameViewRecord;
     } else if (!ApplyStoredViewRecord(View, Store, Store.CurrentMember, applyFrequency_, locale_)) {
@@ -413,5 +416,37 @@ void ProjectReader::CheckJoints() const
                                     .arg(point.Member - firstMember_)
                                     .arg(FormatGeneral(*length, locale_)));
         }
+    }
+}
+
+std::vector<std::pair<TGL, int>> ProjectReader::JointsInHigherBlocks() const
+{
+    std::vector<std::pair<TGL, int>> backward;
+    for (const ReadJoint &read : readJoints_) {
+        const TGL &joint = Store.MemberJoints(read.Member)[read.Index];
+        if (joint.Active && joint.Name != MirrorJointName && joint.PointB.Member < read.Member)
+            backward.emplace_back(joint, read.Line);
+    }
+    return backward;
+}
+
+// A joint stands with the lower of its two members, which makes its mirror
+// in the higher one's list. A line in the higher member's block is read as
+// such a mirror where a joint of the lower member matches it and takes its
+// place; left standing, the frame could not pair it.
+void ProjectReader::CheckJointsPaired(const std::vector<std::pair<TGL, int>> &backward) const
+{
+    for (const auto &read : backward) {
+        const TGL &joint = read.first;
+        const std::vector<TGL> &list = Store.MemberJoints(joint.PointA.Member);
+        const bool standing = std::any_of(list.begin(), list.end(), [&](const TGL &entry) {
+            return entry.Name == joint.Name && entry.PointB.Member == joint.PointB.Member &&
+                   entry.PointA.Position == joint.PointA.Position &&
+                   entry.PointB.Position == joint.PointB.Position;
+        });
+        if (standing)
+            Fail(read.second, LanguageText(language_, TextId::JointLineInHigherMember)
+                                  .arg(joint.PointA.Member - firstMember_)
+                                  .arg(joint.PointB.Member - firstMember_));
     }
 }

@@ -16,6 +16,7 @@
 #include "ViewState.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 // Why a file cannot be read; Line is 0 when no single line is to blame.
@@ -30,7 +31,8 @@ class ProjectReader
 public:
     // store: empty for a whole project, a copy of the open model when the
     // file's members are appended. view: the controls as the read starts.
-    // language: the index the refusals of profiles too large are said in.
+    // language: the index the refusals of profiles too large and of joint lines
+    // in a higher member's block are said in.
     ProjectReader(ModelStore store, ViewState view, const NumberLocale &locale, bool wholeProject,
                   bool applyFrequency, int language);
 
@@ -72,6 +74,10 @@ private:
     void ReadSectionRecord(const ProjectFileLine &line);
     void AppendToCurrentSection(const ProjectFileLine &line, const QString &record);
     void CheckJoints() const;
+    // The active joints read from the block of their higher member, with
+    // their lines; those the mirrors did not replace are refused.
+    std::vector<std::pair<TGL, int>> JointsInHigherBlocks() const;
+    void CheckJointsPaired(const std::vector<std::pair<TGL, int>> &backward) const;
     void CheckProfileSizes() const;
 
     struct ReadProfile

@@ -1,5 +1,6 @@
 // Files that cannot be read: each is reported with its file, line and
 // problem, and the open project, its file name and the file stay as they were.
+#include "LanguageTexts.h"
 #include "Model.h"
 #include "ProjectFile.h"
 #include "QtPrinters.h"
@@ -105,6 +106,10 @@ std::vector<Malformed> MalformedFiles()
         {"joint line that starts on another member",
          Lines(FrameWith({}, {JointLine(PointA, PointB, Compliances)})), 10,
          "the joint line of member 1 starts on member 0"},
+        {"joint line in the block of its higher member",
+         Lines(FrameWith({}, {JointLine(PointB, PointA, Compliances)})), 10,
+         "the joint line of member 1 joins it to member 0, whose number is lower: the joint "
+         "belongs in the block of member 0"},
         {"joint before the start of its member",
          Lines(FrameWith({JointLine(PointA, "1;L=-1.000e-01;F= 0.000e+00", Compliances)})), 6,
          "outside member 1"},
@@ -154,6 +159,50 @@ TEST_F(MalformedFile, IsReportedWithLineAndProblemAndChangesNothing)
         }
     }
     EXPECT_TRUE(host.Messages.empty());
+}
+
+// The portal's joint lines stand in the blocks of the beam and the right
+// column, each naming its own member first. The first is refused by its line
+// and where the joint belongs, in the user's language; the joint system never
+// counts the sides of joints without mirrors. Written where the program
+// writes them, the same joints are read.
+TEST_F(MalformedFile, AJointLineInItsHigherMembersBlockIsRefusedByItsLine)
+{
+    const QString portal =
+        QStringLiteral(STREVIK_TEST_DATA "/refused/PortalJointLinesInHigherBlocks.kztr");
+    for (const int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+        SCOPED_TRACE(language);
+        model.State.LanguageIndex = language;
+        const ProjectLoadResult result = ShowRead(model, files.OpenProject(portal));
+        ASSERT_FALSE(result.Read);
+        ASSERT_TRUE(result.Error);
+        EXPECT_EQ(result.Error->Line, 17);
+        EXPECT_EQ(result.Error->Problem,
+                  LanguageText(language, TextId::JointLineInHigherMember).arg(1).arg(0));
+        EXPECT_EQ(DumpModel(model), before);
+    }
+    EXPECT_NE(LanguageText(LanguageGerman, TextId::JointLineInHigherMember),
+              LanguageText(LanguageRussian, TextId::JointLineInHigherMember));
+
+    // Each line in the block of its lower member, its two points swapped.
+    QStringList lines = QString::fromUtf8(ReadFileBytes(portal)).split(u'\n');
+    const QString beamJoint = lines.takeAt(16);
+    const QString columnJoint = lines.takeAt(22);
+    const auto swapped = [](const QString &line) {
+        const QStringList f = line.split(u';');
+        return (QStringList{f[0], f[1]} + f.mid(5, 3) + f.mid(2, 3) + f.mid(8)).join(u';');
+    };
+    lines.insert(16, swapped(columnJoint));
+    lines.insert(10, swapped(beamJoint));
+    const QString path = folder.filePath(QStringLiteral("portal.kztr"));
+    WriteFileBytes(path, lines.join(u'\n').toUtf8());
+    const ProjectLoadResult read = ShowRead(model, files.OpenProject(path));
+    ASSERT_TRUE(read.Read) << read.Error->Message().toStdString();
+    ASSERT_EQ(model.Store.MemberJoints(0).size(), 1u);
+    EXPECT_EQ(model.Store.MemberJoints(0)[0].PointB.Member, 1);
+    ASSERT_EQ(model.Store.MemberJoints(1).size(), 2u);
+    EXPECT_EQ(model.Store.MemberJoints(1)[0].PointB.Member, 2);
+    EXPECT_EQ(model.Store.MemberJoints(2).size(), 1u);
 }
 
 TEST_F(MalformedFile, AMissingFileIsReportedTheSameWay)
