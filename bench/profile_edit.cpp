@@ -1,6 +1,6 @@
 // A profile opened in the profile editor alone on the offscreen platform and
 // edited as the user edits it: delete and restore a point, add a point and
-// Ctrl+Down in the middle of the table, Ctrl+Down on its last row, add a
+// Ctrl+Down near the end of the table, Ctrl+Down on its last row, add a
 // point after its first row, then Calculate, and open a second profile over
 // it. Each step is timed until the editor has let its events through; the
 // process's peak memory follows every step, and whether the table kept its
@@ -120,8 +120,6 @@ void Enter(TProfil &editor, int row)
     LetEventsThrough();
 }
 
-} // namespace
-
 // Every value the editor shows of the section.
 void PrintValues(TProfil &editor)
 {
@@ -133,6 +131,8 @@ void PrintValues(TProfil &editor)
           editor.L_xM, editor.L_yM,  editor.L_xC, editor.L_yC})
         std::printf("  %s\n", qPrintable(label->text()));
 }
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -191,12 +191,12 @@ int main(int argc, char **argv)
         editor.ms3Click();
     });
     Enter(editor, row - 1);
-    Step(editor, "add point (popup), middle", [&] {
+    Step(editor, "add point (popup), near the end", [&] {
         editor.pSContextPopup(row, QPoint());
         editor.ms1Click();
     });
     Enter(editor, row - 1);
-    Step(editor, "Ctrl+Down, middle", [&] { CtrlDown(editor, row); });
+    Step(editor, "Ctrl+Down, near the end", [&] { CtrlDown(editor, row); });
     Step(editor, "Ctrl+Down, last row", [&] { CtrlDown(editor, editor.sb_S->RowCount() - 1); });
     Enter(editor, 0);
     Step(editor, "add point (popup), after row 1", [&] {
