@@ -1,5 +1,7 @@
 #include "RegularFile.h"
 
+#include "LanguageTexts.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -27,20 +29,13 @@ private:
     int fd_;
 };
 
-QString KindOf(mode_t mode)
+TextId NotRegular(mode_t mode)
 {
-    if (S_ISDIR(mode)) return QStringLiteral("a folder");
-    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
-    return QStringLiteral("no regular file");
-}
-
-QString TooLarge(int64_t limit)
-{
-    return QStringLiteral("the file cannot be read: it holds more than %1 bytes, the most the "
-                          "program reads")
-        .arg(limit);
+    if (S_ISDIR(mode)) return TextId::FileIsFolder;
+    if (S_ISFIFO(mode)) return TextId::FileIsNamedPipe;
+    if (S_ISSOCK(mode)) return TextId::FileIsSocket;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return TextId::FileIsDevice;
+    return TextId::FileIsNotRegular;
 }
 
 } // namespace
@@ -50,23 +45,27 @@ QString SystemErrorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-std::optional<QString> ReadRegularFile(const QString &fileName, QByteArray &bytes, int64_t limit)
+std::optional<QString> ReadRegularFile(const QString &fileName, QByteArray &bytes, int64_t limit,
+                                       int language)
 {
     bytes.clear();
+    const auto reason = [language](TextId id) { return LanguageText(language, id); };
+    // The system's reason is taken before the text is looked up.
+    const auto failed = [&](TextId id) {
+        const QString system = SystemErrorText(errno);
+        return reason(id).arg(system);
+    };
+    const auto tooLarge = [&] { return reason(TextId::FileTooLarge).arg(limit); };
     // Without blocking, so that opening a named pipe nobody writes to
     // returns at once; the opened file is then judged by fstat, so that a
     // name swapped in between cannot slip past the check.
     const Descriptor file(::open(QFile::encodeName(fileName).constData(),
                                  O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0)
-        return QStringLiteral("the file cannot be opened (%1)").arg(SystemErrorText(errno));
+    if (file.get() < 0) return failed(TextId::FileCannotBeOpened);
     struct stat status = {};
-    if (::fstat(file.get(), &status) != 0)
-        return QStringLiteral("the file cannot be read (%1)").arg(SystemErrorText(errno));
-    if (!S_ISREG(status.st_mode))
-        return QStringLiteral("the file cannot be read: it is %1, not a regular file")
-            .arg(KindOf(status.st_mode));
-    if (status.st_size > limit) return TooLarge(limit);
+    if (::fstat(file.get(), &status) != 0) return failed(TextId::FileCannotBeRead);
+    if (!S_ISREG(status.st_mode)) return reason(NotRegular(status.st_mode));
+    if (status.st_size > limit) return tooLarge();
 
     // One byte more than the file holds shows its end at once; a file that
     // grows while it is read is still cut off at the limit.
@@ -74,7 +73,7 @@ std::optional<QString> ReadRegularFile(const QString &fileName, QByteArray &byte
     int64_t filled = 0;
     for (;;) {
         if (filled == content.size()) {
-            if (filled > limit) return TooLarge(limit);
+            if (filled > limit) return tooLarge();
             const int64_t grown = std::min<int64_t>(limit + 1, std::max<int64_t>(filled * 2, 4096));
             content.resize(static_cast<qsizetype>(grown));
         }
@@ -82,12 +81,12 @@ std::optional<QString> ReadRegularFile(const QString &fileName, QByteArray &byte
                                    static_cast<size_t>(content.size() - filled));
         if (got < 0) {
             if (errno == EINTR) continue;
-            return QStringLiteral("the file cannot be read (%1)").arg(SystemErrorText(errno));
+            return failed(TextId::FileCannotBeRead);
         }
         if (got == 0) break;
         filled += got;
     }
-    if (filled > limit) return TooLarge(limit);
+    if (filled > limit) return tooLarge();
     content.truncate(static_cast<qsizetype>(filled));
     bytes = std::move(content);
     return std::nullopt;

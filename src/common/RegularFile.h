@@ -16,13 +16,14 @@
 // 1 GiB a calculation may take.
 inline constexpr int64_t LargestReadFileBytes = int64_t{32} << 20; // 33,554,432
 
-// Why `fileName` is not read: it cannot be opened (the system's reason), it
-// is no regular file after following links (a folder, a device, a named
-// pipe, a socket), or it holds more than `limit` bytes. nullopt when the file
-// was read whole into `bytes`. Never waits on a pipe or device: the file is
-// opened without blocking and judged by what was opened, not by its name.
-std::optional<QString> ReadRegularFile(const QString &fileName, QByteArray &bytes,
-                                       int64_t limit = LargestReadFileBytes);
+// Why `fileName` is not read, in the language with that index: it cannot be
+// opened (the system's reason), it is no regular file after following links
+// (a folder, a device, a named pipe, a socket), or it holds more than `limit`
+// bytes. nullopt when the file was read whole into `bytes`. Never waits on a
+// pipe or device: the file is opened without blocking and judged by what was
+// opened, not by its name.
+std::optional<QString> ReadRegularFile(const QString &fileName, QByteArray &bytes, int64_t limit,
+                                       int language);
 
 // The system's text for an error number (strerror), e.g. "No space left on
 // device".

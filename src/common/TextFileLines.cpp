@@ -21,11 +21,12 @@ QString DecodeText(QByteArray bytes)
 
 } // namespace
 
-std::optional<QString> ReadTextFileLines(const QString &fileName, QStringList &lines)
+std::optional<QString> ReadTextFileLines(const QString &fileName, QStringList &lines, int language)
 {
     lines.clear();
     QByteArray bytes;
-    if (auto reason = ReadRegularFile(fileName, bytes)) return reason;
+    if (auto reason = ReadRegularFile(fileName, bytes, LargestReadFileBytes, language))
+        return reason;
 
     lines = DecodeText(std::move(bytes)).split(u'\n');
     for (QString &line : lines) {

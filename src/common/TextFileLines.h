@@ -11,9 +11,9 @@
 // break gives an empty last line). A UTF-8 byte-order mark is skipped; a file
 // that is not valid UTF-8 is read as Latin-1, so that no byte is lost.
 // Only a regular file of at most LargestReadFileBytes is read
-// (ReadRegularFile). Returns the reason when the file cannot be opened or
-// read, or is refused.
-std::optional<QString> ReadTextFileLines(const QString &fileName, QStringList &lines);
+// (ReadRegularFile). Returns the reason, in the language with that index,
+// when the file cannot be opened or read, or is refused.
+std::optional<QString> ReadTextFileLines(const QString &fileName, QStringList &lines, int language);
 
 // Every line followed by LF, in UTF-8, through WholeFileWriter: on any
 // failure the file keeps its old content and the system's reason is returned.

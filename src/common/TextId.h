@@ -4,7 +4,8 @@
 // section calculation gave no values from 120, the profile editor's messages
 // from 140, the dialogs' own texts from 160, the main window's from 200, those
 // of the joint editing from 220, the refusals of models that have no answer
-// from 300 and the profile editor's captions from 400.
+// from 300, the profile editor's captions from 400 and the refusals of the
+// project and profile readers from 460.
 #pragma once
 
 enum class TextId : int {
@@ -217,10 +218,13 @@ enum class TextId : int {
     JointSystemBlocksTooLarge, // %1 joints, %2 blocks at most, %3 MB allowed
     JointSystemDenseTooLarge,  // %1 joints, %2 MB needed, %3 MB allowed
 
-    // Profiles too large to open, refused from their text.
-    ProfileNeedsMemory = 365, // %1 points, %2 fragments, %3 MB needed at least, %4 MB allowed
-    ProfileWalkNeedsMemory,   // %1 points, %2 fragments, %3 nodes of the walk along the walls,
-                              // %4 MB needed at least, %5 MB allowed
+    // Profiles too large to open, refused from their text: in the profile
+    // editor, which shows a fragment's table, and read with a project.
+    ProfileNeedsMemory = 365,      // %1 points, %2 fragments, %3 MB needed at least, %4 MB allowed
+    ProfileWalkNeedsMemory,        // %1 points, %2 fragments, %3 nodes of the walk along the walls,
+                                   // %4 MB needed at least, %5 MB allowed
+    ProjectProfileNeedsMemory,     // as ProfileNeedsMemory
+    ProjectProfileWalkNeedsMemory, // as ProfileWalkNeedsMemory
 
     // Two masses on one node that cannot act as one.
     MassesShareNode = 370,  // %1 member, %2 section, %3 record, %4 section, %5 record,
@@ -258,4 +262,67 @@ enum class TextId : int {
 
     // The point table's refusals.
     ReturnToMissingPoint = 450, // %1 the return's row, %2 the point it names, %3 the row before
+
+    // Where and why a file is not read.
+    ProblemAtLine = 460, // %1 the line, %2 the problem
+    FileProblemAtLine,   // %1 the file, %2 the line, %3 the problem
+    FileCannotBeOpened,  // %1 the system's reason
+    FileCannotBeRead,    // %1 the system's reason
+    FileIsFolder,
+    FileIsNamedPipe,
+    FileIsSocket,
+    FileIsDevice,
+    FileIsNotRegular,
+    FileTooLarge,     // %1 the most bytes read
+    NotAValidNumber,  // %1 the text
+    NotAValidInteger, // %1 the text
+    NotAValidRecord,  // %1 the record
+
+    // The project reader's refusals.
+    ProjectFileEmpty = 480,
+    ProjectWithoutMember,
+    GeometryRecordPart, // what a field that is no number belongs to
+    ViewOriginOrScalePart,
+    JointLinePart,
+    OldProfileRecordPart,
+    TorsionFactorPart,
+    FrameViewNotApplied,
+    MemberViewNotApplied,
+    ViewScaleZero,
+    ProfileLineBeforeSection,
+    MemberBlockWithoutMemberLine,
+    NotAMemberLine,       // %1 the line, quoted
+    RecordBeforeGeometry, // %1 the section index
+    GeometryRecordCutOff, // %1 the fields
+    SectionValuesCutOff,
+    RecordBeforeFirstSection,
+    JointLineOnOtherMember,   // %1 the member, %2 the member its first point is on
+    JointToItself,            // %1 the member
+    JointToMissingMember,     // %1 the member
+    JointOutsideMember,       // %1 the position in m, %2 the member, %3 its length in m
+    JointLineTooShort,        // %1 the fields
+    OldProfileRecordTooShort, // %1 the record
+    MemberLineWithoutE,
+    MemberLineFieldCount, // %1 the fields, %2 the fields it must hold
+    DrawingPlaneInvalid,  // %1 the field, quoted
+    ViewOriginNotWhole,   // %1 the field, quoted
+    ViewFieldNotANumber,  // %1 the field, quoted
+    RingFieldNotWhole,    // %1 the field, quoted
+    FrameLineFieldCount,  // %1 the fields, %2 the fields it must hold
+
+    // The profile reader's refusals.
+    ProfileHeaderWithoutX = 520,
+    ProfileHeaderWithoutUnit,
+    ProfileBMaxInvalid,    // %1 the text
+    ProfileHMaxInvalid,    // %1 the text
+    ProfileUnitNotWhole,   // %1 the text
+    ProfileUnitOutOfRange, // %1 the index
+    NotAFragmentHeader,    // %1 the line
+    FragmentOutOfSequence, // %1 the number read, %2 the number expected
+    NotAFragmentCode,      // %1 the code
+    FragmentWithoutPoints, // %1 the fragment
+    FragmentStartNotS,
+    PointXNotPointNumber, // %1 the row, %2 the type, %3 the text
+    PointXNotNumber,      // %1 the row, %2 the text
+    PointFieldNotNumber,  // %1 the row, %2 the field's name, %3 the text
 };

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -63,6 +64,23 @@ CellGrid::Filling::~Filling()
     if (hidden_) grid_.content_->show();
 }
 
+CellGrid::Change::Change(CellGrid &grid, int row)
+{
+    QFrame *panel = grid.Row(row);
+    // Out of sight already, as while the grid fills, nothing is marked.
+    if (!panel || !panel->isVisible() || grid.InView(*panel)) return;
+    // Hiding the cell that has the focus would hand the focus on.
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && panel->isAncestorOf(focus)) return;
+    panel->hide();
+    hidden_ = panel;
+}
+
+CellGrid::Change::~Change()
+{
+    if (hidden_) hidden_->show();
+}
+
 void CellGrid::FitContentWidth()
 {
     // A row wider than the box (its panel takes in room for the bar) is cut
@@ -105,6 +123,21 @@ QWidget *CellGrid::Cell(int row, int column) const
     return nullptr;
 }
 
+bool CellGrid::RowInUse(const QFrame &row) const
+{
+    // The focus widget of the window is the cell typed in also while a
+    // message box that its handler shows has the focus.
+    const QWidget *const focus[] = {QApplication::focusWidget(), window()->focusWidget()};
+    for (const QWidget *widget : focus)
+        if (widget && (widget == &row || row.isAncestorOf(widget))) return true;
+    for (const QObject *cell : reporting_) {
+        if (cell == &row ||
+            (cell->isWidgetType() && row.isAncestorOf(static_cast<const QWidget *>(cell))))
+            return true;
+    }
+    return false;
+}
+
 void CellGrid::Clear()
 {
     for (const auto &row : cells_) {
@@ -113,14 +146,29 @@ void CellGrid::Clear()
             cell->setObjectName(QString());
         }
     }
-    // The focus must not wander into a row that is going.
+    // Rows in use are known before the focus leaves them; the focus must not
+    // wander into a row that is going.
+    std::vector<bool> inUse(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i)
+        inUse[i] = RowInUse(*rows_[i]);
     if (QWidget *focus = QApplication::focusWidget(); focus && content_->isAncestorOf(focus))
         setFocus(Qt::OtherFocusReason);
-    for (QFrame *row : rows_) {
+    // Out of sight the rows go without being repainted one by one; the
+    // first ones go first, which their parent's list of children takes
+    // fastest.
+    const bool shown = !content_->isHidden();
+    content_->hide();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        QFrame *row = rows_[i];
         row->setObjectName(QString());
-        row->hide();
-        row->deleteLater();
+        if (inUse[i]) {
+            row->hide();
+            row->deleteLater();
+        } else {
+            delete row;
+        }
     }
+    if (shown) content_->show();
     rows_.clear();
     cells_.clear();
     widestRow_ = 0;
@@ -157,6 +205,10 @@ bool CellGrid::eventFilter(QObject *watched, QEvent *event)
     // the few that are reported.
     const auto row = [watched] { return RowOf(watched); };
     const auto column = [watched] { return ColumnOf(watched); };
+    // A handler told of this event may clear the grid: the cell's row stays
+    // until the event is done.
+    reporting_.push_back(watched);
+    const auto reported = qScopeGuard([this] { reporting_.pop_back(); });
     switch (event->type()) {
     case QEvent::FocusIn:
         if (MovesBetweenCells(*static_cast<QFocusEvent *>(event)))
@@ -180,6 +232,14 @@ bool CellGrid::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ContextMenu:
         emit CellContextMenu(row(), column(), static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
+    case QEvent::EnabledChange:
+        // Disabling or enabling the grid or a form part around it tells every
+        // row and cell, and each would mark itself to be repainted and be
+        // clipped against every row after it at the next paint: a table of
+        // many rows would take time with their square. Out of view nothing
+        // changes on the screen.
+        if (!InView(*static_cast<QWidget *>(watched))) return true;
+        break;
     case QEvent::UpdateLater:
         // Every row and cell shown asks to be painted, and Qt clips each one
         // it marks against every row after it, in view or not, so that a

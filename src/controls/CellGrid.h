@@ -38,6 +38,23 @@ public:
         bool hidden_ = false;
     };
 
+    // While a Change lives, a row out of view is out of sight: what changes in
+    // its cells then marks nothing to be repainted, which Qt would clip
+    // against every row after it at the next paint, so that changing many
+    // rows would take time with their square. A row in view, or holding the
+    // focus, changes as it is.
+    class Change
+    {
+    public:
+        Change(CellGrid &grid, int row);
+        ~Change();
+        Change(const Change &) = delete;
+        Change &operator=(const Change &) = delete;
+
+    private:
+        QFrame *hidden_ = nullptr;
+    };
+
     // Row r lies at top RowPitch * r.
     int RowPitch() const { return rowPitch_; }
     void SetRowPitch(int pitch) { rowPitch_ = pitch; }
@@ -53,8 +70,10 @@ public:
     QWidget *Cell(int row, int column) const;
 
     // Removes every row with its cells. The widgets go at once from the
-    // grid and from lookups by name; they are destroyed when control returns
-    // to the event loop, so a handler of one of them may run to its end.
+    // grid and from lookups by name, and are destroyed at once, so that the
+    // rows built next never stand beside them; only a row whose cell has the
+    // focus or is being told of an event goes when control returns to the
+    // event loop, so that a handler of it may run to its end.
     void Clear();
 
     // Scrolls so that the row's top is at the top of the box.
@@ -85,7 +104,12 @@ private:
     // Some part of the widget lies within the box as it is scrolled.
     bool InView(const QWidget &widget) const;
 
+    // The row holds the focus, or a cell whose event is being reported.
+    bool RowInUse(const QFrame &row) const;
+
     QWidget *content_;
+    // Cells whose event is being reported, innermost last.
+    std::vector<const QObject *> reporting_;
     int rowPitch_ = 20;
     int widestRow_ = 0;
     std::vector<QFrame *> rows_;

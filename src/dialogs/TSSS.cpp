@@ -152,7 +152,7 @@ void TSSS::sb_SClick()
     for (int row = 0; row < LB->count(); ++row)
         lines.append(LB->item(row)->text());
     if (const auto error = WriteProjectFileLines(fileName, lines))
-        ReportSaveError(error->Message());
+        ReportSaveError(error->Message(context_.TheModel.State.LanguageIndex));
 }
 
 void TSSS::ReportSaveError(const QString &message)

@@ -1,6 +1,7 @@
 #include "ProfilePreview.h"
 
 #include "Canvas.h"
+#include "LanguageTexts.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "ProfileTextFormat.h"
@@ -83,7 +84,8 @@ ProfilePreview DrawProfile(Canvas &canvas, const QStringList &text, ProfileImage
     ProfilePreview preview;
     if (target == ProfileImage::Editor || text.size() < 3) return preview;
     ProfileReading reading;
-    if (ReadProfileText(text, locale, reading)) return preview;
+    // A text that does not read is not drawn; why is not said here.
+    if (ReadProfileText(text, locale, reading, LanguageEnglish)) return preview;
     const ProfileContent &profile = reading.Content;
     preview.ThinWalled = reading.ThinWalled;
     preview.UnitIndex = profile.UnitIndex;

@@ -8,6 +8,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -66,24 +67,36 @@ PixelSums CountPixels(const QImage &image, QRgb first, QRgb second, const Raster
     first &= 0xFFFFFFu;
     second &= 0xFFFFFFu;
 
+    // A band of columns is read row by row, as the image lies in memory; the
+    // sums of each column are whole numbers, so that they are the same in
+    // any order, and go into the totals column by column.
+    constexpr int Band = 64;
     PixelSums sums;
-    for (int i = 0; i < w; ++i) {
-        std::uint64_t n = 0, sj = 0, sjj = 0;
+    for (int i0 = 0; i0 < w; i0 += Band) {
+        const int columns = std::min(Band, w - i0);
+        std::array<std::uint64_t, Band> n{}, sj{}, sjj{};
         for (int j = 0; j < h; ++j) {
-            const QRgb p = rows[static_cast<size_t>(j)][i] & 0xFFFFFFu;
-            if (p != first && p != second) continue;
-            ++n;
-            sj += static_cast<std::uint64_t>(j);
-            sjj += static_cast<std::uint64_t>(j) * static_cast<std::uint64_t>(j);
+            const QRgb *row = rows[static_cast<size_t>(j)] + i0;
+            const auto uj = static_cast<std::uint64_t>(j);
+            for (int k = 0; k < columns; ++k) {
+                const QRgb p = row[k] & 0xFFFFFFu;
+                if (p != first && p != second) continue;
+                ++n[static_cast<size_t>(k)];
+                sj[static_cast<size_t>(k)] += uj;
+                sjj[static_cast<size_t>(k)] += uj * uj;
+            }
         }
-        const long double li = i;
-        sums.N += n;
-        sums.I += li * n;
-        sums.II += li * li * n;
-        sums.J += sj;
-        sums.JJ += sjj;
-        sums.IJ += li * sj;
-        if (progress) progress(i + 1, w);
+        for (int k = 0; k < columns; ++k) {
+            const auto c = static_cast<size_t>(k);
+            const long double li = i0 + k;
+            sums.N += n[c];
+            sums.I += li * n[c];
+            sums.II += li * li * n[c];
+            sums.J += sj[c];
+            sums.JJ += sjj[c];
+            sums.IJ += li * sj[c];
+            if (progress) progress(i0 + k + 1, w);
+        }
     }
     return sums;
 }

@@ -34,7 +34,11 @@ void TF_1::TakeCommandLine()
 
     RunOutcome result;
     const bool ran = RunGuarded(host_, [&] { result = OpenAndCalculateProject(line.FileName); });
-    setWindowTitle(line.CaptionFolder + QStringLiteral(" - ") + line.FileName + captionSuffix_);
+    // The title names what is open: nothing, when the project was refused
+    // as it was read.
+    const ModelStore &store = model_.Store;
+    if (store.MemberCount() > 0 || store.FrameMode)
+        setWindowTitle(line.CaptionFolder + QStringLiteral(" - ") + line.FileName + captionSuffix_);
 
     if (line.IsBatch()) {
         // An error has been written already by the guard.

@@ -25,8 +25,10 @@ RunOutcome CalculationSession::OpenAndCalculate(const QString &fileName, const V
         m.Files.LoadProject(fileName, LoadScope::WholeProject, FileFrequency::Apply);
     if (!read.Read) {
         // The caption names the file.
-        RunOutcome refused = RunOutcome::Refused(
-            read.Error ? read.Error->Detail() : QStringLiteral("the file cannot be read"), {});
+        RunOutcome refused =
+            RunOutcome::Refused(read.Error ? read.Error->Detail(m.State.LanguageIndex)
+                                           : QStringLiteral("the file cannot be read"),
+                                {});
         refused.File = fileName;
         return refused;
     }

@@ -3,9 +3,11 @@
 #include "ControlCharacters.h"
 #include "LanguageTexts.h"
 #include "Model.h"
+#include "NumberFormatError.h"
 #include "ProjectFileText.h"
 #include "ProjectJointLine.h"
 #include "ProjectReader.h"
+#include "RecordFormatError.h"
 #include "ViewRecords.h"
 
 #include <QDir>
@@ -190,7 +192,8 @@ ProjectLoadResult ProjectFile::LoadProject(const QString &fileName, LoadScope sc
     const bool wholeProject = scope == LoadScope::WholeProject;
     const bool applyFrequency = frequency == FileFrequency::Apply;
     std::vector<ProjectFileLine> lines;
-    if (auto error = ReadProjectFileLines(fileName, lines)) return ReadFailed(std::move(error));
+    if (auto error = ReadProjectFileLines(fileName, lines, model_.State.LanguageIndex))
+        return ReadFailed(std::move(error));
 
     ViewState view = model_.View;
     if (wholeProject) {
@@ -210,6 +213,10 @@ ProjectLoadResult ProjectFile::LoadProject(const QString &fileName, LoadScope sc
     } catch (const ProjectReadFailure &failure) {
         return ReadFailed(
             ProjectFileError{fileName, failure.Line, EscapeControlCharacters(failure.Problem)});
+    } catch (const NumberFormatError &error) {
+        return ReadFailed(ProjectFileError{fileName, 0, error.Text(model_.State.LanguageIndex)});
+    } catch (const RecordFormatError &error) {
+        return ReadFailed(ProjectFileError{fileName, 0, error.Text(model_.State.LanguageIndex)});
     } catch (const std::exception &error) {
         return ReadFailed(ProjectFileError{
             fileName, 0, EscapeControlCharacters(QString::fromStdString(error.what()))});
@@ -278,7 +285,7 @@ std::optional<ViewState> ProjectFile::ViewFromRecord(int index, bool applyFreque
 
 void ProjectFile::ShowError(const ProjectFileError &error)
 {
-    model_.Host().ask(error.Detail(), error.FileName, PromptButtons::Ok);
+    model_.Host().ask(error.Detail(model_.State.LanguageIndex), error.FileName, PromptButtons::Ok);
 }
 
 QString ProjectFile::ClipboardFileName() const

@@ -166,8 +166,10 @@ public:
     ProjectLoadResult DeleteMemberViaTempFile(int member);
     // The joint lines ("*") of a project file: member numbers above `deleted`
     // in the fields of member A and member B count one less. The file is
-    // replaced completely or not at all.
-    static std::optional<ProjectFileError> RenumberJointLines(int deleted, const QString &fileName);
+    // replaced completely or not at all. An error is said in the language
+    // with that index.
+    static std::optional<ProjectFileError> RenumberJointLines(int deleted, const QString &fileName,
+                                                              int language);
     // One line as RenumberJointLines changes it; other lines stay as they are.
     static QString RenumberedJointLine(const QString &line, int deleted);
 

@@ -1,13 +1,16 @@
 #include "ProjectFileError.h"
 
-QString ProjectFileError::Message() const
+#include "LanguageTexts.h"
+
+QString ProjectFileError::Message(int language) const
 {
     if (Line <= 0) return QStringLiteral("%1: %2").arg(FileName, Problem);
-    return QStringLiteral("%1, line %2: %3").arg(FileName).arg(Line).arg(Problem);
+    return LanguageText(language, TextId::FileProblemAtLine)
+        .arg(FileName, QString::number(Line), Problem);
 }
 
-QString ProjectFileError::Detail() const
+QString ProjectFileError::Detail(int language) const
 {
     if (Line <= 0) return Problem;
-    return QStringLiteral("line %1: %2").arg(Line).arg(Problem);
+    return LanguageText(language, TextId::ProblemAtLine).arg(QString::number(Line), Problem);
 }

@@ -10,9 +10,10 @@ struct ProjectFileError
     int Line = 0;
     QString Problem;
 
-    // "<file>, line <n>: <problem>" (without the line part when Line is 0).
-    QString Message() const;
+    // "<file>, line <n>: <problem>" (without the line part when Line is 0),
+    // in the language with that index.
+    QString Message(int language) const;
     // "line <n>: <problem>", or the problem alone: for a message whose
     // caption names the file already.
-    QString Detail() const;
+    QString Detail(int language) const;
 };

@@ -70,9 +70,10 @@ ProjectLoadResult ProjectFile::DeleteMemberViaTempFile(int member)
     else
         viewRecord[0] = u'=';
     store.InvalidateMemberJoints(member);
+    const int language = model_.State.LanguageIndex;
     ProjectLoadResult result =
-        ReadBackThroughFile(QStringLiteral("kztr.tmp"), [member](const QString &path) {
-            return RenumberJointLines(member, path);
+        ReadBackThroughFile(QStringLiteral("kztr.tmp"), [member, language](const QString &path) {
+            return RenumberJointLines(member, path, language);
         });
     if (!result.Read) store = std::move(before);
     return result;
@@ -91,11 +92,11 @@ QString ProjectFile::RenumberedJointLine(const QString &line, int deleted)
     return fields.join(u';');
 }
 
-std::optional<ProjectFileError> ProjectFile::RenumberJointLines(int deleted,
-                                                                const QString &fileName)
+std::optional<ProjectFileError>
+ProjectFile::RenumberJointLines(int deleted, const QString &fileName, int language)
 {
     QStringList lines;
-    if (const auto reason = ReadTextFileLines(fileName, lines))
+    if (const auto reason = ReadTextFileLines(fileName, lines, language))
         return ProjectFileError{fileName, 0, *reason};
     // The line break after the last line is written again.
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

@@ -14,12 +14,12 @@ bool IsBlank(const QString &line)
 
 } // namespace
 
-std::optional<ProjectFileError> ReadProjectFileLines(const QString &fileName,
-                                                     std::vector<ProjectFileLine> &lines)
+std::optional<ProjectFileError>
+ReadProjectFileLines(const QString &fileName, std::vector<ProjectFileLine> &lines, int language)
 {
     lines.clear();
     QStringList texts;
-    if (const auto reason = ReadTextFileLines(fileName, texts))
+    if (const auto reason = ReadTextFileLines(fileName, texts, language))
         return ProjectFileError{fileName, 0, *reason};
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (IsBlank(texts[i])) continue;

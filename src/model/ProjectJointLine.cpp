@@ -53,8 +53,7 @@ std::optional<TGL> ParseJointLine(const QString &line, const NumberLocale &local
     const QStringList fields = RecordFields(line.mid(1));
     const auto field = [&](qsizetype i) -> const QString & {
         if (i >= fields.size())
-            throw RecordFormatError("the joint line ends after " + std::to_string(fields.size()) +
-                                    " fields");
+            throw RecordFormatError(TextId::JointLineTooShort, QString::number(fields.size()));
         return fields[i];
     };
 

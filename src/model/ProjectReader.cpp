@@ -34,16 +34,19 @@ QString Quoted(const QString &text)
     return u'"' + EscapeControlCharacters(text) + u'"';
 }
 
-// Runs f; a text that does not convert fails the line, naming what was read.
-template <typename F> auto AtLine(int line, const QString &what, F &&f)
+// Runs f; a text that does not convert fails the line, naming what was read,
+// in the language with that index.
+template <typename F> auto AtLine(int line, int language, TextId what, F &&f)
 {
+    QString problem;
     try {
         return f();
     } catch (const NumberFormatError &error) {
-        Fail(line, what + QStringLiteral(": ") + QString::fromStdString(error.what()));
+        problem = error.Text(language);
     } catch (const RecordFormatError &error) {
-        Fail(line, what + QStringLiteral(": ") + QString::fromStdString(error.what()));
+        problem = error.Text(language);
     }
+    Fail(line, LanguageText(language, what) + QStringLiteral(": ") + problem);
 }
 
 bool IsDigits(const QString &text)
@@ -126,7 +129,7 @@ ProjectReader::ProjectReader(ModelStore store, ViewState view, const NumberLocal
 
 void ProjectReader::Read(const std::vector<ProjectFileLine> &lines)
 {
-    if (lines.empty()) Fail(0, QStringLiteral("the file is empty"));
+    if (lines.empty()) Fail(0, Text(TextId::ProjectFileEmpty));
 
     std::vector<ProjectFileLine> block;
     const size_t last = lines.size() - 1;
@@ -142,26 +145,31 @@ void ProjectReader::Read(const std::vector<ProjectFileLine> &lines)
         if (!block.empty()) ProcessBlock(block);
         block.clear();
     }
-    if (!FrameHeaderRead && membersRead_ == 0) Fail(0, QStringLiteral("the file holds no member"));
+    if (!FrameHeaderRead && membersRead_ == 0) Fail(0, Text(TextId::ProjectWithoutMember));
     CheckProfileSizes();
 
     CorrectedRecords =
-        AtLine(0, QStringLiteral("geometry record"), [&] { return CorrectNegativeLengths(); });
+        AtLine(0, language_, TextId::GeometryRecordPart, [&] { return CorrectNegativeLengths(); });
     CheckJoints();
 
     if (Store.FrameMode) {
         if (!ApplyStoredViewRecord(View, Store, -1, applyFrequency_, locale_))
-            Fail(0, QStringLiteral("the frame view record cannot be applied"));
+            Fail(0, Text(TextId::FrameViewNotApplied));
         const std::vector<std::pair<TGL, int>> backward = JointsInHigherBlocks();
         CollectJointMirrors(Store);
         CheckJointsPaired(backward);
         Store.CommitModel(ModelPart::All);
         if (applyFrequency_) Store.SavedFrameViewRecord = Store.FrameViewRecord;
     } else if (!ApplyStoredViewRecord(View, Store, Store.CurrentMember, applyFrequency_, locale_)) {
-        Fail(0, QStringLiteral("the member view record cannot be applied"));
+        Fail(0, Text(TextId::MemberViewNotApplied));
     }
     Store.ViewRecordStored = true;
     View.rG_R = 0;
+}
+
+QString ProjectReader::Text(TextId message) const
+{
+    return LanguageText(language_, message);
 }
 
 void ProjectReader::ProcessBlock(const std::vector<ProjectFileLine> &block)
@@ -181,7 +189,7 @@ void ProjectReader::ProcessBlock(const std::vector<ProjectFileLine> &block)
 void ProjectReader::ReadFrameHeader(const std::vector<ProjectFileLine> &block)
 {
     const ProjectFileLine &header = block.front();
-    if (const auto problem = CheckFrameViewRecord(header.Text, locale_))
+    if (const auto problem = CheckFrameViewRecord(header.Text, locale_, language_))
         Fail(header.Number, *problem);
     Store.FrameMode = true;
     FrameHeaderRead = true;
@@ -197,12 +205,11 @@ QString ProjectReader::MoveIntoView(const ProjectFileLine &line) const
 {
     QString record = line.Text;
     if (record.mid(1).count(u';') < 20) record.insert(1, QStringLiteral("1;0;0;0;"));
-    const auto [ox, oy, scale] =
-        AtLine(line.Number, QStringLiteral("origin or scale of the view"), [&] {
-            return std::tuple{TextToInteger(View.e_01), TextToInteger(View.e_02),
-                              TextToInteger(View.e_03)};
-        });
-    if (scale == 0) Fail(line.Number, QStringLiteral("the scale of the view is 0"));
+    const auto [ox, oy, scale] = AtLine(line.Number, language_, TextId::ViewOriginOrScalePart, [&] {
+        return std::tuple{TextToInteger(View.e_01), TextToInteger(View.e_02),
+                          TextToInteger(View.e_03)};
+    });
+    if (scale == 0) Fail(line.Number, Text(TextId::ViewScaleZero));
     QStringList fields = record.split(u';');
     if (fields.size() < 3) return record;
     fields[1] = QString::number(RoundToInt(static_cast<double>(ox) / scale));
@@ -224,8 +231,7 @@ bool ProjectReader::ParseMemberBlock(const std::vector<ProjectFileLine> &block)
         if (text.isEmpty()) continue;
         switch (text[0].unicode()) {
         case u'~': {
-            if (!sectionStarted_)
-                Fail(line.Number, QStringLiteral("a profile line comes before the first section"));
+            if (!sectionStarted_) Fail(line.Number, Text(TextId::ProfileLineBeforeSection));
             std::vector<SectionProfile> &profiles = Store.SectionProfiles(member);
             SectionProfile &profile = profiles.back();
             if (!profile) {
@@ -237,7 +243,7 @@ bool ProjectReader::ParseMemberBlock(const std::vector<ProjectFileLine> &block)
         }
         case u'E': {
             const QString record = NormalizeMemberViewRecord(text);
-            if (const auto problem = CheckMemberViewRecord(record, locale_))
+            if (const auto problem = CheckMemberViewRecord(record, locale_, language_))
                 Fail(line.Number, *problem);
             Store.MemberViewRecords(member) = record;
             Store.RingFlags(member) = static_cast<int8_t>(MemberViewRecordRingFlag(record));
@@ -253,7 +259,7 @@ bool ProjectReader::ParseMemberBlock(const std::vector<ProjectFileLine> &block)
                 result = false;
                 break;
             }
-            const std::optional<TGL> joint = AtLine(line.Number, QStringLiteral("joint line"),
+            const std::optional<TGL> joint = AtLine(line.Number, language_, TextId::JointLinePart,
                                                     [&] { return ParseJointLine(text, locale_); });
             if (!joint) break;
             std::vector<TGL> &joints = Store.MemberJoints(member);
@@ -271,9 +277,7 @@ bool ProjectReader::ParseMemberBlock(const std::vector<ProjectFileLine> &block)
             break;
         }
     }
-    if (!viewRecordRead)
-        Fail(block.front().Number,
-             QStringLiteral("the member block has no member line (\"E...\")"));
+    if (!viewRecordRead) Fail(block.front().Number, Text(TextId::MemberBlockWithoutMemberLine));
     return result;
 }
 
@@ -288,7 +292,7 @@ void ProjectReader::ReadSectionRecord(const ProjectFileLine &line)
     const qsizetype separator = text.indexOf(u';');
     const QString index = text.left(separator);
     if (separator <= 0 || !IsDigits(index))
-        Fail(line.Number, QStringLiteral("%1 is not a line of a member").arg(Quoted(text)));
+        Fail(line.Number, Text(TextId::NotAMemberLine).arg(Quoted(text)));
     const QString kindField = text.mid(separator + 1).section(u';', 0, 0);
     const QChar kind = kindField.isEmpty() ? QChar() : kindField[0];
     if (kind == KindProfileReferences) {
@@ -299,21 +303,18 @@ void ProjectReader::ReadSectionRecord(const ProjectFileLine &line)
     const int member = Store.CurrentMember;
     // Records of old versions: the standard shape they stand for goes first.
     if (kind == KindLegacyShape && sectionStarted_ && !sectionHasValues_) {
-        const QString converted = AtLine(line.Number, QStringLiteral("old profile record"),
+        const QString converted = AtLine(line.Number, language_, TextId::OldProfileRecordPart,
                                          [&] { return ConvertLegacyProfileRecord(text, locale_); });
         if (!converted.isEmpty()) Store.SectionRecords(member).back().append(converted);
     }
 
     if (!sectionStarted_ || index != sectionIndex_) {
         if ((kind != KindStraight && kind != KindArc) || kindField.size() != 1)
-            Fail(line.Number,
-                 QStringLiteral("the record comes before the geometry record of section %1")
-                     .arg(index));
+            Fail(line.Number, Text(TextId::RecordBeforeGeometry).arg(index));
         const QStringList fields = RecordFields(text);
         if (fields.size() < 7)
-            Fail(line.Number, QStringLiteral("the geometry record is cut off after %1 fields")
-                                  .arg(fields.size()));
-        AtLine(line.Number, QStringLiteral("geometry record"), [&] {
+            Fail(line.Number, Text(TextId::GeometryRecordCutOff).arg(fields.size()));
+        AtLine(line.Number, language_, TextId::GeometryRecordPart, [&] {
             // What the correction of negative lengths reads.
             if (kind == KindArc) return FieldValue(fields[6], locale_);
             if (FieldValue(fields[2], locale_) < 0) FieldValue(fields[3], locale_);
@@ -333,10 +334,9 @@ void ProjectReader::ReadSectionRecord(const ProjectFileLine &line)
     } else if (kind == KindSectionValues) {
         if (sectionHasValues_) return;
         sectionHasValues_ = true;
-        if (!text.endsWith(u';'))
-            Fail(line.Number, QStringLiteral("the section values record is cut off"));
+        if (!text.endsWith(u';')) Fail(line.Number, Text(TextId::SectionValuesCutOff));
         Store.SectionRecords(member).back().append(
-            AtLine(line.Number, QStringLiteral("torsion factor"),
+            AtLine(line.Number, language_, TextId::TorsionFactorPart,
                    [&] { return NormalizeSectionValuesRecord(text, locale_); }));
         return;
     }
@@ -345,8 +345,7 @@ void ProjectReader::ReadSectionRecord(const ProjectFileLine &line)
 
 void ProjectReader::AppendToCurrentSection(const ProjectFileLine &line, const QString &record)
 {
-    if (!sectionStarted_)
-        Fail(line.Number, QStringLiteral("the record comes before the first section"));
+    if (!sectionStarted_) Fail(line.Number, Text(TextId::RecordBeforeFirstSection));
     Store.SectionRecords(Store.CurrentMember).back().append(record);
 }
 
@@ -377,14 +376,16 @@ int ProjectReader::CorrectNegativeLengths()
     return corrected;
 }
 
-// A section's profile is opened in the profile editor and drawn in the
-// section dialogs: one too large for that is refused before it is.
+// A section's profile is kept as text and drawn, and a thin-walled one
+// walked, in the section dialogs: one too large for that is refused before
+// it is. The editor counts its table when it opens one.
 void ProjectReader::CheckProfileSizes() const
 {
     for (const ReadProfile &read : readProfiles_) {
         const SectionProfile &profile = Store.SectionProfiles(read.Member)[read.Section];
         if (!profile) continue;
-        if (const auto problem = ProfileBudgetProblem(*profile, locale_, language_))
+        if (const auto problem =
+                ProfileBudgetProblem(*profile, locale_, language_, ProfileUse::Project))
             Fail(read.Line, *problem);
     }
 }
@@ -396,22 +397,19 @@ void ProjectReader::CheckJoints() const
         const TGL &joint = Store.MemberJoints(read.Member)[read.Index];
         // A joint joins two members; it stands with the first of them.
         if (joint.PointA.Member != read.Member)
-            Fail(read.Line, QStringLiteral("the joint line of member %1 starts on member %2")
+            Fail(read.Line, Text(TextId::JointLineOnOtherMember)
                                 .arg(read.Member - firstMember_)
                                 .arg(joint.PointA.Member - firstMember_));
         if (joint.PointB.Member == joint.PointA.Member)
-            Fail(read.Line, QStringLiteral("the joint connects member %1 with itself")
-                                .arg(joint.PointA.Member - firstMember_));
+            Fail(read.Line, Text(TextId::JointToItself).arg(joint.PointA.Member - firstMember_));
         for (const G_Punkt &point : {joint.PointA, joint.PointB}) {
             if (point.Member < firstMember_ || point.Member >= count)
                 Fail(read.Line,
-                     QStringLiteral("the joint refers to member %1, which does not exist")
-                         .arg(point.Member - firstMember_));
+                     Text(TextId::JointToMissingMember).arg(point.Member - firstMember_));
             const std::optional<double> length =
                 MemberLength(Store.SectionRecords(point.Member), locale_);
             if (length && !LiesOnMember(point.Position, *length))
-                Fail(read.Line, QStringLiteral("the joint position %1 m lies outside member %2 "
-                                               "(length %3 m)")
+                Fail(read.Line, Text(TextId::JointOutsideMember)
                                     .arg(FormatGeneral(point.Position, locale_))
                                     .arg(point.Member - firstMember_)
                                     .arg(FormatGeneral(*length, locale_)));

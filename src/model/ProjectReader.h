@@ -10,6 +10,7 @@
 // "#1" holds the state of cb_CK.
 #pragma once
 
+#include "LanguageTexts.h"
 #include "ModelStore.h"
 #include "NumberLocale.h"
 #include "ProjectFileText.h"
@@ -31,8 +32,7 @@ class ProjectReader
 public:
     // store: empty for a whole project, a copy of the open model when the
     // file's members are appended. view: the controls as the read starts.
-    // language: the index the refusals of profiles too large and of joint lines
-    // in a higher member's block are said in.
+    // language: the index the refusals are said in.
     ProjectReader(ModelStore store, ViewState view, const NumberLocale &locale, bool wholeProject,
                   bool applyFrequency, int language);
 
@@ -61,6 +61,9 @@ public:
     int CorrectedRecords = 0;
 
 private:
+    // A refusal in the reader's language.
+    QString Text(TextId message) const;
+
     struct ReadJoint
     {
         int Member;

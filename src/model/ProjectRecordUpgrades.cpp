@@ -124,9 +124,7 @@ QString ConvertLegacyProfileRecord(const QString &record, const NumberLocale &lo
     QStringList f = record.split(u';');
     f.removeLast(); // text after the last ";"
     if (f.size() < 16)
-        throw RecordFormatError("the old profile record \"" +
-                                EscapeControlCharacters(record).toStdString() +
-                                "\" holds fewer than 16 fields");
+        throw RecordFormatError(TextId::OldProfileRecordTooShort, EscapeControlCharacters(record));
 
     QStringList F(24, QStringLiteral("0"));
     F[0] = f[0];

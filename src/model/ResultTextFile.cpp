@@ -62,7 +62,8 @@ QByteArray ReadExistingLines(const QString &fileName)
 {
     if (!QFile::exists(fileName)) return {};
     QByteArray bytes;
-    if (const auto reason = ReadRegularFile(fileName, bytes))
+    // The writer's other reasons are English as well.
+    if (const auto reason = ReadRegularFile(fileName, bytes, LargestReadFileBytes, LanguageEnglish))
         throw ResultFileError(fileName, *reason);
     QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     // The LF after the last line leaves an empty piece behind it.

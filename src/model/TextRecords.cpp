@@ -78,8 +78,7 @@ std::vector<double> ParseRecordValues(const QString &record, const NumberLocale 
 {
     const std::optional<int> code = record.isEmpty() ? std::nullopt : RecordKindCode(record[0]);
     if (!code || record.size() < 2 || record[1] != u';')
-        throw RecordFormatError("\"" + EscapeControlCharacters(record).toStdString() +
-                                "\" is not a valid record");
+        throw RecordFormatError(TextId::NotAValidRecord, EscapeControlCharacters(record));
 
     const QStringList fields = RecordFields(record);
     std::vector<double> values;

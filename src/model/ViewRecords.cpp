@@ -1,5 +1,6 @@
 #include "ViewRecords.h"
 
+#include "LanguageTexts.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "NumberParse.h"
@@ -111,46 +112,44 @@ QString MemberViewRecordFromControls(const QString &stored, const ViewState &vie
            FromSeparator(stored, 4);
 }
 
-std::optional<QString> CheckMemberViewRecord(const QString &record, const NumberLocale &locale)
+std::optional<QString> CheckMemberViewRecord(const QString &record, const NumberLocale &locale,
+                                             int language)
 {
-    if (!record.startsWith(u'E')) return QStringLiteral("a member line must begin with \"E\"");
+    const auto text = [language](TextId id) { return LanguageText(language, id); };
+    if (!record.startsWith(u'E')) return text(TextId::MemberLineWithoutE);
     const QStringList fields = RecordFields(record.mid(1));
     if (fields.size() < MemberViewRecordFields)
-        return QStringLiteral("the member line holds %1 fields instead of %2")
-            .arg(fields.size())
-            .arg(MemberViewRecordFields);
+        return text(TextId::MemberLineFieldCount).arg(fields.size()).arg(MemberViewRecordFields);
     if (!IsInteger(fields[Plane], 1, 3))
-        return QStringLiteral("the drawing plane %1 is not 1, 2 or 3").arg(Quoted(fields[Plane]));
+        return text(TextId::DrawingPlaneInvalid).arg(Quoted(fields[Plane]));
     for (const int field : {Ox, Oy, Scale}) {
         if (!IsInteger(fields[field]))
-            return QStringLiteral("the view origin or scale %1 is not a whole number")
-                .arg(Quoted(fields[field]));
+            return text(TextId::ViewOriginNotWhole).arg(Quoted(fields[field]));
     }
     for (const int field : {X0, Y0, W0, DiagramScale, Frequency}) {
         if (!IsNumberOrEmpty(fields[field], locale))
-            return QStringLiteral("%1 is not a number").arg(Quoted(fields[field]));
+            return text(TextId::ViewFieldNotANumber).arg(Quoted(fields[field]));
     }
     if (!IsInteger(fields[Ring], std::numeric_limits<int8_t>::min(),
                    std::numeric_limits<int8_t>::max()))
-        return QStringLiteral("the ring field %1 is not a whole number").arg(Quoted(fields[Ring]));
+        return text(TextId::RingFieldNotWhole).arg(Quoted(fields[Ring]));
     return std::nullopt;
 }
 
-std::optional<QString> CheckFrameViewRecord(const QString &record, const NumberLocale &locale)
+std::optional<QString> CheckFrameViewRecord(const QString &record, const NumberLocale &locale,
+                                            int language)
 {
+    const auto text = [language](TextId id) { return LanguageText(language, id); };
     const QStringList fields = RecordFields(record);
     if (fields.size() < FrameViewRecordFields)
-        return QStringLiteral("the frame line holds %1 fields instead of %2")
-            .arg(fields.size())
-            .arg(FrameViewRecordFields);
+        return text(TextId::FrameLineFieldCount).arg(fields.size()).arg(FrameViewRecordFields);
     for (const int field : {FrameOx, FrameOy, FrameScale}) {
         if (!IsInteger(fields[field]))
-            return QStringLiteral("the view origin or scale %1 is not a whole number")
-                .arg(Quoted(fields[field]));
+            return text(TextId::ViewOriginNotWhole).arg(Quoted(fields[field]));
     }
     for (const int field : {FrameDiagramScale, FrameFrequency}) {
         if (!IsNumberOrEmpty(fields[field], locale))
-            return QStringLiteral("%1 is not a number").arg(Quoted(fields[field]));
+            return text(TextId::ViewFieldNotANumber).arg(Quoted(fields[field]));
     }
     return std::nullopt;
 }
@@ -158,7 +157,7 @@ std::optional<QString> CheckFrameViewRecord(const QString &record, const NumberL
 bool ApplyMemberViewRecord(ViewState &view, const QString &record, bool applyFrequency,
                            const NumberLocale &locale)
 {
-    if (CheckMemberViewRecord(record, locale)) return false;
+    if (CheckMemberViewRecord(record, locale, LanguageEnglish)) return false;
     const QStringList fields = RecordFields(record.mid(1));
     view.ResultCheckBoxes.fill(false);
     view.rg_P = TextToInteger(fields[Plane]) - 1;
@@ -179,7 +178,7 @@ bool ApplyMemberViewRecord(ViewState &view, const QString &record, bool applyFre
 bool ApplyFrameViewRecord(ViewState &view, const QString &record, bool applyFrequency,
                           const NumberLocale &locale)
 {
-    if (CheckFrameViewRecord(record, locale)) return false;
+    if (CheckFrameViewRecord(record, locale, LanguageEnglish)) return false;
     const QStringList fields = RecordFields(record);
     view.ResultCheckBoxes.fill(false);
     view.cbR = false;

@@ -46,10 +46,12 @@ QString MemberViewRecordFromControls(const QString &stored, const ViewState &vie
 
 // Why the record cannot be applied: too few fields, a plane other than 1 to
 // 3, an origin, scale or ring field that is not an integer, or a start
-// point, diagram scale or frequency that is neither empty nor a number.
-// nullopt for a sound record.
-std::optional<QString> CheckMemberViewRecord(const QString &record, const NumberLocale &locale);
-std::optional<QString> CheckFrameViewRecord(const QString &record, const NumberLocale &locale);
+// point, diagram scale or frequency that is neither empty nor a number; in
+// the language with that index. nullopt for a sound record.
+std::optional<QString> CheckMemberViewRecord(const QString &record, const NumberLocale &locale,
+                                             int language);
+std::optional<QString> CheckFrameViewRecord(const QString &record, const NumberLocale &locale,
+                                            int language);
 
 // The record into the controls. Every box (and for a frame record also cbR)
 // is unticked first; eW is set only with applyFrequency. A record that

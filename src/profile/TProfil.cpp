@@ -277,8 +277,9 @@ void TProfil::FormActivate()
         // The section's own profile, unless the tables hold it already.
         if (!document_.HoldsProfileOf(*text) || document_.ProfileModified) {
             if (const auto problem = document_.LoadProfileFromList(*text)) {
-                Message(ProfileTextProblemMessage(QStringLiteral("ProfileText"), *problem),
-                        MessageText(TextId::SectionCalculationCaption));
+                Message(
+                    ProfileTextProblemMessage(QStringLiteral("ProfileText"), *problem, uiLanguage_),
+                    MessageText(TextId::SectionCalculationCaption));
                 document_.ProfileModified = false;
                 sb_ProfilClick();
                 AAA->setFocus();

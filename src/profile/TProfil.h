@@ -247,11 +247,21 @@ private:
     TDEingabe *FragmentEdit(int row) const;
     TDEingabe *PointCell(int row, int column) const;
     QLabel *PointLabel(int row) const;
-    void AddPointRow(int fragment, int row);
+    const f_VS *FragmentPoints(int fragment) const;
+    // Rows of the fragment shown: a row built for point `row`, and the row's
+    // label and cells shown again as the table holds them.
+    void AddPointRow(int row);
     void ShowPointRow(int row);
+    void ShowPointRows(int from, int to);
+    // After the document inserted a point: the rows from it on show the
+    // points moved; returns the inserted row, or -1.
+    int ShowInsertedPoint(int inserted);
     void FocusCell(QWidget *cell);
     // The point cell that has the focus, taken as leaving it takes it.
     bool TakeFocusedPointCell();
+    // The row the point popup was opened on, once the cell with the focus
+    // was taken; -1 when that cell refused its text.
+    int PopupPoint();
     void SetSymmetryBoxes(int digit);
     void UncheckSymmetryBoxes();
     void ShowUnits();
@@ -309,6 +319,8 @@ private:
     QString shownHMax_;
     // The cell whose change the form makes itself is not the user's typing.
     bool fillingCells_ = false;
+    // The fragment whose points the point table shows; -1 for none.
+    int shownFragment_ = -1;
     // The modal result that closing gives.
     int closeResult_ = 2;
     // The profile text as the caller handed it in when the editor was shown.

@@ -160,7 +160,11 @@ void TProfil::ShowTransformedFragment(bool changed)
 {
     ShowSteps();
     if (!changed) return;
-    ShowFragmentPoints(document_.CurrentFragment);
+    // Every point moved; the rows stay where they are scrolled to.
+    if (shownFragment_ == document_.CurrentFragment)
+        ShowPointRows(0, sb_S->RowCount());
+    else
+        ShowFragmentPoints(document_.CurrentFragment);
     // The code edit's hint is the parameter string with the steps used.
     if (TDEingabe *edit = FragmentEdit(document_.CurrentFragment))
         edit->setToolTip(EntryField(

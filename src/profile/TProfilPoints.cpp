@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 using namespace profile_style;
@@ -42,6 +44,27 @@ uint32_t TextColour(PointTextColour colour)
 bool ExactlyCtrl(const QKeyEvent &event)
 {
     return (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+// A row shown again changes only what differs: a text or a palette set
+// anew costs a widget its layout and repaint, and an insert shows again
+// every row behind it.
+template <class W> void SetText(W &widget, const QString &text)
+{
+    if (widget.text() != text) widget.setText(text);
+}
+
+void ShowLabelColours(QLabel &label, uint32_t background, uint32_t text)
+{
+    if (!label.autoFillBackground() || BackgroundColour(label) != background)
+        SetBackgroundColour(label, background);
+    if (FontColour(label) != text) SetFontColour(label, text);
+}
+
+void ShowEditColours(QWidget &cell, uint32_t background, uint32_t text)
+{
+    if (EditColour(cell) != background || FontColour(cell) != text)
+        SetEditColours(cell, background, text);
 }
 
 } // namespace
@@ -77,22 +100,26 @@ void TProfil::FocusCell(QWidget *cell)
 void TProfil::ShowFragmentPoints(int fragment)
 {
     sb_S->Clear();
-    const ProfileContent &profile = document_.Profile;
-    if (fragment < 0 || fragment >= static_cast<int>(profile.PointTables.size())) return;
-    const f_VS &points = profile.PointTables[static_cast<size_t>(fragment)];
+    shownFragment_ = -1;
+    const f_VS *points = FragmentPoints(fragment);
+    if (!points) return;
+    shownFragment_ = fragment;
     const CellGrid::Filling filling(*sb_S);
-    for (int j = 0; j < static_cast<int>(points.size()); ++j)
-        AddPointRow(fragment, j);
+    for (int j = 0; j < static_cast<int>(points->size()); ++j)
+        AddPointRow(j);
 }
 
-void TProfil::AddPointRow(int fragment, int row)
+const f_VS *TProfil::FragmentPoints(int fragment) const
 {
-    const f_VS *points = nullptr;
-    if (fragment >= 0 && fragment < static_cast<int>(document_.Profile.PointTables.size()))
-        points = &document_.Profile.PointTables[static_cast<size_t>(fragment)];
+    const auto &tables = document_.Profile.PointTables;
+    if (fragment < 0 || fragment >= static_cast<int>(tables.size())) return nullptr;
+    return &tables[static_cast<size_t>(fragment)];
+}
+
+void TProfil::AddPointRow(int row)
+{
+    const f_VS *points = FragmentPoints(shownFragment_);
     if (!points || row >= static_cast<int>(points->size())) return;
-    const std::vector<QString> &point = (*points)[static_cast<size_t>(row)];
-    const bool deleted = IsDeletedEntry(point);
 
     QFrame *panel = sb_S->AddRow(QStringLiteral("p_s%1").arg(row), RowWidth, RowHeight);
     SetBackgroundColour(*panel, 0x000000);
@@ -101,27 +128,48 @@ void TProfil::AddPointRow(int fragment, int row)
     panel->setFont(RowFont());
 
     // Made in their row, the cells never start out as windows of their own.
-    auto *label = new QLabel(deleted ? QStringLiteral("x") : QString::number(row), panel);
+    auto *label = new QLabel(panel);
     label->setObjectName(QStringLiteral("pe_s%1").arg(row));
     label->setAlignment(Qt::AlignCenter);
-    SetBackgroundColour(*label, deleted ? Red : ButtonFace);
-    SetFontColour(*label, deleted ? White : row == 0 ? Navy : Maroon);
     sb_S->AddCell(row, -1, label, QRect(0, 1, 40, 20));
 
-    fillingCells_ = true;
     for (int k = 0; k < PointCellCount; ++k) {
         auto *cell = new TDEingabe(k == 0 ? e_String : e_Real, separators_, panel);
         cell->setObjectName(QStringLiteral("eS_%1%2").arg(row).arg(k));
         cell->setAlignment(Qt::AlignCenter);
         cell->setFrame(false);
         if (k == 0) cell->setMaxLength(1);
-        cell->setText(EntryField(point, k + 1));
         cell->setProperty("HelpContext", k + 1);
         sb_S->AddCell(row, k, cell, QRect(CellLeft[k], 1, CellWidth[k], 19));
         if (k == 0)
             connect(cell, &QLineEdit::textEdited, this,
                     [this, row] { Guarded([this, row] { bsChange(row, 0); }); });
     }
+    ShowPointRow(row);
+    sb_S->setEnabled(true);
+}
+
+void TProfil::ShowPointRow(int row)
+{
+    const f_VS *points = FragmentPoints(shownFragment_);
+    QLabel *label = PointLabel(row);
+    if (!points || !label || row >= static_cast<int>(points->size())) return;
+    const std::vector<QString> &point = (*points)[static_cast<size_t>(row)];
+    const bool deleted = IsDeletedEntry(point);
+    const CellGrid::Change change(*sb_S, row);
+
+    SetText(*label, deleted ? QStringLiteral("x") : QString::number(row));
+    ShowLabelColours(*label, deleted ? Red : ButtonFace,
+                     deleted    ? White
+                     : row == 0 ? Navy
+                                : Maroon);
+    // A cell with the focus that is disabled would hand it to the next row,
+    // which scrolls there; the box keeps it instead.
+    if (deleted && label->parentWidget()->isAncestorOf(focusWidget()))
+        sb_S->setFocus(Qt::OtherFocusReason);
+    fillingCells_ = true;
+    for (int k = 0; k < PointCellCount; ++k)
+        SetText(*PointCell(row, k), EntryField(point, k + 1));
     fillingCells_ = false;
     ApplyPointTypeToCells(row, EntryField(point, PointTypeField));
     for (int k = 0; k < PointCellCount; ++k) {
@@ -129,7 +177,12 @@ void TProfil::AddPointRow(int fragment, int row)
         if (deleted) cell->setEnabled(false);
         cell->setModified(false);
     }
-    sb_S->setEnabled(true);
+}
+
+void TProfil::ShowPointRows(int from, int to)
+{
+    for (int row = std::max(from, 0); row < std::min(to, sb_S->RowCount()); ++row)
+        ShowPointRow(row);
 }
 
 void TProfil::ApplyPointTypeToCells(int row, const QString &type)
@@ -141,11 +194,12 @@ void TProfil::ApplyPointTypeToCells(int row, const QString &type)
         if (!cell) continue;
         const PointCellState &state = states.Cells[static_cast<size_t>(k)];
         cell->setEnabled(state.Enabled);
-        SetEditColours(*cell, state.Grey ? LightGrey : WindowColour, TextColour(states.TextColour));
+        ShowEditColours(*cell, state.Grey ? LightGrey : WindowColour,
+                        TextColour(states.TextColour));
         if (state.Text) {
             // Shown only; the table takes it when the cell is left modified.
             const bool modified = cell->isModified();
-            cell->setText(*state.Text);
+            SetText(*cell, *state.Text);
             cell->setModified(modified);
         }
     }
@@ -236,19 +290,17 @@ void TProfil::bsKeyDown(int row, int column, QKeyEvent *event)
         bsExit(row, column);
         if (row == last) {
             const int added = document_.AppendPointCopy();
-            AddPointRow(document_.CurrentFragment, added);
+            AddPointRow(added);
             FocusCell(PointCell(added, 0));
         } else {
-            const int inserted = document_.InsertPointRow(row);
-            ShowFragmentPoints(document_.CurrentFragment);
-            FocusCell(PointCell(inserted, 1));
+            FocusCell(PointCell(ShowInsertedPoint(document_.InsertPointRow(row)), 1));
         }
         return;
     }
     if (key == Qt::Key_F5) {
         bsExit(row, column);
         const int added = document_.AppendPointCopy();
-        AddPointRow(document_.CurrentFragment, added);
+        AddPointRow(added);
         return;
     }
     if (key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
@@ -291,31 +343,59 @@ void TProfil::pSContextPopup(int row, QPoint globalPosition)
     if (!globalPosition.isNull()) m_S->popup(globalPosition);
 }
 
+int TProfil::ShowInsertedPoint(int inserted)
+{
+    const f_VS *points = FragmentPoints(shownFragment_);
+    if (inserted < 0 || !points) return inserted;
+    // The last point moved into a row of its own and every point behind the
+    // new one a row on; a reference before it may name one of them.
+    AddPointRow(sb_S->RowCount());
+    ShowPointRows(inserted, sb_S->RowCount() - 1);
+    for (int row = 0; row < inserted; ++row) {
+        const TDEingabe *x = PointCell(row, PointXField - 1);
+        if (x && x->text() != EntryField((*points)[static_cast<size_t>(row)], PointXField))
+            ShowPointRow(row);
+    }
+    return inserted;
+}
+
+int TProfil::PopupPoint()
+{
+    // The menu took no text out of the cell being typed in: the table takes
+    // it first, or the cell keeps the focus and nothing is done.
+    const int row = document_.CurrentPoint;
+    if (!TakeFocusedPointCell()) return -1;
+    document_.CurrentPoint = row;
+    return row;
+}
+
 void TProfil::ms1Click()
 {
-    const int current = document_.CurrentPoint;
+    const int current = PopupPoint();
+    if (current < 0) return;
     const int last = sb_S->RowCount() - 1;
     const int added = document_.AddPointAfter(current);
     if (added < 0) return;
     if (current == last) {
-        AddPointRow(document_.CurrentFragment, added);
+        AddPointRow(added);
         FocusCell(PointCell(added, 0));
         return;
     }
-    ShowFragmentPoints(document_.CurrentFragment);
-    FocusCell(PointCell(added, 1));
+    FocusCell(PointCell(ShowInsertedPoint(added), 1));
 }
 
 void TProfil::ms2Click()
 {
-    if (!document_.DeletePoint(document_.CurrentPoint)) return;
-    ShowFragmentPoints(document_.CurrentFragment);
+    const int row = PopupPoint();
+    if (!document_.DeletePoint(row)) return;
+    ShowPointRow(row);
     sb_ZClick();
 }
 
 void TProfil::ms3Click()
 {
-    if (!document_.RestorePoint(document_.CurrentPoint)) return;
-    ShowFragmentPoints(document_.CurrentFragment);
+    const int row = PopupPoint();
+    if (!document_.RestorePoint(row)) return;
+    ShowPointRow(row);
     sb_ZClick();
 }

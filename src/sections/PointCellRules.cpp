@@ -1,5 +1,6 @@
 #include "PointCellRules.h"
 
+#include "LanguageTexts.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "ProfileContent.h"
@@ -97,7 +98,8 @@ bool ReturnNamesEarlierPoint(const f_VS &points, int row)
 }
 
 std::optional<QString> PointFieldProblem(const f_VS &points, int row, int field,
-                                         bool thinWalledFragment, const NumberLocale &locale)
+                                         bool thinWalledFragment, const NumberLocale &locale,
+                                         int language)
 {
     if (row < 0 || static_cast<size_t>(row) >= points.size()) return std::nullopt;
     const std::vector<QString> &point = points[static_cast<size_t>(row)];
@@ -106,17 +108,15 @@ std::optional<QString> PointFieldProblem(const f_VS &points, int row, int field,
         if (IsReferencePoint(points, row, thinWalledFragment)) {
             const std::optional<int> target = PointReference(point);
             if (target && *target >= 0) return std::nullopt;
-            return QStringLiteral("point %1 of type %2: X \"%3\" is not a point number")
-                .arg(row)
-                .arg(EntryField(point, PointTypeField), text);
+            return LanguageText(language, TextId::PointXNotPointNumber)
+                .arg(QString::number(row), EntryField(point, PointTypeField), text);
         }
         if (IsNumber(text, locale)) return std::nullopt;
-        return QStringLiteral("point %1: X \"%2\" is not a number").arg(row).arg(text);
+        return LanguageText(language, TextId::PointXNotNumber).arg(QString::number(row), text);
     }
     if (field < PointYField || field > PointThicknessField) return std::nullopt;
     if (text == Dash || IsNumber(text, locale)) return std::nullopt;
     static const char *const names[] = {"Y", "f", "t"};
-    return QStringLiteral("point %1: %2 \"%3\" is neither a number nor \"-\"")
-        .arg(row)
-        .arg(QLatin1String(names[field - PointYField]), text);
+    return LanguageText(language, TextId::PointFieldNotNumber)
+        .arg(QString::number(row), QLatin1String(names[field - PointYField]), text);
 }

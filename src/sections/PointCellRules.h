@@ -40,9 +40,10 @@ std::optional<QString> AcceptedPointType(const QString &text, bool thinWalled);
 // X a number, for a point that names another point (a return point, a
 // closure point after the first row of a thin-walled fragment) a whole number
 // of at least 0; Y, f and t a number or "-". The texts are read after their
-// decimal separator was normalised.
+// decimal separator was normalised. Said in the language with that index.
 std::optional<QString> PointFieldProblem(const f_VS &points, int row, int field,
-                                         bool thinWalledFragment, const NumberLocale &locale);
+                                         bool thinWalledFragment, const NumberLocale &locale,
+                                         int language);
 
 // True when the return point ("O") of row `row` names a point that the walk
 // has passed when it comes to the return: a live point before its row. A

@@ -66,7 +66,8 @@ std::uint64_t Megabytes(std::uint64_t bytes)
 
 } // namespace
 
-ProfileSizeEstimate EstimateProfileSize(const QStringList &lines, const NumberLocale &locale)
+ProfileSizeEstimate EstimateProfileSize(const QStringList &lines, const NumberLocale &locale,
+                                        ProfileUse use)
 {
     std::vector<FragmentCount> fragments;
     bool inFragment = false;
@@ -85,36 +86,44 @@ ProfileSizeEstimate EstimateProfileSize(const QStringList &lines, const NumberLo
         }
     }
 
+    const bool editor = use == ProfileUse::Editor;
     ProfileSizeEstimate estimate;
     estimate.Fragments = static_cast<std::int64_t>(fragments.size());
     std::uint64_t largest = 0;
+    std::uint64_t walks = 0;
     for (const FragmentCount &fragment : fragments) {
         estimate.Points += fragment.Points;
         estimate.ThinWalled = estimate.ThinWalled || fragment.ThinWalled;
-        const bool walked = fragment.ThinWalled || fragments.size() == 1;
+        const bool walked = fragment.ThinWalled || (editor && fragments.size() == 1);
         const std::int64_t nodes = walked ? fragment.WalkNodes : 0;
         estimate.WalkNodes += nodes;
-        largest =
-            std::max(largest, static_cast<std::uint64_t>(fragment.Points) * ShownPointRowBytes +
-                                  static_cast<std::uint64_t>(nodes) * WalkNodeBytes);
+        const std::uint64_t walk = static_cast<std::uint64_t>(nodes) * WalkNodeBytes;
+        walks += walk;
+        largest = std::max(largest,
+                           static_cast<std::uint64_t>(fragment.Points) * ShownPointRowBytes + walk);
     }
-    estimate.Bytes = static_cast<std::uint64_t>(estimate.Points) * PointBytes +
-                     static_cast<std::uint64_t>(estimate.Fragments) * FragmentRowBytes + largest;
+    estimate.Bytes =
+        static_cast<std::uint64_t>(estimate.Points) * PointBytes +
+        (editor ? static_cast<std::uint64_t>(estimate.Fragments) * FragmentRowBytes + largest
+                : walks);
     return estimate;
 }
 
 std::optional<QString> ProfileBudgetProblem(const QStringList &lines, const NumberLocale &locale,
-                                            int language)
+                                            int language, ProfileUse use)
 {
-    const ProfileSizeEstimate estimate = EstimateProfileSize(lines, locale);
+    const ProfileSizeEstimate estimate = EstimateProfileSize(lines, locale, use);
     if (estimate.Bytes <= CalculationMemoryBudget) return std::nullopt;
+    const bool editor = use == ProfileUse::Editor;
     if (!estimate.ThinWalled)
-        return LanguageText(language, TextId::ProfileNeedsMemory)
+        return LanguageText(language,
+                            editor ? TextId::ProfileNeedsMemory : TextId::ProjectProfileNeedsMemory)
             .arg(estimate.Points)
             .arg(estimate.Fragments)
             .arg(Megabytes(estimate.Bytes))
             .arg(Megabytes(CalculationMemoryBudget));
-    return LanguageText(language, TextId::ProfileWalkNeedsMemory)
+    return LanguageText(language, editor ? TextId::ProfileWalkNeedsMemory
+                                         : TextId::ProjectProfileWalkNeedsMemory)
         .arg(estimate.Points)
         .arg(estimate.Fragments)
         .arg(estimate.WalkNodes)

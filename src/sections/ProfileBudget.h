@@ -1,6 +1,9 @@
 // What opening a profile may take of the memory, counted from its text before
 // a row is built: a profile that would not fit the memory a calculation may
 // take is refused with its figures instead of filling the editor for minutes.
+// The editor shows a fragment's table of rows of cells; a project keeps the
+// profile's text, which the section dialogs read and draw, and walk the
+// thin walls of.
 #pragma once
 
 #include "MemoryBudget.h"
@@ -24,6 +27,9 @@ inline constexpr std::uint64_t FragmentRowBytes = 20 << 10;
 // 290,000 nodes.
 inline constexpr std::uint64_t WalkNodeBytes = 256;
 
+// Where a profile is opened: in the profile editor, or read with a project.
+enum class ProfileUse { Editor, Project };
+
 struct ProfileSizeEstimate
 {
     std::int64_t Points = 0;
@@ -33,17 +39,20 @@ struct ProfileSizeEstimate
     std::int64_t WalkNodes = 0;
     // A fragment is thin-walled: the walk is what it is calculated by.
     bool ThinWalled = false;
-    // The peak: every point in the tables and every fragment in the list,
-    // with the fragment whose table and walk take the most.
+    // The peak. In the editor: every point in the tables and every fragment
+    // in the list, with the fragment whose table and walk take the most.
+    // With a project: every point as read, and the walk of every thin-walled
+    // fragment.
     std::uint64_t Bytes = 0;
 };
 
 // Counts the lines as ReadProfileText reads them. The walk is counted for
-// thin-walled fragments and for a profile's only fragment, which the editor
-// may make thin-walled.
-ProfileSizeEstimate EstimateProfileSize(const QStringList &lines, const NumberLocale &locale);
+// thin-walled fragments, and in the editor for a profile's only fragment,
+// which the editor may make thin-walled.
+ProfileSizeEstimate EstimateProfileSize(const QStringList &lines, const NumberLocale &locale,
+                                        ProfileUse use);
 
 // Why the profile does not fit, in the language with that index, with its
-// figures; nullopt when it fits.
+// figures and what they are for; nullopt when it fits.
 std::optional<QString> ProfileBudgetProblem(const QStringList &lines, const NumberLocale &locale,
-                                            int language);
+                                            int language, ProfileUse use);

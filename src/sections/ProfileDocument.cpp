@@ -40,9 +40,9 @@ std::optional<ProfileTextProblem> ProfileDocument::Stage(const QStringList &line
     reading.Content.BMax = Profile.BMax;
     reading.Content.HMax = Profile.HMax;
     reading.Content.UnitIndex = Profile.UnitIndex;
-    if (auto problem = ProfileBudgetProblem(lines, Locale, UiLanguage))
+    if (auto problem = ProfileBudgetProblem(lines, Locale, UiLanguage, ProfileUse::Editor))
         return ProfileTextProblem{0, *problem};
-    if (auto problem = ReadProfileText(lines, Locale, reading)) return problem;
+    if (auto problem = ReadProfileText(lines, Locale, reading, UiLanguage)) return problem;
     if (reading.Content.FragmentTable.empty()) {
         AppendNewFragment(reading.Content);
         reading.ThinWalled = false;
@@ -73,15 +73,17 @@ std::optional<ProfileTextProblem> ProfileDocument::LoadProfileFromList(const QSt
 bool ProfileDocument::OpenProfileFile(const QString &fileName)
 {
     QStringList lines;
-    if (const auto reason = ReadProfileFileLines(fileName, lines)) {
-        Host().ShowMessage(ProfileTextProblemMessage(fileName, {0, *reason}), EditorCaption);
+    if (const auto reason = ReadProfileFileLines(fileName, lines, UiLanguage)) {
+        Host().ShowMessage(ProfileTextProblemMessage(fileName, {0, *reason}, UiLanguage),
+                           EditorCaption);
         return false;
     }
     // An empty file is a profile without fragments, not an addition to the
     // profile shown.
     ProfileReading reading;
     if (const auto problem = Stage(lines, reading)) {
-        Host().ShowMessage(ProfileTextProblemMessage(fileName, *problem), EditorCaption);
+        Host().ShowMessage(ProfileTextProblemMessage(fileName, *problem, UiLanguage),
+                           EditorCaption);
         return false;
     }
     Commit(std::move(reading));
@@ -95,7 +97,8 @@ bool ProfileDocument::OpenProfileFile(const QString &fileName)
 bool ProfileDocument::WriteFile(const QString &fileName)
 {
     if (const auto reason = WriteTextFileLines(fileName, ProfileTextLines())) {
-        Host().ShowMessage(ProfileTextProblemMessage(fileName, {0, *reason}), EditorCaption);
+        Host().ShowMessage(ProfileTextProblemMessage(fileName, {0, *reason}, UiLanguage),
+                           EditorCaption);
         return false;
     }
     return true;

@@ -38,8 +38,8 @@ PointCellCommit ProfileDocument::CommitPointCell(int row, int column, const QStr
     if (column != PointTypeField) {
         f_VS candidate = *points;
         candidate[static_cast<size_t>(row)][static_cast<size_t>(column)] = typed;
-        if (auto problem =
-                PointFieldProblem(candidate, row, column, CurrentFragmentIsThinWalled(), Locale)) {
+        if (auto problem = PointFieldProblem(candidate, row, column, CurrentFragmentIsThinWalled(),
+                                             Locale, UiLanguage)) {
             result.Accepted = false;
             result.Problem = *problem;
             return result;

@@ -7,5 +7,7 @@
 #include <optional>
 
 // The lines of a file as ReadTextFileLines gives them, without the blank
-// lines at its end. Returns the reason when the file cannot be read.
-std::optional<QString> ReadProfileFileLines(const QString &fileName, QStringList &lines);
+// lines at its end. Returns the reason, in the language with that index,
+// when the file cannot be read.
+std::optional<QString> ReadProfileFileLines(const QString &fileName, QStringList &lines,
+                                            int language);

@@ -1,5 +1,6 @@
 #include "ProfileTextFormat.h"
 
+#include "LanguageTexts.h"
 #include "NumberFormatError.h"
 #include "NumberHelpers.h"
 #include "NumberParse.h"
@@ -72,8 +73,8 @@ std::vector<QString> SplitPointLine(QString line, const NumberLocale &locale)
 class Reader
 {
 public:
-    Reader(const NumberLocale &locale, ProfileReading &reading)
-        : locale_(locale), reading_(reading), content_(reading.Content)
+    Reader(const NumberLocale &locale, ProfileReading &reading, int language)
+        : locale_(locale), language_(language), reading_(reading), content_(reading.Content)
     {
     }
 
@@ -96,6 +97,8 @@ private:
         return false;
     }
 
+    QString Text(TextId message) const { return LanguageText(language_, message); }
+
     bool ReadLine(const QString &line)
     {
         if (line == FragmentEnd) return CloseFragment();
@@ -109,31 +112,24 @@ private:
     {
         const QString rest = line.mid(HeaderPrefix.size());
         const qsizetype x = rest.indexOf(u'x');
-        if (x < 0) return Fail(line_, QStringLiteral("the header has no \"x\" after B max"));
+        if (x < 0) return Fail(line_, Text(TextId::ProfileHeaderWithoutX));
         const qsizetype semicolon = rest.indexOf(u';', x + 1);
-        if (semicolon < 0) return Fail(line_, QStringLiteral("the header has no unit index"));
+        if (semicolon < 0) return Fail(line_, Text(TextId::ProfileHeaderWithoutUnit));
 
         const QString bMax = NormalizeDecimalSeparator(rest.left(x), locale_);
         const QString hMax = NormalizeDecimalSeparator(rest.mid(x + 1, semicolon - x - 1), locale_);
-        if (!IsValidBoxSize(bMax))
-            return Fail(
-                line_,
-                QStringLiteral("B max \"%1\" is not a whole number of at least 1").arg(bMax));
-        if (!IsValidBoxSize(hMax))
-            return Fail(
-                line_,
-                QStringLiteral("H max \"%1\" is not a whole number of at least 1").arg(hMax));
+        if (!IsValidBoxSize(bMax)) return Fail(line_, Text(TextId::ProfileBMaxInvalid).arg(bMax));
+        if (!IsValidBoxSize(hMax)) return Fail(line_, Text(TextId::ProfileHMaxInvalid).arg(hMax));
 
         const QString unitText = rest.mid(semicolon + 1);
         int unit = 0;
         try {
             unit = TextToInteger(unitText);
         } catch (const NumberFormatError &) {
-            return Fail(
-                line_, QStringLiteral("the unit index \"%1\" is not a whole number").arg(unitText));
+            return Fail(line_, Text(TextId::ProfileUnitNotWhole).arg(unitText));
         }
         if (unit > UnitMillimetre)
-            return Fail(line_, QStringLiteral("the unit index %1 is not one of 0 to 3").arg(unit));
+            return Fail(line_, Text(TextId::ProfileUnitOutOfRange).arg(unit));
 
         content_.BMax = bMax;
         content_.HMax = hMax;
@@ -145,24 +141,18 @@ private:
     {
         const QString rest = line.mid(FragmentPrefix.size());
         const qsizetype dash = rest.indexOf(u'-');
-        if (dash < 0)
-            return Fail(line_, QStringLiteral("\"%1\" is not a fragment header").arg(line));
+        if (dash < 0) return Fail(line_, Text(TextId::NotAFragmentHeader).arg(line));
         const QString number = rest.left(dash);
         const QString expected = QString::number(content_.FragmentCount() + 1);
         if (number != expected)
-            return Fail(line_, QStringLiteral("fragment \"%1\" is out of sequence: fragment %2 "
-                                              "was expected")
-                                   .arg(number, expected));
+            return Fail(line_, Text(TextId::FragmentOutOfSequence).arg(number, expected));
 
         const qsizetype semicolon = rest.indexOf(u';', dash + 1);
         const QString code = NormalizeDecimalSeparator(
             semicolon < 0 ? rest.mid(dash + 1) : rest.mid(dash + 1, semicolon - dash - 1), locale_);
         const QString parameters =
             semicolon < 0 ? QString() : NormalizeDecimalSeparator(rest.mid(semicolon + 1), locale_);
-        if (!IsValidCode(code))
-            return Fail(line_, QStringLiteral("\"%1\" is not a fragment code (M, u, L or - "
-                                              "followed by a digit 0 to 4)")
-                                   .arg(code));
+        if (!IsValidCode(code)) return Fail(line_, Text(TextId::NotAFragmentCode).arg(code));
 
         content_.FragmentTable.push_back({number, code, parameters});
         content_.PointTables.emplace_back();
@@ -178,7 +168,7 @@ private:
         inFragment_ = false;
         if (content_.PointTables.back().empty())
             return Fail(headerLine_,
-                        QStringLiteral("fragment %1 has no points").arg(content_.FragmentCount()));
+                        Text(TextId::FragmentWithoutPoints).arg(content_.FragmentCount()));
         return true;
     }
 
@@ -191,19 +181,19 @@ private:
         points.push_back(point);
 
         const QString &type = point[PointTypeField];
-        if (row == 0 && type != u"S")
-            return Fail(line_,
-                        QStringLiteral("the fragment does not start with a point of type S"));
+        if (row == 0 && type != u"S") return Fail(line_, Text(TextId::FragmentStartNotS));
 
         const bool thinWalled = IsThinWalledCode(content_.FragmentTable.back()[FragmentCodeField]);
         for (int field = PointXField; field <= PointThicknessField; ++field) {
-            if (auto problem = PointFieldProblem(points, row, field, thinWalled, locale_))
+            if (auto problem =
+                    PointFieldProblem(points, row, field, thinWalled, locale_, language_))
                 return Fail(line_, *problem);
         }
         return true;
     }
 
     const NumberLocale &locale_;
+    int language_;
     ProfileReading &reading_;
     ProfileContent &content_;
     std::optional<ProfileTextProblem> problem_;
@@ -235,15 +225,18 @@ QStringList WriteProfileText(const ProfileContent &content, const NumberLocale &
     return lines;
 }
 
-QString ProfileTextProblemMessage(const QString &source, const ProfileTextProblem &problem)
+QString ProfileTextProblemMessage(const QString &source, const ProfileTextProblem &problem,
+                                  int language)
 {
     if (problem.Line <= 0) return source + QStringLiteral(": ") + problem.Problem;
-    return QStringLiteral("%1, line %2: %3").arg(source).arg(problem.Line).arg(problem.Problem);
+    return LanguageText(language, TextId::FileProblemAtLine)
+        .arg(source, QString::number(problem.Line), problem.Problem);
 }
 
-std::optional<ProfileTextProblem>
-ReadProfileText(const QStringList &lines, const NumberLocale &locale, ProfileReading &reading)
+std::optional<ProfileTextProblem> ReadProfileText(const QStringList &lines,
+                                                  const NumberLocale &locale,
+                                                  ProfileReading &reading, int language)
 {
     reading.ThinWalled = false;
-    return Reader(locale, reading).Read(lines);
+    return Reader(locale, reading, language).Read(lines);
 }

@@ -32,8 +32,10 @@ struct ProfileTextProblem
     QString Problem;
 };
 
-// "<source>, line <n>: <problem>", e.g. the file name as the source.
-QString ProfileTextProblemMessage(const QString &source, const ProfileTextProblem &problem);
+// "<source>, line <n>: <problem>", e.g. the file name as the source, in the
+// language with that index.
+QString ProfileTextProblemMessage(const QString &source, const ProfileTextProblem &problem,
+                                  int language);
 
 struct ProfileReading
 {
@@ -45,7 +47,8 @@ struct ProfileReading
 };
 
 // Reads the fragments of a non-empty text. Points are numbered by their row.
-// Returns the first problem; reading then is unusable, so the caller reads
-// into a staging copy.
-std::optional<ProfileTextProblem>
-ReadProfileText(const QStringList &lines, const NumberLocale &locale, ProfileReading &reading);
+// Returns the first problem, in the language with that index; reading then
+// is unusable, so the caller reads into a staging copy.
+std::optional<ProfileTextProblem> ReadProfileText(const QStringList &lines,
+                                                  const NumberLocale &locale,
+                                                  ProfileReading &reading, int language);

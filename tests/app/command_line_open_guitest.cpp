@@ -189,4 +189,53 @@ TEST(CommandLineOpen, ARefusedBeamTellsItsReasonOnce)
     EXPECT_FALSE(forms.TheModel().State.Calculated);
 }
 
+// The title names what is open after the command line: nothing, when the
+// project was refused as it was read (a line no member holds, said in the
+// user's language; a frame too large for a calculation), and the project
+// when it was read, even if its calculation was refused.
+TEST(CommandLineOpen, TheTitleNamesWhatIsOpen)
+{
+    const QByteArray unloaded = "E100;340;100;90;0;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n"
+                                "0;0;3;0;0;0;0;12;7850;2.1e11;8.1e10;0;0;\n"
+                                "0;J;2.85e-3;6.98e-8;1.424e-6;1.943e-5;0;0;0;0;1;\n"
+                                "0;6;0;1e99;1e99;1e99;1e99;1e99;1e99;\n#0\n";
+    QFile oversized(QStringLiteral(STREVIK_TEST_DATA "/refused/Members100x100000.kztr"));
+    ASSERT_TRUE(oversized.open(QIODevice::ReadOnly));
+    const struct
+    {
+        const char *name;
+        int language;
+        QByteArray content;
+        QString message; // the start of it
+        bool open;
+    } cases[] = {
+        {"stray.kzt", LanguageGerman,
+         "E100;340;100;90;0;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n"
+         "0;0;3;0;0;0;0;12;7850;2.1e11;8.1e10;0;0;\n"
+         "0;J;2.85e-3;6.98e-8;1.424e-6;1.943e-5;0;0;0;0;1;\nhe llo\n#0\n",
+         QStringLiteral("Zeile 4: \"he llo\" ist keine Zeile eines Balkens"), false},
+        {"columns.kztr", LanguageEnglish, oversized.readAll(),
+         QStringLiteral("The frame of 100 members and 0 joints is too large"), false},
+        {"unloaded.kzt", LanguageEnglish, unloaded, QStringLiteral("Beam has no load "), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempSettings settings;
+        TempProgramFolder folder;
+        const QString project = folder.Path() + u'/' + QLatin1String(c.name);
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        ProgramForms forms(c.language, folder.Options({project}));
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        forms.F_1.FormShow();
+        ASSERT_EQ(answerer.Texts.size(), 1) << answerer.Texts.join(u'\n').toStdString();
+        EXPECT_TRUE(answerer.Texts[0].startsWith(c.message)) << answerer.Texts[0].toStdString();
+        EXPECT_EQ(forms.F_1.windowTitle(), c.open ? folder.Path() + QStringLiteral(" - ") + project
+                                                  : QStringLiteral("Strevik"));
+        EXPECT_EQ(forms.TheModel().Store.MemberCount(), c.open ? 1 : 0);
+    }
+}
+
 } // namespace

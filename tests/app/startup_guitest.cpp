@@ -312,7 +312,8 @@ TEST(StartUp, BatchModeNeverAsksAndEnds)
     EXPECT_EQ(watcher.Count, 0);
     EXPECT_EQ(forms.TheModel().State.LanguageIndex, -1);
     EXPECT_EQ(forms.TheModel().State.RunMode, RunBatch);
-    EXPECT_EQ(forms.F_1.windowTitle(), folder.Path() + "/data - " + project + " - Test A");
+    // The project does not exist: the title names nothing open.
+    EXPECT_EQ(forms.F_1.windowTitle(), "Strevik");
     EXPECT_EQ(forms.TheModel().State.WorkDir, folder.Path() + "/data/");
 
     // Only the gauge shows, and it fills the window.
@@ -335,16 +336,28 @@ TEST(StartUp, BatchModeNeverAsksAndEnds)
 TEST(StartUp, InteractiveCommandLineSetsFolderAndCaption)
 {
     TempSettings settings;
+    {
+        TempProgramFolder folder;
+        const QString project = folder.CopyExample("Cantilever.kzt");
+        ProgramForms forms(2, folder.Options({project}));
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        forms.F_1.FormShow();
+        EXPECT_EQ(forms.TheModel().State.RunMode, RunInteractive);
+        EXPECT_EQ(forms.F_1.windowTitle(), folder.Path() + "/data - " + project);
+        EXPECT_EQ(forms.TheModel().State.WorkDir, folder.Path() + "/data/");
+        EXPECT_TRUE(forms.F_1.p_1->isVisible());
+        EXPECT_TRUE(answerer.Texts.isEmpty()) << answerer.Texts.join(u'\n').toStdString();
+    }
+    // One that cannot be read: the open's outcome is shown, and the title
+    // names nothing open.
     TempProgramFolder folder;
     const QString project = folder.Path() + "/data/a.kzt";
     ProgramForms forms(2, folder.Options({project}));
     MessageBoxAnswerer answerer(QMessageBox::Ok);
     forms.F_1.FormShow();
-    EXPECT_EQ(forms.TheModel().State.RunMode, RunInteractive);
-    EXPECT_EQ(forms.F_1.windowTitle(), folder.Path() + "/data - " + project);
-    EXPECT_EQ(forms.TheModel().State.WorkDir, folder.Path() + "/data/");
-    EXPECT_TRUE(forms.F_1.p_1->isVisible());
     EXPECT_EQ(answerer.Texts.size(), 1) << "the open's outcome is shown";
+    EXPECT_EQ(forms.F_1.windowTitle(), "Strevik");
+    EXPECT_EQ(forms.TheModel().State.WorkDir, folder.Path() + "/data/");
 }
 
 TEST(StartUp, AProfileArgumentLeavesTheMainWindowInert)

@@ -2,6 +2,7 @@
 // calculation's memory: a link to a device, a named pipe or a folder is
 // refused at once (nothing waits, nothing grows), a file over the limit
 // before a byte of it is read.
+#include "LanguageTexts.h"
 #include "RegularFile.h"
 #include "TextFileLines.h"
 
@@ -36,14 +37,16 @@ TEST_F(RegularFileTest, ReadsARegularFileWholeAlsoThroughALink)
     for (const char *name : {"a.kzt", "link.kzt"}) {
         SCOPED_TRACE(name);
         QByteArray bytes;
-        EXPECT_EQ(ReadRegularFile(Path(name), bytes), std::nullopt);
+        EXPECT_EQ(ReadRegularFile(Path(name), bytes, LargestReadFileBytes, LanguageEnglish),
+                  std::nullopt);
         EXPECT_EQ(bytes, QByteArray("E1;\r\n#0\n"));
         QStringList lines;
-        EXPECT_EQ(ReadTextFileLines(Path(name), lines), std::nullopt);
+        EXPECT_EQ(ReadTextFileLines(Path(name), lines, LanguageEnglish), std::nullopt);
         EXPECT_EQ(lines, (QStringList{"E1;", "#0", ""}));
     }
     QByteArray bytes = "left over";
-    EXPECT_EQ(ReadRegularFile(Path("empty.kzt"), bytes), std::nullopt);
+    EXPECT_EQ(ReadRegularFile(Path("empty.kzt"), bytes, LargestReadFileBytes, LanguageEnglish),
+              std::nullopt);
     EXPECT_TRUE(bytes.isEmpty());
 }
 
@@ -74,7 +77,7 @@ TEST_F(RegularFileTest, RefusesWhatIsNoRegularFileAtOnce)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QStringList lines{"left over"};
-        const auto reason = ReadTextFileLines(Path(c.name), lines);
+        const auto reason = ReadTextFileLines(Path(c.name), lines, LanguageEnglish);
         ASSERT_TRUE(reason.has_value());
         EXPECT_TRUE(reason->contains(QLatin1String(c.why))) << reason->toStdString();
         EXPECT_TRUE(lines.isEmpty());
@@ -86,9 +89,9 @@ TEST_F(RegularFileTest, RefusesAFileOverTheLimitBeforeReadingIt)
 {
     Write("ten.kzt", "0123456789");
     QByteArray bytes;
-    EXPECT_EQ(ReadRegularFile(Path("ten.kzt"), bytes, 10), std::nullopt);
+    EXPECT_EQ(ReadRegularFile(Path("ten.kzt"), bytes, 10, LanguageEnglish), std::nullopt);
     EXPECT_EQ(bytes, QByteArray("0123456789"));
-    const auto reason = ReadRegularFile(Path("ten.kzt"), bytes, 9);
+    const auto reason = ReadRegularFile(Path("ten.kzt"), bytes, 9, LanguageEnglish);
     ASSERT_TRUE(reason.has_value());
     EXPECT_TRUE(reason->contains("it holds more than 9 bytes, the most the program reads"))
         << reason->toStdString();
@@ -101,7 +104,7 @@ TEST_F(RegularFileTest, RefusesAFileOverTheLimitBeforeReadingIt)
         ASSERT_TRUE(huge.resize(LargestReadFileBytes + 1));
     }
     QStringList lines;
-    const auto refused = ReadTextFileLines(Path("huge.kzt"), lines);
+    const auto refused = ReadTextFileLines(Path("huge.kzt"), lines, LanguageEnglish);
     ASSERT_TRUE(refused.has_value());
     EXPECT_TRUE(refused->contains(QStringLiteral("more than %1 bytes").arg(LargestReadFileBytes)))
         << refused->toStdString();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -182,6 +183,57 @@ TEST(CellGrid, RowsFilledTogetherAreShownWhenTheFillingEnds)
     EXPECT_TRUE(g.grid->Row(52)->isVisible());
     g.grid->Clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Cleared rows are destroyed at once, so that the rows built next never
+// stand beside them; only the row whose cell is being told of an event stays
+// until that event is done, and the row whose cell had the focus until the
+// event loop comes round.
+TEST(CellGrid, ClearedRowsGoAtOnceButTheOneInUse)
+{
+    Grid g;
+    g.Cell("eS_01")->setFocus();
+    QPointer<QFrame> rows[3] = {g.grid->Row(0), g.grid->Row(1), g.grid->Row(2)};
+    bool cleared = false;
+    QObject::connect(g.grid, &CellGrid::CellKeyPressed, [&](int row, int, QKeyEvent *) {
+        if (row != 2 || cleared) return;
+        cleared = true;
+        g.grid->Clear();
+        EXPECT_TRUE(rows[0]) << "the focus was in its cell";
+        EXPECT_FALSE(rows[1]);
+        EXPECT_TRUE(rows[2]) << "its cell is being told";
+    });
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(g.Cell("eS_20"), &key);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(g.grid->RowCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(rows[0]);
+    EXPECT_FALSE(rows[2]);
+}
+
+// A row out of view is out of sight while it changes and shown again after;
+// a row in view, and one holding the focus, change as they are.
+TEST(CellGrid, ARowOutOfViewIsOutOfSightWhileItChanges)
+{
+    Grid g;
+    for (int row = 3; row < 20; ++row)
+        g.grid->AddRow(QStringLiteral("p_s%1").arg(row), 200, 21);
+    ASSERT_LT(g.grid->viewport()->height(), 15 * 20);
+    for (const int row : {0, 15}) {
+        SCOPED_TRACE(row);
+        const CellGrid::Change change(*g.grid, row);
+        EXPECT_EQ(g.grid->Row(row)->isVisible(), row == 0);
+    }
+    EXPECT_TRUE(g.grid->Row(15)->isVisible());
+    g.grid->ScrollToRow(2);
+    g.Cell("eS_21")->setFocus();
+    g.grid->ScrollToRow(15);
+    {
+        const CellGrid::Change change(*g.grid, 2);
+        EXPECT_TRUE(g.grid->Row(2)->isVisible()) << "its cell has the focus";
+    }
+    EXPECT_TRUE(g.Cell("eS_21")->hasFocus());
 }
 
 } // namespace

@@ -124,32 +124,98 @@ TEST_F(BatchRun, AFrameTooLargeIsRefusedAsItIsReadAndTheRunEnds)
     }
 }
 
-// A cantilever whose section holds the profile text of a thin-walled fragment
-// of 20,000 full turns: read, it is refused at its first profile line before
-// anything is built from it.
-TEST_F(BatchRun, ASectionsProfileTooLargeIsRefusedAsTheProjectIsRead)
+// The cantilever with its section's profile text after the section values
+// record; returns the project and the line of the profile's first line.
+std::pair<QByteArray, int> CantileverWithProfile(const QByteArray &profile)
 {
-    QByteArray profile = "~0.00;0.000;0.000;0;1\n~&-HxB 100x100;3\n~Fr-1-L0;0;0;0;5;5;1\n"
-                         "~0;S;0;0;-;-\n";
-    for (int j = 1; j < 20000; ++j)
-        profile += "~" + QByteArray::number(j) + ";D;1;0;360;1\n";
-    profile += "~Fr-end\n~** Pr-end **\n";
     QByteArray project = ExampleProject(QStringLiteral("Cantilever.kzt"));
     const qsizetype section = project.indexOf("\n0;J;");
-    ASSERT_GT(section, 0);
+    if (section < 0) return {};
     project.insert(project.indexOf('\n', section + 1) + 1, profile);
-    const int firstProfileLine =
-        static_cast<int>(project.left(project.indexOf("~")).count('\n')) + 1;
+    return {project, static_cast<int>(project.left(project.indexOf("~")).count('\n')) + 1};
+}
 
+// A profile text as a section holds it: a placement line, the header, one
+// fragment of a start point and `rows` rows alike.
+QByteArray SectionProfile(const char *code, int rows, const QByteArray &row)
+{
+    QByteArray profile = "~0.00;0.000;0.000;0;1\n~&-HxB 100x100;3\n~Fr-1-" + QByteArray(code) +
+                         ";0;0;0;5;5;1\n~0;S;100;0;-;-\n";
+    for (int j = 1; j <= rows; ++j)
+        profile += "~" + QByteArray::number(j) + row + "\n";
+    return profile + "~Fr-end\n~** Pr-end **\n";
+}
+
+// A section's profile is kept as its lines and, where thin-walled, walked in
+// the section dialogs; the editor's table is counted only when the editor
+// opens it. So the cantilever with a massive profile of 21,400 points, which
+// the editor refuses, and with a thin-walled one of 20,000 full turns (1.2
+// million nodes, 308 MB) is calculated as it is without one: its values are
+// the section values record's. An IPE 200 (I = 1943 cm^4) 3 m long under
+// 5 kN at its free end bends P L^3 / (3 E I) = 11.03 mm there, within 1 %
+// (the file keeps three digits, the shear of so short a beam adds 0.4 %),
+// with the moment P L = 15 kN*m at the clamp.
+TEST_F(BatchRun, ASectionsLargeProfileIsReadWithTheProjectAndCalculated)
+{
+    const QString plain = CopyExample(QStringLiteral("Cantilever.kzt"));
+    const ProgramRun plainRun = Calculate(plain);
+    ASSERT_TRUE(plainRun.finished) << "the batch run hung";
+    ASSERT_EQ(plainRun.exitCode, 0) << plainRun.errors.toStdString();
+    const ResultFileText expected = ReadResultFile(work.filePath(QStringLiteral("Cantilever.txt")));
+    ASSERT_EQ(expected.Blocks.size(), 1u);
+    const std::vector<ResultRow> &rows = expected.Blocks[0].Rows;
+    ASSERT_FALSE(rows.empty());
+    const double tip = 5000.0 * 27.0 / (3.0 * 2.1e11 * 1.943e-5);
+    EXPECT_NEAR(rows.back().Re[ColumnWn], tip, 0.01 * tip);
+    EXPECT_NEAR(rows.front().Re[ColumnMb], -15000.0, 0.005 * 15000.0);
+
+    const struct
+    {
+        const char *name;
+        QByteArray profile;
+    } cases[] = {
+        {"Massive21400", SectionProfile("M0", 21399, ";G;100;1;-;-")},
+        {"Turns20000", SectionProfile("L0", 19999, ";D;0;0;360;1")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [project, firstProfileLine] = CantileverWithProfile(c.profile);
+        ASSERT_GT(firstProfileLine, 1);
+        const QString file = WriteProject(QString::fromLatin1(c.name) + ".kzt", project);
+        const ProgramRun run = Calculate(file);
+        ASSERT_TRUE(run.finished) << "the batch run hung";
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+        const ResultFileText result =
+            ReadResultFile(work.filePath(QString::fromLatin1(c.name) + ".txt"));
+        ASSERT_EQ(result.Blocks.size(), 1u);
+        ASSERT_EQ(result.Blocks[0].Rows.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(result.Blocks[0].Rows[i].Re, rows[i].Re) << "row " << i;
+            EXPECT_EQ(result.Blocks[0].Rows[i].Im, rows[i].Im) << "row " << i;
+        }
+        EXPECT_EQ(Contents(file), project) << "the project was changed";
+    }
+}
+
+// A thin-walled fragment of 70,000 full turns walks 4.2 million nodes, more
+// than a calculation may take: read, it is refused at its first profile line
+// before anything is built from it, with what the figure is for.
+TEST_F(BatchRun, ASectionsProfileTooLargeIsRefusedAsTheProjectIsRead)
+{
+    const auto [project, firstProfileLine] =
+        CantileverWithProfile(SectionProfile("L0", 69999, ";D;0;0;360;1"));
+    ASSERT_GT(firstProfileLine, 1);
     const QString file = WriteProject(QStringLiteral("LargeProfile.kzt"), project);
     const ProgramRun run = Calculate(file);
     ASSERT_TRUE(run.finished) << "the batch run hung";
     EXPECT_GT(run.exitCode, 0) << run.errors.toStdString();
     const QString refusal =
         QStringLiteral(
-            "line %1: The profile (points: 20000, fragments: 1, nodes its walls are walked "
-            "through: 1199941) is too large for the memory a calculation may take: it would need "
-            "at least 1246 MB, and 1024 MB are allowed")
+            "line %1: The profile (points: 70000, fragments: 1, nodes its walls are walked "
+            "through: 4199941) is too large for the memory a calculation may take: its lines as "
+            "read and the walk along its thin walls would need at least 1077 MB, and 1024 MB are "
+            "allowed")
             .arg(firstProfileLine);
     EXPECT_EQ(run.errors.count(refusal), 1) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(file)) << run.errors.toStdString();

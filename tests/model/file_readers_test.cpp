@@ -4,6 +4,7 @@
 // appended to and a profile are each refused at once when their path is a
 // named pipe, a link to a device, a folder or a file over the limit. The
 // open model stays as it was.
+#include "LanguageTexts.h"
 #include "Model.h"
 #include "ModelDump.h"
 #include "ProfileFile.h"
@@ -82,16 +83,18 @@ TEST_F(FileReaders, RefuseWhatIsNoRegularFileOrTooLarge)
              {model.Files.OpenProject(project), model.Files.AppendMembersFromFile(project)}) {
             EXPECT_FALSE(read.Read);
             ASSERT_TRUE(read.Error.has_value());
-            EXPECT_TRUE(read.Error->Detail().contains(why)) << read.Error->Detail().toStdString();
+            EXPECT_TRUE(read.Error->Detail(LanguageEnglish).contains(why))
+                << read.Error->Detail(LanguageEnglish).toStdString();
         }
         EXPECT_EQ(DumpModel(model), before);
 
-        const auto renumbered = ProjectFile::RenumberJointLines(0, project);
+        const auto renumbered = ProjectFile::RenumberJointLines(0, project, LanguageEnglish);
         ASSERT_TRUE(renumbered.has_value());
-        EXPECT_TRUE(renumbered->Detail().contains(why)) << renumbered->Detail().toStdString();
+        EXPECT_TRUE(renumbered->Detail(LanguageEnglish).contains(why))
+            << renumbered->Detail(LanguageEnglish).toStdString();
 
         QStringList profile;
-        const auto profileRead = ReadProfileFileLines(project, profile);
+        const auto profileRead = ReadProfileFileLines(project, profile, LanguageEnglish);
         ASSERT_TRUE(profileRead.has_value());
         EXPECT_TRUE(profileRead->contains(why)) << profileRead->toStdString();
 
@@ -104,8 +107,8 @@ TEST_F(FileReaders, RefuseWhatIsNoRegularFileOrTooLarge)
         EXPECT_FALSE(pasted.Read);
         ASSERT_TRUE(pasted.Error.has_value());
         const QString pasteWhy = kind == "huge" ? why : QStringLiteral("no member has been copied");
-        EXPECT_TRUE(pasted.Error->Detail().contains(pasteWhy))
-            << pasted.Error->Detail().toStdString();
+        EXPECT_TRUE(pasted.Error->Detail(LanguageEnglish).contains(pasteWhy))
+            << pasted.Error->Detail(LanguageEnglish).toStdString();
         EXPECT_EQ(DumpModel(model), before);
     }
 }

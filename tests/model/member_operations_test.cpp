@@ -2,6 +2,7 @@
 // and removed, members removed, deleted, copied, exported, pasted and
 // loaded, and the round trip through a temporary project file that rebuilds
 // the frame.
+#include "LanguageTexts.h"
 #include "Model.h"
 #include "ModelDump.h"
 #include "ProjectFileText.h"
@@ -117,7 +118,8 @@ TEST_F(MemberOperations, DeletingAMiddleMemberMovesTheJointsOfTheLaterOnesDown)
     const QStringList lastSections = model.Store.SectionRecords(last)[0];
 
     const ProjectLoadResult read = model.Files.DeleteMemberViaTempFile(1);
-    ASSERT_TRUE(read.Read) << (read.Error ? read.Error->Message().toStdString() : "");
+    ASSERT_TRUE(read.Read) << (read.Error ? read.Error->Message(LanguageEnglish).toStdString()
+                                          : "");
 
     const ModelStore &store = model.Store;
     ASSERT_EQ(store.MemberCount(), 2);

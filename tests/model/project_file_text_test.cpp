@@ -1,5 +1,6 @@
 // Line ends, byte-order marks and blank lines that other editors leave in a
 // project file read like the plain file.
+#include "LanguageTexts.h"
 #include "Model.h"
 #include "ProjectFile.h"
 #include "QtPrinters.h"
@@ -16,7 +17,7 @@ QStringList DumpAfterOpening(const QString &path)
     Model model;
     ProjectFile files(model);
     const ProjectLoadResult read = ShowRead(model, files.OpenProject(path));
-    if (!read.Read) return {read.Error->Message()};
+    if (!read.Read) return {read.Error->Message(LanguageEnglish)};
     model.State.CurrentFileName.clear();
     model.State.WorkDir.clear();
     return DumpModel(model);

@@ -1,6 +1,7 @@
 // The joints of a frame file as the model holds them after reading: each
 // joint in the list of its lower member, its mirror "#" in the list of the
 // other, both copies of the model alike.
+#include "LanguageTexts.h"
 #include "Model.h"
 #include "ProjectFile.h"
 #include "QtPrinters.h"
@@ -91,7 +92,7 @@ TEST(FrameJoints, InactiveJointsAreDroppedAndAMirrorInTheFileIsReplaced)
     Model model;
     ProjectFile files(model);
     const ProjectLoadResult read = ShowRead(model, files.OpenProject(path));
-    ASSERT_TRUE(read.Read) << read.Error->Message().toStdString();
+    ASSERT_TRUE(read.Read) << read.Error->Message(LanguageEnglish).toStdString();
     ASSERT_EQ(model.Store.MemberJoints(0).size(), 1u);
     EXPECT_EQ(model.Store.MemberJoints(0)[0].PointA.Position, 1.0);
     // The matching entry of member 1 becomes the mirror of member 0's joint.

@@ -7,6 +7,7 @@
 #include "support/ProjectTestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST_F(MalformedFile, IsReportedWithLineAndProblemAndChangesNothing)
             EXPECT_EQ(result.Error->Line, file.line);
             EXPECT_TRUE(result.Error->Problem.contains(QLatin1String(file.problem)))
                 << result.Error->Problem.toStdString();
-            EXPECT_TRUE(result.Error->Message().startsWith(path));
+            EXPECT_TRUE(result.Error->Message(LanguageEnglish).startsWith(path));
             EXPECT_EQ(DumpModel(model), before);
             EXPECT_EQ(ReadFileBytes(path), file.content);
         }
@@ -197,12 +198,103 @@ TEST_F(MalformedFile, AJointLineInItsHigherMembersBlockIsRefusedByItsLine)
     const QString path = folder.filePath(QStringLiteral("portal.kztr"));
     WriteFileBytes(path, lines.join(u'\n').toUtf8());
     const ProjectLoadResult read = ShowRead(model, files.OpenProject(path));
-    ASSERT_TRUE(read.Read) << read.Error->Message().toStdString();
+    ASSERT_TRUE(read.Read) << read.Error->Message(LanguageEnglish).toStdString();
     ASSERT_EQ(model.Store.MemberJoints(0).size(), 1u);
     EXPECT_EQ(model.Store.MemberJoints(0)[0].PointB.Member, 1);
     ASSERT_EQ(model.Store.MemberJoints(1).size(), 2u);
     EXPECT_EQ(model.Store.MemberJoints(1)[0].PointB.Member, 2);
     EXPECT_EQ(model.Store.MemberJoints(2).size(), 1u);
+}
+
+bool HasCyrillic(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
+    return false;
+}
+
+// Every refusal of the reader in the user's language, the line it names
+// included: none is left in English in German or Russian settings.
+TEST_F(MalformedFile, EveryRefusalIsSaidInTheUsersLanguage)
+{
+    const QString path = folder.filePath(QStringLiteral("bad.kztr"));
+    for (const Malformed &file : MalformedFiles()) {
+        SCOPED_TRACE(file.what);
+        WriteFileBytes(path, file.content);
+        QString said[4];
+        for (const int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+            model.State.LanguageIndex = language;
+            const ProjectLoadResult result = ShowRead(model, files.OpenProject(path));
+            ASSERT_TRUE(result.Error);
+            said[language] = result.Error->Detail(language);
+        }
+        const QString line = QString::number(file.line);
+        if (file.line > 0) {
+            EXPECT_TRUE(said[LanguageGerman].startsWith(QStringLiteral("Zeile ") + line + u':'))
+                << said[LanguageGerman].toStdString();
+            EXPECT_TRUE(said[LanguageEnglish].startsWith(QStringLiteral("line ") + line + u':'));
+            EXPECT_TRUE(said[LanguageRussian].startsWith(QStringLiteral("строка ") + line + u':'))
+                << said[LanguageRussian].toStdString();
+        }
+        EXPECT_NE(said[LanguageGerman], said[LanguageEnglish]);
+        // The problem itself, after the line it names.
+        const QString russian = file.line > 0
+                                    ? said[LanguageRussian].section(QStringLiteral(": "), 1)
+                                    : said[LanguageRussian];
+        EXPECT_TRUE(HasCyrillic(russian)) << said[LanguageRussian].toStdString();
+    }
+    EXPECT_EQ(DumpModel(model), before);
+}
+
+// The refusals the users met, word for word.
+TEST_F(MalformedFile, RefusalsReadInGermanEnglishAndRussian)
+{
+    const QString stray = folder.filePath(QStringLiteral("stray.kzt"));
+    WriteFileBytes(stray, Lines({Member, Geometry, Values, "he llo", "#0"}));
+    const QString huge = folder.filePath(QStringLiteral("huge.kzt"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize((qint64{32} << 20) + 1));
+    }
+    const QString number = folder.filePath(QStringLiteral("number.kzt"));
+    WriteFileBytes(number, Lines({Member, "0;0;2m;0;0;0;0;4;7850;2.1e11;8.1e10;0;0;", "#0"}));
+    const struct
+    {
+        QString path;
+        int language;
+        QString detail;
+    } cases[] = {
+        {stray, LanguageGerman,
+         QStringLiteral("Zeile 4: \"he llo\" ist keine Zeile eines Balkens")},
+        {stray, LanguageEnglish, QStringLiteral("line 4: \"he llo\" is not a line of a member")},
+        {stray, LanguageRussian, QStringLiteral("строка 4: \"he llo\" не является строкой балки")},
+        {huge, LanguageGerman,
+         QStringLiteral("die Datei kann nicht gelesen werden: sie enthält mehr als 33554432 Bytes, "
+                        "mehr als das Programm liest")},
+        {huge, LanguageEnglish,
+         QStringLiteral("the file cannot be read: it holds more than 33554432 bytes, the most the "
+                        "program reads")},
+        {huge, LanguageRussian,
+         QStringLiteral("файл не читается: в нём больше 33554432 байт, больше, чем читает "
+                        "программа")},
+        {number, LanguageGerman,
+         QStringLiteral("Zeile 2: Geometriedatensatz: \"2m\" ist keine gültige Zahl")},
+        {number, LanguageEnglish,
+         QStringLiteral("line 2: geometry record: \"2m\" is not a valid number")},
+        {number, LanguageRussian,
+         QStringLiteral("строка 2: запись геометрии: \"2m\" не является допустимым числом")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.detail.toStdString());
+        model.State.LanguageIndex = c.language;
+        const ProjectLoadResult result = ShowRead(model, files.OpenProject(c.path));
+        ASSERT_TRUE(result.Error);
+        files.ShowError(*result.Error);
+        ASSERT_FALSE(host.Messages.empty());
+        EXPECT_EQ(host.Messages.back().Text, c.detail);
+        EXPECT_EQ(host.Messages.back().Caption, c.path);
+    }
 }
 
 TEST_F(MalformedFile, AMissingFileIsReportedTheSameWay)

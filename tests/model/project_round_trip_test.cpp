@@ -1,5 +1,6 @@
 // Reading a project and writing it again must give the same file: the
 // examples and a fixture that uses every line kind of the format.
+#include "LanguageTexts.h"
 #include "Model.h"
 #include "ProjectFile.h"
 #include "QtPrinters.h"
@@ -28,7 +29,7 @@ void OpenAndSave(const QString &source, const QString &target)
     Model model;
     ProjectFile files(model);
     const ProjectLoadResult read = ShowRead(model, files.OpenProject(source));
-    ASSERT_TRUE(read.Read) << read.Error->Message().toStdString();
+    ASSERT_TRUE(read.Read) << read.Error->Message(LanguageEnglish).toStdString();
     const ProjectSaveResult written = files.SaveProjectAs(target);
     ASSERT_TRUE(written.Written);
     EXPECT_FALSE(model.State.Modified);

@@ -23,8 +23,8 @@ QStringList StraightProfile(int rows)
 }
 
 const QString TooLarge = QStringLiteral(
-    "The profile (points: 21400, fragments: 1) is too large for the memory a calculation may "
-    "take: it would need at least 1025 MB, and 1024 MB are allowed");
+    "The profile (points: 21400, fragments: 1) is too large for the memory the profile editor "
+    "may take to show it: its table would need at least 1025 MB, and 1024 MB are allowed");
 
 TEST(ProfileEditorSize, AProfileTooLargeIsRefusedBeforeARowIsBuilt)
 {

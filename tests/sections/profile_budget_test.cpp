@@ -1,6 +1,8 @@
 // A profile counted from its text before a row is built: its points,
 // fragments and the nodes of the walk along its walls, and the refusal of one
-// that would pass the memory a calculation may take, with its figures.
+// that would pass the memory a calculation may take, with its figures; in the
+// editor with the table it shows, read with a project with its lines and the
+// walk of its thin walls.
 #include "LanguageTexts.h"
 #include "NumberLocale.h"
 #include "ProfileBudget.h"
@@ -75,12 +77,14 @@ TEST(ProfileBudget, CountsPointsFragmentsAndTheNodesOfTheWalk)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const ProfileSizeEstimate estimate = EstimateProfileSize(c.lines, Point);
+        const ProfileSizeEstimate estimate =
+            EstimateProfileSize(c.lines, Point, ProfileUse::Editor);
         EXPECT_EQ(estimate.Points, c.points);
         EXPECT_EQ(estimate.Fragments, c.fragments);
         EXPECT_EQ(estimate.WalkNodes, c.walkNodes);
         EXPECT_EQ(estimate.ThinWalled, c.thinWalled);
-        EXPECT_EQ(ProfileBudgetProblem(c.lines, Point, LanguageEnglish), std::nullopt);
+        EXPECT_EQ(ProfileBudgetProblem(c.lines, Point, LanguageEnglish, ProfileUse::Editor),
+                  std::nullopt);
     }
 }
 
@@ -101,10 +105,11 @@ TEST(ProfileBudget, TheNodesCountedAreTheNodesTheWalkReaches)
     }
     const QStringList lines = Profile(Fragment(1, "L0", rows));
     ProfileReading reading;
-    ASSERT_EQ(ReadProfileText(lines, Point, reading), std::nullopt);
+    ASSERT_EQ(ReadProfileText(lines, Point, reading, LanguageEnglish), std::nullopt);
     const ThinWalledWalk walk = WalkThinWalledProfile(reading.Content.PointTables[0], Point);
     ASSERT_FALSE(walk.Fault);
-    EXPECT_EQ(EstimateProfileSize(lines, Point).WalkNodes, static_cast<int64_t>(walk.Nodes.size()));
+    EXPECT_EQ(EstimateProfileSize(lines, Point, ProfileUse::Editor).WalkNodes,
+              static_cast<int64_t>(walk.Nodes.size()));
 }
 
 TEST(ProfileBudget, AProfileThatWouldPassTheBudgetIsRefusedWithItsFigures)
@@ -120,32 +125,97 @@ TEST(ProfileBudget, AProfileThatWouldPassTheBudgetIsRefusedWithItsFigures)
         {"the most straight points that fit", Profile(Fragment(1, "M0", Rows(21398, "G;1;1;-;-"))),
          LanguageEnglish, std::nullopt},
         {"one more", Profile(Fragment(1, "M0", Rows(21399, "G;1;1;-;-"))), LanguageEnglish,
-         "The profile (points: 21400, fragments: 1) is too large for the memory a calculation "
-         "may take: it would need at least 1025 MB, and 1024 MB are allowed"},
+         "The profile (points: 21400, fragments: 1) is too large for the memory the profile "
+         "editor may take to show it: its table would need at least 1025 MB, and 1024 MB are "
+         "allowed"},
         // Each arc of a full turn walks 60 nodes.
         {"the most full turns that fit", Profile(Fragment(1, "L0", Rows(16400, "D;1;0;360;1"))),
          LanguageEnglish, std::nullopt},
         {"more full turns", Profile(Fragment(1, "L0", Rows(17000, "D;1;0;360;1"))), LanguageEnglish,
          "The profile (points: 17001, fragments: 1, nodes its walls are walked through: "
-         "1020001) is too large for the memory a calculation may take: it would need at least "
-         "1059 MB, and 1024 MB are allowed"},
+         "1020001) is too large for the memory the profile editor may take to show it: its table "
+         "and the walk along its walls would need at least 1059 MB, and 1024 MB are allowed"},
         // Only one fragment's table is shown at a time.
         {"two fragments that fit",
          Profile(Fragment(1, "M0", Rows(2, "G;1;1;-;-")) +
                  Fragment(2, "M0", Rows(21399, "G;1;1;-;-"))),
          LanguageEnglish, std::nullopt},
         {"in German", Profile(Fragment(1, "M0", Rows(21999, "G;1;1;-;-"))), LanguageGerman,
-         "Das Profil (Punkte: 22000, Fragmente: 1) ist zu groß für den Speicher, den eine "
-         "Berechnung belegen darf: es bräuchte mindestens 1053 MB, erlaubt sind 1024 MB"},
+         "Das Profil (Punkte: 22000, Fragmente: 1) ist zu groß für den Speicher, den der "
+         "Profileditor zu seiner Anzeige belegen darf: seine Tabelle bräuchte mindestens "
+         "1053 MB, erlaubt sind 1024 MB"},
         {"in Russian", Profile(Fragment(1, "L0", Rows(19999, "D;1;0;360;1"))), LanguageRussian,
          "Профиль (точек: 20000, фрагментов: 1, узлов, через которые обходятся его стенки: "
-         "1199941) слишком велик для памяти, доступной расчёту: ему потребовалось бы не менее "
-         "1246 МБ, а допустимо 1024 МБ"},
+         "1199941) слишком велик для памяти, доступной редактору профиля для его показа: его "
+         "таблице и обходу его стенок потребовалось бы не менее 1246 МБ, а допустимо 1024 МБ"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ProfileBudgetProblem(c.lines, Point, c.language), c.refusal);
+        EXPECT_EQ(ProfileBudgetProblem(c.lines, Point, c.language, ProfileUse::Editor), c.refusal);
     }
+}
+
+// Read with a project a profile is kept as its lines, and only a thin-walled
+// fragment is walked: what the editor refuses for its table a project takes.
+TEST(ProfileBudget, AProjectCountsTheLinesAndTheWalkOfThinWallsOnly)
+{
+    const QStringList arcs{"0;S;2;0;-;-", "1;D;0;0;350;1", "2;D;0;0;-90;1"};
+    const struct
+    {
+        const char *name;
+        QStringList lines;
+        int64_t walkNodes;
+        uint64_t bytes;
+    } cases[] = {
+        // 21,400 points of 768 bytes.
+        {"a massive profile the editor refuses",
+         Profile(Fragment(1, "M0", Rows(21399, "G;1;1;-;-"))), 0, 21400 * 768},
+        {"the only fragment, massive, is not walked", Profile(Fragment(1, "M0", arcs)), 0, 3 * 768},
+        // 1 + 58 + 15 nodes of 256 bytes.
+        {"a thin-walled fragment is", Profile(Fragment(1, "L0", arcs)), 74, 3 * 768 + 74 * 256},
+        {"every thin-walled fragment is",
+         Profile(Fragment(1, "L0", arcs) + Fragment(2, "M0", arcs) + Fragment(3, "L0", arcs)), 148,
+         9 * 768 + 148 * 256},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProfileSizeEstimate estimate =
+            EstimateProfileSize(c.lines, Point, ProfileUse::Project);
+        EXPECT_EQ(estimate.WalkNodes, c.walkNodes);
+        EXPECT_EQ(estimate.Bytes, c.bytes);
+        EXPECT_EQ(ProfileBudgetProblem(c.lines, Point, LanguageEnglish, ProfileUse::Project),
+                  std::nullopt);
+    }
+    EXPECT_TRUE(ProfileBudgetProblem(cases[0].lines, Point, LanguageEnglish, ProfileUse::Editor))
+        << "the editor shows its table";
+}
+
+// 70,000 full turns walk 1 + 69,999 * 60 = 4,199,941 nodes: with the lines
+// 1,128,944,896 bytes, 1077 MB. The refusal says what the figure is for.
+TEST(ProfileBudget, AProjectsProfileTooLargeIsRefusedForItsLinesAndWalk)
+{
+    const QStringList lines = Profile(Fragment(1, "L0", Rows(69999, "D;1;0;360;1")));
+    const struct
+    {
+        int language;
+        QString refusal;
+    } cases[] = {
+        {LanguageGerman,
+         "Das Profil (Punkte: 70000, Fragmente: 1, Knoten, über die seine Wände abgeschritten "
+         "werden: 4199941) ist zu groß für den Speicher, den eine Berechnung belegen darf: seine "
+         "gelesenen Zeilen und der Gang entlang seiner dünnen Wände bräuchten mindestens 1077 MB, "
+         "erlaubt sind 1024 MB"},
+        {LanguageEnglish,
+         "The profile (points: 70000, fragments: 1, nodes its walls are walked through: 4199941) "
+         "is too large for the memory a calculation may take: its lines as read and the walk "
+         "along its thin walls would need at least 1077 MB, and 1024 MB are allowed"},
+        {LanguageRussian,
+         "Профиль (точек: 70000, фрагментов: 1, узлов, через которые обходятся его стенки: "
+         "4199941) слишком велик для памяти, доступной расчёту: его прочитанным строкам и обходу "
+         "его тонких стенок потребовалось бы не менее 1077 МБ, а допустимо 1024 МБ"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProfileBudgetProblem(lines, Point, c.language, ProfileUse::Project), c.refusal);
 }
 
 } // namespace

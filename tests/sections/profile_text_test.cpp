@@ -1,10 +1,13 @@
 // Reading and writing profile text: line for line, all or nothing.
+#include "LanguageTexts.h"
 #include "ProfileTextFormat.h"
 #include "support/ProfileEditor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +16,7 @@ namespace {
 ProfileContent Read(const QStringList &lines)
 {
     ProfileReading reading;
-    const auto problem = ReadProfileText(lines, NumberLocale{}, reading);
+    const auto problem = ReadProfileText(lines, NumberLocale{}, reading, LanguageEnglish);
     EXPECT_FALSE(problem) << (problem ? problem->Problem.toStdString() : std::string());
     return reading.Content;
 }
@@ -191,7 +194,7 @@ TEST(ProfileText, ReaderCases)
         ProfileReading reading;
         reading.Content = base;
         reading.ThinWalled = true;
-        ASSERT_FALSE(ReadProfileText(c.lines, NumberLocale{}, reading));
+        ASSERT_FALSE(ReadProfileText(c.lines, NumberLocale{}, reading, LanguageEnglish));
         const ProfileContent &content = reading.Content;
         EXPECT_EQ(content.BMax + u'x' + content.HMax + u';' + QString::number(content.UnitIndex),
                   c.box);
@@ -230,19 +233,21 @@ TEST(ProfileText, ATextWithoutFragmentsLoadsAsOneNewFragment)
     }
 }
 
+struct MalformedText
+{
+    const char *name;
+    QStringList lines;
+    int line;
+};
+
 // One text per refusal: what later code divides by or indexes with.
-TEST(ProfileText, MalformedTextsAreRefusedWithTheirLineAndChangeNothing)
+std::vector<MalformedText> MalformedTexts()
 {
     const QString header = u"&-HxB 100x200;3"_s;
     const QString fragment = u"Fr-1-M0;0;0;0;5;5;1"_s;
     const QString thin = u"Fr-1-L0;0;0;0;5;5;1"_s;
     const QString start = u"0;S;0;0;-;-"_s;
-    const struct
-    {
-        const char *name;
-        QStringList lines;
-        int line;
-    } cases[] = {
+    return {
         {"B max zero", {u"&-HxB 0x200;3"_s, fragment, start}, 1},
         {"B max not a number", {u"&-HxB ax200;3"_s, fragment, start}, 1},
         {"H max not whole", {u"&-HxB 100x20.5;3"_s, fragment, start}, 1},
@@ -274,6 +279,11 @@ TEST(ProfileText, MalformedTextsAreRefusedWithTheirLineAndChangeNothing)
          5},
         {"not a fragment header", {header, fragment, start, u"Fr-end-"_s}, 4},
     };
+}
+
+TEST(ProfileText, MalformedTextsAreRefusedWithTheirLineAndChangeNothing)
+{
+    const std::vector<MalformedText> cases = MalformedTexts();
     QTemporaryDir folder;
     const QString file = folder.filePath(u"bad.kztp"_s);
     for (const auto &c : cases) {
@@ -287,7 +297,7 @@ TEST(ProfileText, MalformedTextsAreRefusedWithTheirLineAndChangeNothing)
         const QStringList before = editor.document.ProfileTextLines();
 
         ProfileReading reading;
-        const auto problem = ReadProfileText(c.lines, NumberLocale{}, reading);
+        const auto problem = ReadProfileText(c.lines, NumberLocale{}, reading, LanguageEnglish);
         ASSERT_TRUE(problem);
         EXPECT_EQ(problem->Line, c.line) << problem->Problem.toStdString();
         ASSERT_TRUE(editor.document.LoadProfileFromList(c.lines));
@@ -306,6 +316,88 @@ TEST(ProfileText, MalformedTextsAreRefusedWithTheirLineAndChangeNothing)
         EXPECT_EQ(editor.exchange.ProfileText, QStringList{u"kept"_s});
         EXPECT_TRUE(editor.document.ProfileModified);
         EXPECT_EQ(ReadBytes(file), bytes);
+    }
+}
+
+bool HasCyrillic(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
+    return false;
+}
+
+// Every refusal in the user's language, the line it names included.
+TEST(ProfileText, MalformedTextsAreRefusedInTheUsersLanguage)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"bad.kztp"_s);
+    for (const MalformedText &c : MalformedTexts()) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(file, c.lines.join(u'\n').toUtf8() + '\n');
+        QString said[4];
+        for (const int language : {LanguageGerman, LanguageEnglish, LanguageRussian}) {
+            ProfileEditor editor;
+            editor.document.UiLanguage = language;
+            EXPECT_FALSE(editor.document.OpenProfileFile(file));
+            ASSERT_EQ(editor.host.Messages.size(), 1u);
+            said[language] = editor.host.Messages[0].first;
+        }
+        const QString line = QString::number(c.line);
+        EXPECT_TRUE(said[LanguageGerman].startsWith(file + u", Zeile "_s + line + u": "_s))
+            << said[LanguageGerman].toStdString();
+        EXPECT_TRUE(said[LanguageRussian].startsWith(file + u", строка "_s + line + u": "_s))
+            << said[LanguageRussian].toStdString();
+        // The problem, after the file and the line.
+        const auto problem = [&file](const QString &message) {
+            return message.mid(file.size()).section(u": "_s, 1, -1);
+        };
+        EXPECT_NE(problem(said[LanguageGerman]), problem(said[LanguageEnglish]));
+        EXPECT_TRUE(HasCyrillic(problem(said[LanguageRussian])))
+            << said[LanguageRussian].toStdString();
+    }
+}
+
+// The refusals a user met, word for word: a point that is no number, and a
+// file over the size the program reads.
+TEST(ProfileText, RefusalsReadInGermanEnglishAndRussian)
+{
+    QTemporaryDir folder;
+    const QString point = folder.filePath(u"point.kztp"_s);
+    WriteBytes(point, "&-HxB 100x200;3\nFr-1-M0;0;0;0;5;5;1\n0;S;0;0;-;-\n1;G;5;y;-;-\n");
+    const QString huge = folder.filePath(u"huge.kztp"_s);
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize((qint64{32} << 20) + 1));
+    }
+    const struct
+    {
+        QString file;
+        int language;
+        QString message;
+    } cases[] = {
+        {point, LanguageGerman,
+         point + u", Zeile 4: Punkt 1: Y \"y\" ist weder eine Zahl noch \"-\""_s},
+        {point, LanguageEnglish,
+         point + u", line 4: point 1: Y \"y\" is neither a number nor \"-\""_s},
+        {point, LanguageRussian,
+         point + u", строка 4: точка 1: Y \"y\" не является ни числом, ни \"-\""_s},
+        {huge, LanguageGerman,
+         huge + u": die Datei kann nicht gelesen werden: sie enthält mehr als 33554432 Bytes, "
+                u"mehr als das Programm liest"_s},
+        {huge, LanguageEnglish,
+         huge + u": the file cannot be read: it holds more than 33554432 bytes, the most the "
+                u"program reads"_s},
+        {huge, LanguageRussian,
+         huge + u": файл не читается: в нём больше 33554432 байт, больше, чем читает программа"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        ProfileEditor editor;
+        editor.document.UiLanguage = c.language;
+        EXPECT_FALSE(editor.document.OpenProfileFile(c.file));
+        ASSERT_EQ(editor.host.Messages.size(), 1u);
+        EXPECT_EQ(editor.host.Messages[0].first, c.message);
     }
 }
 

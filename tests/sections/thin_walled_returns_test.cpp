@@ -7,6 +7,7 @@
 // of nested and repeated returns, a few hundred generated tables, and combs
 // and ladders of a thousand returns; and with the section values of
 // thin-walled beam theory.
+#include "LanguageTexts.h"
 #include "NumberLocale.h"
 #include "ProfileTextFormat.h"
 #include "ThinWalledProfile.h"
@@ -47,7 +48,7 @@ std::vector<f_VS> FragmentsOf(const QString &fileName)
     while (!in.atEnd())
         lines.append(in.readLine());
     ProfileReading reading;
-    const auto problem = ReadProfileText(lines, Point, reading);
+    const auto problem = ReadProfileText(lines, Point, reading, LanguageEnglish);
     EXPECT_FALSE(problem) << fileName.toStdString();
     return reading.Content.PointTables;
 }
