@@ -286,11 +286,11 @@ std::complex<double> Response(const Layout &run, const Load &load, double statio
 
 // How far two answers may lie apart: the beam and the frame have the same
 // nodes and differ by the stiff joint alone, and reciprocity holds to
-// rounding, but for what the frame's free-end springs leave: where the
-// second member ends on the support, up to 3e-5 of these small cross terms
-// (1.5e-11 m, growing with the springs' compliance, offsets or none). 1e-4
-// says that they are the same answer, where a lost offset moved them by
-// 40 % and more.
+// rounding, but for what the frame's free-end springs leave: their give-back
+// stops once what is left moves the frame by less than a millionth of its
+// largest motion, which on these small cross terms is up to 2e-5 of them
+// (1e-11 m, offsets or none). 1e-4 says that they are the same answer, where
+// a lost offset moved them by 40 % and more.
 void ExpectSame(std::complex<double> a, std::complex<double> b, double tolerance = 1e-4)
 {
     EXPECT_LE(std::abs(a - b), tolerance * std::max(std::abs(a), std::abs(b)))
