@@ -4,8 +4,10 @@
 //
 //   calculation_run [--repeat N] [--program PATH] [CASE...]
 //       runs every case (or the ones named) N times (default 5) and prints
-//       the median time and the peak memory; with --program also the
-//       program's batch run of each model from start to exit
+//       the median time and the peak memory, for a frame also how often
+//       its joint system was eliminated and solved again for another
+//       right-hand side; with --program also the program's batch run of
+//       each model from start to exit
 //   calculation_run --case NAME    one case in this process
 //   calculation_run --models DIR   writes the benchmark models into DIR
 //
@@ -110,7 +112,8 @@ int RunCase(const QString &name)
         std::cerr << name.toStdString() << ": no result file\n";
         return 1;
     }
-    std::printf("%.6f %ld\n", seconds, PeakKilobytes());
+    std::printf("%.6f %ld %d %d\n", seconds, PeakKilobytes(), m.Solver.JointSolves.Eliminations,
+                m.Solver.JointSolves.RightHandSides);
     return 0;
 }
 
@@ -119,6 +122,10 @@ struct Measured
     double Seconds = 0;
     long PeakKb = 0;
     bool Ok = false;
+    // Of a frame in process: the joint system's eliminations and further
+    // right-hand sides.
+    int Eliminations = 0;
+    int RightHandSides = 0;
 };
 
 // Runs argv as a child; its wall time, peak memory and its first output line.
@@ -158,7 +165,9 @@ Measured RunChild(const std::vector<std::string> &args, bool timeInside)
     if (timeInside && m.Ok) {
         double inside = 0;
         long peak = 0;
-        if (std::sscanf(output.c_str(), "%lf %ld", &inside, &peak) == 2) m.Seconds = inside;
+        if (std::sscanf(output.c_str(), "%lf %ld %d %d", &inside, &peak, &m.Eliminations,
+                        &m.RightHandSides) >= 2)
+            m.Seconds = inside;
     }
     return m;
 }
@@ -176,10 +185,14 @@ Measured Median(std::vector<Measured> runs)
 void PrintRow(const std::string &what, const Measured &m)
 {
     if (!m.Ok)
-        std::printf("%-34s %12s\n", what.c_str(), "failed");
-    else
-        std::printf("%-34s %10.1f ms %9.1f MB\n", what.c_str(), m.Seconds * 1e3,
+        std::printf("%-42s %12s\n", what.c_str(), "failed");
+    else if (m.Eliminations == 0)
+        std::printf("%-42s %10.1f ms %9.1f MB\n", what.c_str(), m.Seconds * 1e3,
                     static_cast<double>(m.PeakKb) / 1024.0);
+    else
+        std::printf("%-42s %10.1f ms %9.1f MB %4d elimination(s) %4d right-hand side(s)\n",
+                    what.c_str(), m.Seconds * 1e3, static_cast<double>(m.PeakKb) / 1024.0,
+                    m.Eliminations, m.RightHandSides);
     std::fflush(stdout);
 }
 

@@ -144,7 +144,9 @@ FrameSizeEstimate EstimateFrameSize(const ModelStore &store, const NumberLocale 
         estimate.Bytes = bytes;
         return estimate;
     };
-    // Per member: its records, and its flexibility matrix while it has joints.
+    // Per member: its records, and its flexibility matrix, over its joint
+    // nodes and the ends that meet no joint, where its free-end springs are
+    // given back: two, to be sure.
     uint64_t flexibilities = layout.Joints * ComplexMatrixBytes(12, 13);
     double records = 0;
     double largest = 0;
@@ -161,10 +163,12 @@ FrameSizeEstimate EstimateFrameSize(const ModelStore &store, const NumberLocale 
         }
         records += count;
         largest = std::max(largest, count);
-        if (nodes == 0) continue;
-        flexibilities += ComplexMatrixBytes(6 * static_cast<uint64_t>(nodes),
-                                            6 * static_cast<uint64_t>(nodes) + 1);
-        swept.push_back(count);
+        const uint64_t connections = static_cast<uint64_t>(nodes) + 2;
+        flexibilities += ComplexMatrixBytes(6 * connections, 6 * connections + 1);
+        // A member joined to nothing is swept for its free ends alone: on
+        // four columns of 100,000 elements that raised no peak above what
+        // the last pass keeps.
+        if (nodes > 0) swept.push_back(count);
     }
     // Records counted as bytes, capped where a sum of a few cannot overflow.
     const auto bytesOf = [](double count, uint64_t each) {

@@ -76,6 +76,13 @@ public:
     std::uint64_t JointSystemBudget = CalculationMemoryBudget;
     // The blocks the last solve by blocks stored.
     std::uint64_t LastJointBlockCount = 0;
+    // What the joint system cost since the solver was made: its
+    // eliminations, and the further right-hand sides solved with one kept.
+    struct JointSolveCounts
+    {
+        int Eliminations = 0;
+        int RightHandSides = 0;
+    } JointSolves;
 
     // Joint system pieces (inside SolveGlobalSystem). AssembleGlobalSystem
     // pairs and numbers the sides and fills the dense JointSystemMatrix, which

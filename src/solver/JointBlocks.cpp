@@ -255,6 +255,8 @@ template <typename T> bool JointBlocks<T>::EliminateBlockColumn(int K, WorkerPoo
             if (IsZeroValue(x)) continue;
             const T f = DivideComplex(x, pivot);
             if (!IsFiniteValue(f)) return false;
+            // No step reads this entry again: it keeps the multiplier.
+            D[Width * ii + kk] = f;
             for (const Entry &entry : upper) {
                 T *target = BlockAt(entry.Block) + Width * ii;
                 const T *source = BlockAt(entry.Block) + Width * kk;
@@ -317,6 +319,7 @@ bool JointBlocks<T>::EliminateRowBelow(int K, const Below &below, const std::vec
             const T factor = DivideComplex(row[kk], D[Width * kk + kk]);
             if (!IsFiniteValue(factor)) return false;
             f[ii][kk] = factor;
+            row[kk] = factor;
             used[ii][usedCount[ii]++] = kk;
             anyFactor = true;
             for (int jj = kk + 1; jj < width; ++jj)
@@ -376,20 +379,11 @@ bool JointBlocks<T>::EliminateRowBelow(int K, const Below &below, const std::vec
 
 template <typename T> bool JointBlocks<T>::SubstituteBack(std::vector<T> &x)
 {
-    // The blocks above the diagonal, by column.
-    std::vector<std::vector<Entry>> above(static_cast<std::size_t>(blocks_));
-    for (int I = 0; I < blocks_; ++I)
-        for (const Entry &entry : rows_[static_cast<std::size_t>(I)])
-            if (entry.Column > I)
-                above[static_cast<std::size_t>(entry.Column)].push_back({I, entry.Block});
+    const std::vector<std::vector<Entry>> &above = above_;
     for (int k = size_ - 1; k >= 0; --k) {
         const int K = k / Width;
         const int kk = k % Width;
-        const std::vector<Entry> &rowK = rows_[static_cast<std::size_t>(K)];
-        const auto diagonal =
-            std::lower_bound(rowK.begin(), rowK.end(), K,
-                             [](const Entry &entry, int column) { return entry.Column < column; });
-        const T *D = BlockAt(diagonal->Block);
+        const T *D = BlockAt(diagonal_[static_cast<std::size_t>(K)]);
         const T value = DivideComplex(rhs_[static_cast<std::size_t>(k)], D[Width * kk + kk]);
         // 0 * inf is NaN: a value that is not finite reaches every row above.
         if (!IsFiniteValue(value)) return false;
@@ -424,11 +418,20 @@ template <typename T> bool JointBlocks<T>::Solve(std::vector<TComplex> &x)
     // which divide through the floor.
     if (!laidOut_) LayOut(SetPattern());
     below_.assign(static_cast<std::size_t>(blocks_), {});
+    above_.assign(static_cast<std::size_t>(blocks_), {});
+    diagonal_.assign(static_cast<std::size_t>(blocks_), 0);
     for (int I = 0; I < blocks_; ++I) {
         const std::vector<Entry> &row = rows_[static_cast<std::size_t>(I)];
-        for (std::size_t p = 0; p < row.size() && row[p].Column < I; ++p)
-            below_[static_cast<std::size_t>(row[p].Column)].push_back(
-                {I, static_cast<std::ptrdiff_t>(p)});
+        for (std::size_t p = 0; p < row.size(); ++p) {
+            const Entry &entry = row[p];
+            if (entry.Column < I)
+                below_[static_cast<std::size_t>(entry.Column)].push_back(
+                    {I, static_cast<std::ptrdiff_t>(p)});
+            else if (entry.Column > I)
+                above_[static_cast<std::size_t>(entry.Column)].push_back({I, entry.Block});
+            else
+                diagonal_[static_cast<std::size_t>(I)] = entry.Block;
+        }
     }
     // The rows below a pivot block share its step among the cores when the
     // system is large enough to make up for the threads.
@@ -469,27 +472,21 @@ bool JointBlocks<T>::SolveAgain(const std::vector<TComplex> &rhs, std::vector<TC
     return Substituted(x);
 }
 
-// The right-hand side's part of every step of the elimination, in its order:
-// each multiplier from the value it was formed of, which stays where the
-// elimination left it, so that every update is the one the elimination made.
+// The right-hand side's part of every step of the elimination, in its order,
+// with the multipliers it left below the diagonal: every update is the one
+// the elimination made.
 template <typename T> void JointBlocks<T>::EliminateRightHandSide()
 {
     const int last = size_ - 1;
     for (int K = 0; K < blocks_; ++K) {
-        const std::vector<Entry> &rowK = rows_[static_cast<std::size_t>(K)];
-        const auto diagonal =
-            std::lower_bound(rowK.begin(), rowK.end(), K,
-                             [](const Entry &entry, int column) { return entry.Column < column; });
-        const T *D = BlockAt(diagonal->Block);
+        const T *D = BlockAt(diagonal_[static_cast<std::size_t>(K)]);
         const int width = Extent(K);
         for (int kk = 0; kk < width; ++kk) {
             const int k = Width * K + kk;
             if (k >= last) break;
-            const T pivot = D[Width * kk + kk];
             for (int ii = kk + 1; ii < width; ++ii) {
-                const T x = D[Width * ii + kk];
-                if (IsZeroValue(x)) continue;
-                const T f = DivideComplex(x, pivot);
+                const T f = D[Width * ii + kk];
+                if (IsZeroValue(f)) continue;
                 T &r = rhs_[static_cast<std::size_t>(Width * K + ii)];
                 r = Updated(r, f, rhs_[static_cast<std::size_t>(k)]);
             }
@@ -501,9 +498,8 @@ template <typename T> void JointBlocks<T>::EliminateRightHandSide()
             for (int ii = 0; ii < height; ++ii) {
                 T &r = rhs_[static_cast<std::size_t>(Width * below.Row + ii)];
                 for (int kk = 0; kk < width; ++kk) {
-                    const T value = L[Width * ii + kk];
-                    if (IsZeroValue(value)) continue;
-                    const T f = DivideComplex(value, D[Width * kk + kk]);
+                    const T f = L[Width * ii + kk];
+                    if (IsZeroValue(f)) continue;
                     r = Updated(r, f, rhs_[static_cast<std::size_t>(Width * K + kk)]);
                 }
             }

@@ -44,8 +44,8 @@ public:
 
     // Eliminates and substitutes back into x (Size() values). False, with x
     // unchanged, when a value that is not finite would take part. The blocks
-    // keep the elimination: the multipliers' numerators stay in the blocks
-    // below the diagonals, so that SolveAgain repeats its arithmetic.
+    // keep the elimination: its multipliers take the places below the
+    // diagonals, so that SolveAgain repeats its arithmetic.
     bool Solve(std::vector<TComplex> &x);
     // After a Solve that succeeded: the same system with another right-hand
     // side (Size() values), each update of the elimination carried out on it
@@ -99,6 +99,10 @@ private:
     std::vector<std::vector<Entry>> rows_; // per block row, by column once solving
     std::unordered_map<std::uint64_t, int> where_;
     std::vector<std::vector<Below>> below_; // per block column
+    // Per block column, the blocks above the diagonal ({row, block}), and
+    // per block row the diagonal block.
+    std::vector<std::vector<Entry>> above_;
+    std::vector<int> diagonal_;
     std::vector<T> rhs_;
     bool solved_ = false;
 };

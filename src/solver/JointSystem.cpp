@@ -96,6 +96,7 @@ int BeamSolver::CollectJointUnknowns(const ElementRecords &records, int Number, 
 
 void BeamSolver::SolveGlobalSystem(int SideCount)
 {
+    ++JointSolves.Eliminations;
     // Variable indices are kept in 16 bits.
     constexpr int maxSides = std::numeric_limits<uint16_t>::max() / 6;
     if (SideCount < 0 || SideCount > maxSides)
@@ -203,6 +204,7 @@ BeamSolver::JointRightHandSide(const std::vector<std::vector<TComplex>> &own) co
 
 std::vector<TComplex> BeamSolver::SolveJointSystemAgain(const std::vector<TComplex> &rhs)
 {
+    ++JointSolves.RightHandSides;
     std::vector<TComplex> solution(JointSolution.size());
     if (solution.empty()) return solution;
     if (elimination_.Real) {

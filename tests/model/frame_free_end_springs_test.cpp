@@ -98,8 +98,9 @@ TEST_P(ChainOfMembers, AgreesWithStatics)
 INSTANTIATE_TEST_SUITE_P(Joints, ChainOfMembers, ::testing::Values(100, 150, 200, 300));
 
 // A short chain is held firmly by its clamp: its springs carry nothing
-// measurable, a probe and one to tell its compliance say so, and its members
-// are calculated once, as before.
+// measurable, a probe and one to tell its compliance say so, each a
+// right-hand side of the one elimination of its joint system, and its
+// members are calculated once, as before.
 TEST(ShortChain, IsSolvedOnce)
 {
     FrameHost host;
@@ -112,10 +113,14 @@ TEST(ShortChain, IsSolvedOnce)
     EXPECT_LT(springs.FirstShare, FreeEndGiveBackLimit);
     EXPECT_LE(springs.Back.Probes, 3);
     EXPECT_EQ(host.MemberColours.size(), 6u);
+    EXPECT_EQ(model.Solver.JointSolves.Eliminations, 1);
+    EXPECT_LE(model.Solver.JointSolves.RightHandSides, 3);
 }
 
 // The chain fixture in batch mode: the springs of the first pass carry 5.6 %
 // of its load; the result file shows the clamp's shear and moment of statics.
+// Giving that back takes further right-hand sides of the joint system's one
+// elimination.
 TEST(ChainFixture, BatchResultsAreStatics)
 {
     QTemporaryDir dir;
@@ -126,6 +131,8 @@ TEST(ChainFixture, BatchResultsAreStatics)
     Model model;
     ASSERT_TRUE(Done(CalculationSession(model).CalculateToResultFile(project)));
     EXPECT_GT(model.Frame.LastFreeEnds().FirstShare, 0.05);
+    EXPECT_TRUE(model.Frame.LastFreeEnds().GaveBack);
+    EXPECT_EQ(model.Solver.JointSolves.Eliminations, 1);
 
     const TXYF clamp = SnapshotAt(model, 0, 0.0);
     EXPECT_NEAR(std::fabs(clamp.Forces[1]), 1.0, 1e-6);

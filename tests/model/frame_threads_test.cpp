@@ -91,7 +91,8 @@ TEST(FrameThreads, ResultFilesAndRefusalsAreTheOneThreads)
         frames.emplace_back(fixture.section(u'/', 1),
                             ReadFileBytes(QStringLiteral(STREVIK_TEST_DATA "/") + fixture));
     for (const auto &model : benchmodels::AllBenchModels(false))
-        if (model.Name.startsWith(QStringLiteral("FrameGrid")) && !model.Name.contains(u"200"))
+        if (model.Name == QStringLiteral("FrameGrid10Joints.kztr") ||
+            model.Name == QStringLiteral("FrameGrid50Joints.kztr"))
             frames.emplace_back(model.Name, model.Project);
     ASSERT_EQ(frames.size(), 9u);
 

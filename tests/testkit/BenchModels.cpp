@@ -9,8 +9,12 @@ QByteArray Number(double value)
     return QByteArray::number(value, 'g', 15);
 }
 
-// A joint's line as the joint dialog writes it: nearly rigid.
-QByteArray JointLine(int member, double position, int other, double otherPosition)
+// A joint's line as the joint dialog writes it; nearly rigid unless given
+// its compliances.
+QByteArray JointLine(int member, double position, int other, double otherPosition,
+                     const QByteArray &compliances =
+                         "1.000e-10;1.000e-10;1.000e-10;1.000e-09;1.000e-09;1.000e-09;"
+                         "1.000e-10;1.000e-10;1.000e-10;1.000e-09;1.000e-09;1.000e-09;")
 {
     const QByteArray name = "L" + QByteArray::number(member) + " = " +
                             QByteArray::number(position, 'f', 3) + " m     L" +
@@ -20,16 +24,17 @@ QByteArray JointLine(int member, double position, int other, double otherPositio
                       ";L= " + QByteArray::number(position, 'e', 3) + ";F= 0.000e+00;" +
                       QByteArray::number(other) +
                       ";L= " + QByteArray::number(otherPosition, 'e', 3) + ";F= 0.000e+00;";
-    for (int i = 0; i < 2; ++i)
-        line += "1.000e-10;1.000e-10;1.000e-10;1.000e-09;1.000e-09;1.000e-09;";
-    return line + "\n";
+    return line + compliances + "\n";
 }
 
-QByteArray MemberLine(double x0, double y0, double turn)
+QByteArray MemberLine(double x0, double y0, double turn, double omega)
 {
-    return "E1;" + Number(x0) + ";" + Number(y0) + ";" + Number(turn) +
-           ";100;450;20;90;0;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n";
+    return "E1;" + Number(x0) + ";" + Number(y0) + ";" + Number(turn) + ";100;450;20;90;" +
+           Number(omega) + ";0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n";
 }
+
+// The floor beams' section and mass.
+const QByteArray BeamSection = "0;J;5.38e-3;2.012e-7;6.038e-6;8.356e-5;0;0;0;0;1;\n";
 
 } // namespace
 
@@ -49,20 +54,22 @@ QByteArray BeamProject(int elements, bool harmonic)
            QByteArray::number(elements) + " elements.\n#0\n";
 }
 
-QByteArray FrameGridProject(int bays, int storeys)
+QByteArray FrameGridProject(int bays, int storeys, double omega, bool softCantilever)
 {
     const double bay = 5.0;
     const double storey = 3.0;
     const double height = storey * storeys;
     const int columns = bays + 1;
     const auto beamIndex = [&](int level, int b) { return columns + (level - 1) * bays + b; };
+    const int cantilever = columns + storeys * bays;
 
-    QByteArray text = "R;100;450;20;90;0;0;1;0;1;0;0;0;0;0;0;0;0;0;\n"
+    QByteArray text = "R;100;450;20;90;" + Number(omega) +
+                      ";0;1;0;1;0;0;0;0;0;0;0;0;0;\n"
                       "T  A frame of " +
                       QByteArray::number(bays) + " bays and " + QByteArray::number(storeys) +
                       " storeys.\n";
     for (int c = 0; c < columns; ++c) {
-        text += "#\n" + MemberLine(bay * c, 0.0, 90.0);
+        text += "#\n" + MemberLine(bay * c, 0.0, 90.0, omega);
         text += "0;0;" + Number(height) + ";90;0;0;0;" + QByteArray::number(4 * storeys) +
                 ";7850;2.1e11;8.1e10;0;0;\n"
                 "0;J;7.81e-3;5.928e-7;2.003e-5;5.696e-5;0;0;0;0;1;\n"
@@ -74,17 +81,28 @@ QByteArray FrameGridProject(int bays, int storeys)
             if (c > 0) text += JointLine(c, at, beamIndex(level, c - 1), bay);
             if (c < bays) text += JointLine(c, at, beamIndex(level, c), 0.0);
         }
+        // Soft about b, 0.2 rad/(N*m), nearly rigid otherwise.
+        if (c == 0 && softCantilever)
+            text += JointLine(0, height, cantilever, 0.0,
+                              "1.000e-10;1.000e-10;1.000e-10;1.000e-10;1.000e-10;2.000e-01;"
+                              "0;0;0;0;0;0;");
     }
     for (int level = 1; level <= storeys; ++level) {
         for (int b = 0; b < bays; ++b) {
-            text += "#\n" + MemberLine(bay * b, -storey * level, 0.0);
-            text += "0;0;" + Number(bay) +
-                    ";0;0;0;0;10;7850;2.1e11;8.1e10;0;0;\n"
-                    "0;J;5.38e-3;2.012e-7;6.038e-6;8.356e-5;0;0;0;0;1;\n"
+            text += "#\n" + MemberLine(bay * b, -storey * level, 0.0, omega);
+            text += "0;0;" + Number(bay) + ";0;0;0;0;10;7850;2.1e11;8.1e10;0;0;\n" +
+                    BeamSection +
                     "0;o;0;0;10000;0;0;0;0;0;10000;0;0;0;0;\n"
                     "K  Beam " +
                     QByteArray::number(level) + "." + QByteArray::number(b) + "\n";
         }
+    }
+    if (softCantilever) {
+        // Outward from the top of the first column, free at its end.
+        text += "#\n" + MemberLine(0.0, -height, 180.0, omega);
+        text += "0;0;3;180;0;0;0;10;7850;2.1e11;8.1e10;0;0;\n" + BeamSection +
+                "0;q;3;0;1000;0;\n"
+                "K  Cantilever on a soft joint\n";
     }
     return text + "#0\n";
 }
@@ -102,10 +120,20 @@ std::vector<BenchModel> AllBenchModels(bool largest)
                  BeamProject(elements, harmonic)});
         }
     }
-    // 10, 50 and 200 joints.
+    // 10, 50 and 200 joints at rest.
     for (const auto &[bays, storeys] : {std::pair{5, 1}, std::pair{5, 5}, std::pair{10, 10}})
         models.push_back({QStringLiteral("FrameGrid%1Joints.kztr").arg(2 * bays * storeys),
                           FrameGridProject(bays, storeys)});
+    // Frames whose free-end springs move nothing and one with a soft part.
+    models.push_back({QStringLiteral("FrameGrid800Joints.kztr"), FrameGridProject(20, 20)});
+    models.push_back(
+        {QStringLiteral("FrameGrid200JointsHarmonic.kztr"), FrameGridProject(10, 10, 10.0)});
+    models.push_back(
+        {QStringLiteral("FrameGrid450JointsHarmonic.kztr"), FrameGridProject(15, 15, 10.0)});
+    models.push_back({QStringLiteral("FrameGrid200JointsSoftCantilever.kztr"),
+                      FrameGridProject(10, 10, 0.0, true)});
+    models.push_back({QStringLiteral("FrameGrid200JointsSoftCantileverHarmonic.kztr"),
+                      FrameGridProject(10, 10, 1.0, true)});
     return models;
 }
 
