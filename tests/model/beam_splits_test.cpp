@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -267,9 +266,10 @@ TEST(CurvedGroundBeam, ArcOfTwoMembersIsTheArcOfOne)
 
 // A stub column of 1 m joined to the ground beam at 2.75 m, inside an
 // element, which shifted the foundation between the nodes beside the piece
-// cut there (+2.1 % at midspan, +8.6 % at the start). The unloaded stub
-// changes nothing at rest, and the finer cut of one element moves the
-// answer by far less than 0.5 %.
+// cut there (the moment at midspan +2.1 %, the displacement at the start
+// +0.7 % of the largest). The unloaded stub changes nothing at rest, and
+// the finer cut of one element moves the answer by 0.1 % of its largest
+// value.
 TEST(GroundBeam, StubColumnJoinedInsideAnElementLeavesItAsItIs)
 {
     const QStringList ground{
