@@ -294,7 +294,7 @@ TEST(MovedSupport, PullsItsNodeThroughItsStiffness)
 // couples n with the turn about b: the node follows the motion w, and the
 // turn follows as the compliance couples it, C51 w / C11. Formed as the
 // compliance left by the support times 1e99 w, the turn was the rounding of
-// C51 - C51 (1 + 1e-99...) times 1e97: some 1e78.
+// the difference C51 - (C51 / C11) C11 times 1e97: 5e83 here.
 TEST(MovedSupport, OfOneDirectionInsideABeamIsFollowedExactly)
 {
     ElementRecords records{MakeElement(0.0)};
