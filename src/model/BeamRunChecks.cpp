@@ -182,6 +182,11 @@ bool BeamRun::AppendRingClosingElement()
 {
     Model &m = m_;
     if (!IsRingClosed()) return false;
+    // The ring's last node is its first, which takes the member damping once.
+    for (auto r = built_.Records.rbegin(); r + 1 != built_.Records.rend(); ++r) {
+        r->MemberDamping = {};
+        if (r->Length > 0) break;
+    }
     if (built_.Records.back().Length <= 0) return true;
 
     TA_3 sum{};

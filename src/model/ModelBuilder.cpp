@@ -74,6 +74,7 @@ BuiltBeam ModelBuilder::BuildBeamModel(int member, const ViewState &view, LoadPa
             SectionBuffer.clear();
         }
         LumpElementMasses();
+        if (m.Store.FrameMode) ShareJointNodeDamping();
     } catch (...) {
         // A member that is only partly cut must not be drawn or solved.
         built_ = BuiltBeam{};

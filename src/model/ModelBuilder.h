@@ -185,8 +185,9 @@ private:
     void HangOnEarlierNode();
     void HangOnNextSection();
     // Hang what belongs to record `node`: the point records placed there and,
-    // unless pointsOnly, what the section spreads over every node.
-    void ApplySupportRecords(TLR &record, int node, double p, double h, bool pointsOnly);
+    // unless pointsOnly, what the section spreads over every node (a
+    // foundation over the length `reach` the node stands for).
+    void ApplySupportRecords(TLR &record, int node, double p, double reach, bool pointsOnly);
     void ApplyLoadRecords(TLR &record, int node, double p, double h, int Mode, bool pointsOnly);
     // Added masses that land on one node add up, at one set of offsets; a
     // node holds one sprung mass. Two that cannot be one are refused.
@@ -196,6 +197,11 @@ private:
     // Every element's mass and rotary inertia, half at each of its two
     // nodes (the records that are neither joint nodes nor section starts).
     void LumpElementMasses();
+    // Members joined at a point meet in one node, which takes the member
+    // damping once: the node of the lowest member (and station) of those
+    // that joints join there keeps it, this member's others drop it.
+    void ShareJointNodeDamping();
+    bool KeepsJointNodeDamping(const G_Punkt &point) const;
     void FillLoadRows();
 
     double RecordPosition(const std::vector<double> &values) const;

@@ -78,9 +78,18 @@ void ModelBuilder::PlaceSectionRecords()
         return;
     }
     FindRecordNodes();
-    for (const NodeSlot &node : sectionNodes_) {
+    // What the section spreads over its length each node takes over half of
+    // each element beside it: a node after a zero-length record (a member
+    // that starts at a joint) or beside a piece cut at a joint as well.
+    const auto elementBefore = [&](size_t k) {
+        return std::max(0.0, built_.Records[static_cast<size_t>(sectionNodes_[k].Index)].Length);
+    };
+    for (size_t k = 0; k < sectionNodes_.size(); ++k) {
+        const NodeSlot &node = sectionNodes_[k];
+        const double after = k + 1 < sectionNodes_.size() ? elementBefore(k + 1) : 0.0;
+        const double reach = (elementBefore(k) + after) / 2;
         TLR &record = built_.Records[static_cast<size_t>(node.Index)];
-        ApplySupportRecords(record, node.Index, node.Position, node.Length, false);
+        ApplySupportRecords(record, node.Index, node.Position, reach, false);
         ApplyLoadRecords(record, node.Index, node.Position, node.Length, buildMode_, false);
         ApplyMassRecords(record, node.Index, 0);
         ApplyMassRecords(record, node.Index, 1);
@@ -183,7 +192,8 @@ void ModelBuilder::CheckRecordPositions() const
     }
 }
 
-void ModelBuilder::ApplySupportRecords(TLR &record, int node, double p, double h, bool pointsOnly)
+void ModelBuilder::ApplySupportRecords(TLR &record, int node, double p, double reach,
+                                       bool pointsOnly)
 {
     std::optional<std::vector<double>> point;
     std::optional<std::vector<double>> foundation;
@@ -198,11 +208,10 @@ void ModelBuilder::ApplySupportRecords(TLR &record, int node, double p, double h
         } else if (kind == 9 && !pointsOnly) {
             // A foundation covers the whole section: every node takes the
             // moduli at its position over the length it stands for.
-            const double weight = (p == 0.0 || p > L - h / 2) ? h / 2 : h;
             for (size_t j = 0; j < 6; ++j) {
                 const double start = values[2 + j];
                 const double end = values[8 + j];
-                moduli[j] = (start + (end - start) * p / L) * weight;
+                moduli[j] = (start + (end - start) * p / L) * reach;
             }
             foundation = values;
         }

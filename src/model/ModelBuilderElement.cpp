@@ -22,7 +22,9 @@ int ModelBuilder::AddElement(int i, int first, bool straight, double h, double d
     r.ShearModulus = RecordValueAt(g, 9);
     r.LossE = RecordValueAt(g, 10);
     r.LossG = RecordValueAt(g, 11);
-    if (g.size() > 12) {
+    // The damping is the node's: a section's first record after the member's
+    // start stands on the node where the section before ended.
+    if (g.size() > 12 && (i > first || i == 0)) {
         for (size_t c = 0; c < 6; ++c)
             r.MemberDamping[c / 3][c % 3] = RecordValueAt(g, 12 + c);
     }

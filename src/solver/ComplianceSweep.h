@@ -68,6 +68,9 @@ public:
     void AttachNodeStiffness(int Kind, const ElementRecords &records, int E, double Omega);
     static double GetSignFactor(double x);
     void AddNodeLoads(const ElementRecords &records, int E, int Mode);
+    // The node's support (attachment kind 0) with the motion of its ground
+    // (SupportMotions) in the directions it holds; Mode as for AddNodeLoads.
+    void AttachMovedSupport(const ElementRecords &records, int E, double Omega, int Mode);
     void AddLoadDisplacement(const Loads &P, int Mode);
 
     // Joining the forward and backward sweeps.
@@ -130,7 +133,8 @@ private:
     void SweepBlockAgain(int first);
     void SweepForward(const ElementRecords &records, int LastElement, double Omega);
     void SweepBackward(ElementRecords &records, int LastElement, double Omega);
-    void AttachNodeItems(const ElementRecords &records, int E, double Omega, bool reversed);
+    void AttachNodeItems(const ElementRecords &records, int E, double Omega, int Mode,
+                         bool reversed);
     void CutAtNode(ElementRecords &records, int Mode, int E);
     void AddFreeEndLoad(int end);
     void AddUnitColumns(int connection, int E);

@@ -38,17 +38,6 @@ void ComplianceSweep<T>::AddNodeLoads(const ElementRecords &records, int E, int 
     }
     if (record.NodeLoads.Present || record.SpanLoads.Present) AddLoadDisplacement(P, Mode);
 
-    if (record.SupportMotions.Present && record.Support.Present) {
-        const std::vector<double> &motion = record.SupportMotions.Values;
-        for (int i = 0; i < 3; ++i) {
-            const double k = record.Support.Axes[i][0];
-            const double kt = record.Support.Turns[i][0];
-            P[i] = MakeValue<T>(k == 0.0 ? 0.0 : motion[i] * k, 0.0);
-            P[3 + i] = MakeValue<T>(kt == 0.0 ? 0.0 : motion[3 + i] * kt, 0.0);
-        }
-        AddLoadDisplacement(P, Mode);
-    }
-
     Rows &C = WorkCompliance;
     if (JointInfluenceMode && record.Node.IsJoint) {
         // A unit joint force at this node is a unit force at the current point.
@@ -64,6 +53,42 @@ void ComplianceSweep<T>::AddNodeLoads(const ElementRecords &records, int E, int 
             for (int j = 0; j < 6; ++j)
                 C[r][7 + j] = AddComplex(C[r][7 + j], ScaleComplex(Mode, C[r][j]));
     }
+}
+
+template <typename T>
+void ComplianceSweep<T>::AttachMovedSupport(const ElementRecords &records, int E, double Omega,
+                                            int Mode)
+{
+    const TLR &record = RecordAt(records, E);
+    CheckRecordArrays(record, E);
+    // Only the directions the support holds move with it; at a ring's first
+    // node nothing reaches the load column.
+    Loads w;
+    bool moves = false;
+    const bool loadable = !(RingMode && Mode > 0);
+    for (int i = 0; i < 6; ++i) {
+        const bool held = record.Support.Present &&
+                          (i < 3 ? record.Support.Axes[i][0] : record.Support.Turns[i - 3][0]) != 0;
+        const double motion = loadable && held && record.SupportMotions.Present
+                                  ? record.SupportMotions.Values[i]
+                                  : 0.0;
+        w[i] = MakeValue<T>(motion, 0.0);
+        moves = moves || motion != 0.0;
+    }
+    // The support pulls its node with K (w - u). With C' = (I + C K)^-1 C
+    // the compliance it leaves, that load moves the node by C' K w =
+    // w - (I + C K)^-1 w: the load column less w is attached like every
+    // other column, and w added back. C' times K w itself would be a
+    // difference of numbers near the support's 1e99 times the motion, of
+    // which no precision keeps the motion.
+    Rows &C = WorkCompliance;
+    const auto shift = [&](int sign) {
+        for (int r = 0; r < 6; ++r)
+            C[r][6] = AddComplex(C[r][6], ScaleComplex(sign, w[r]));
+    };
+    if (moves) shift(-1);
+    AttachNodeStiffness(0, records, E, Omega);
+    if (moves) shift(+1);
 }
 
 template <typename T> void ComplianceSweep<T>::AddLoadDisplacement(const Loads &P, int Mode)
@@ -93,10 +118,13 @@ template <typename T> int ComplianceSweep<T>::JointColumnBase(const TLR &record,
 
 // The complex sweep and the real one.
 template void ComplianceSweep<TComplex>::AddNodeLoads(const ElementRecords &, int, int);
+template void ComplianceSweep<TComplex>::AttachMovedSupport(const ElementRecords &, int, double,
+                                                            int);
 template void
 ComplianceSweep<TComplex>::AddLoadDisplacement(const ComplianceSweep<TComplex>::Loads &, int);
 template int ComplianceSweep<TComplex>::JointColumnBase(const TLR &, int) const;
 template void ComplianceSweep<TReal>::AddNodeLoads(const ElementRecords &, int, int);
+template void ComplianceSweep<TReal>::AttachMovedSupport(const ElementRecords &, int, double, int);
 template void ComplianceSweep<TReal>::AddLoadDisplacement(const ComplianceSweep<TReal>::Loads &,
                                                           int);
 template int ComplianceSweep<TReal>::JointColumnBase(const TLR &, int) const;

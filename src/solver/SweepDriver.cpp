@@ -100,7 +100,7 @@ template <typename T> void ComplianceSweep<T>::SweepBlockAgain(int first)
 
 template <typename T>
 void ComplianceSweep<T>::AttachNodeItems(const ElementRecords &records, int E, double Omega,
-                                         bool reversed)
+                                         int Mode, bool reversed)
 {
     const TLR &record = records[static_cast<std::size_t>(E)];
     // Support, foundation, added mass, sprung mass; the backward sweep inside the
@@ -112,7 +112,11 @@ void ComplianceSweep<T>::AttachNodeItems(const ElementRecords &records, int E, d
                              : kind == 3 ? record.Foundation.Present
                              : kind == 1 ? record.AddedMass.Present
                                          : record.SprungMass.Present;
-        if (present) AttachNodeStiffness(kind, records, E, Omega);
+        if (!present) continue;
+        if (kind == 0)
+            AttachMovedSupport(records, E, Omega, Mode);
+        else
+            AttachNodeStiffness(kind, records, E, Omega);
     }
 }
 
@@ -122,7 +126,7 @@ void ComplianceSweep<T>::SweepForward(const ElementRecords &records, int LastEle
     InitNodeCompliance(records, 0, Omega);
     RotateCompliance(records, 0, +1);
     FreeEnds[0] = startedFree_;
-    AttachNodeItems(records, 0, Omega, false);
+    AttachNodeItems(records, 0, Omega, +1, false);
     AddNodeLoads(records, 0, +1);
     AddFreeEndLoad(0);
     if (JointInfluenceMode && EndRows[0] >= 0) AddUnitColumns(EndRows[0], 0);
@@ -146,7 +150,7 @@ void ComplianceSweep<T>::ForwardStep(const ElementRecords &records, int e, int L
     AddHalfElementCompliance(records, e, LastElement, +1, Omega);
     if (e < LastElement) {
         AttachNodeStiffness(4, records, e, Omega);
-        AttachNodeItems(records, e, Omega, false);
+        AttachNodeItems(records, e, Omega, 0, false);
         AddNodeLoads(records, e, 0);
     }
 }
@@ -157,7 +161,7 @@ void ComplianceSweep<T>::SweepBackward(ElementRecords &records, int LastElement,
     const bool halves = !records[0].Node.IsJoint;
     InitNodeCompliance(records, LastElement, Omega);
     FreeEnds[1] = startedFree_;
-    AttachNodeItems(records, LastElement, Omega, false);
+    AttachNodeItems(records, LastElement, Omega, -1, false);
     AddNodeLoads(records, LastElement, -1);
     AddFreeEndLoad(1);
     if (JointInfluenceMode && EndRows[1] >= 0) AddUnitColumns(EndRows[1], LastElement);
@@ -165,7 +169,7 @@ void ComplianceSweep<T>::SweepBackward(ElementRecords &records, int LastElement,
     for (int d = LastElement; d >= 1; --d) {
         if (d < LastElement) {
             AddNodeLoads(records, d, 0);
-            AttachNodeItems(records, d, Omega, true);
+            AttachNodeItems(records, d, Omega, 0, true);
             AttachNodeStiffness(4, records, d, Omega);
         }
         AddHalfElementCompliance(records, d, LastElement, -1, Omega);
@@ -247,7 +251,8 @@ template void ComplianceSweep<TComplex>::SweepBlockAgain(int);
 template void ComplianceSweep<TComplex>::ForwardStep(const ElementRecords &, int, int, double);
 template void ComplianceSweep<TComplex>::SweepForward(const ElementRecords &, int, double);
 template void ComplianceSweep<TComplex>::SweepBackward(ElementRecords &, int, double);
-template void ComplianceSweep<TComplex>::AttachNodeItems(const ElementRecords &, int, double, bool);
+template void ComplianceSweep<TComplex>::AttachNodeItems(const ElementRecords &, int, double, int,
+                                                         bool);
 template void ComplianceSweep<TComplex>::CutAtNode(ElementRecords &, int, int);
 template void ComplianceSweep<TComplex>::AddFreeEndLoad(int);
 template void ComplianceSweep<TComplex>::AddUnitColumns(int, int);
@@ -260,7 +265,8 @@ template void ComplianceSweep<TReal>::SweepBlockAgain(int);
 template void ComplianceSweep<TReal>::ForwardStep(const ElementRecords &, int, int, double);
 template void ComplianceSweep<TReal>::SweepForward(const ElementRecords &, int, double);
 template void ComplianceSweep<TReal>::SweepBackward(ElementRecords &, int, double);
-template void ComplianceSweep<TReal>::AttachNodeItems(const ElementRecords &, int, double, bool);
+template void ComplianceSweep<TReal>::AttachNodeItems(const ElementRecords &, int, double, int,
+                                                      bool);
 template void ComplianceSweep<TReal>::CutAtNode(ElementRecords &, int, int);
 template void ComplianceSweep<TReal>::AddFreeEndLoad(int);
 template void ComplianceSweep<TReal>::AddUnitColumns(int, int);

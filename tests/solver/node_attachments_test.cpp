@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <utility>
 
 using namespace fixtures;
@@ -270,9 +271,11 @@ TEST(NodeLoads, LoadVectorWithShearCentreAndSpanLever)
         EXPECT_NEAR(solver.WorkCompliance[i][6].Re, expected[i], 1e-15) << i;
 }
 
-// Support motions load the node through the support's stiffness; a direction
-// without stiffness takes no load.
-TEST(NodeLoads, SupportMotionThroughStiffness)
+// A moved support pulls its node with its stiffness times the motion less
+// the node's displacement: on C = I the node moves by k / (1 + k) of the
+// motion in the directions the support holds, and not at all in the others,
+// whatever their motion.
+TEST(MovedSupport, PullsItsNodeThroughItsStiffness)
 {
     ElementRecords records{MakeElement(0.0)};
     records[0].Support = MakeSupport({0, 1e6, 0, 0, 0, 2e5});
@@ -281,10 +284,44 @@ TEST(NodeLoads, SupportMotionThroughStiffness)
     solver.PrepareWorkCompliance(6);
     for (int i = 0; i < 6; ++i)
         solver.WorkCompliance[i][i] = MakeComplex(1, 0);
-    solver.AddNodeLoads(records, 0, 0);
-    const double expected[6] = {0, 1e4, 0, 0, 0, 400};
+    solver.AttachMovedSupport(records, 0, 0.0, 0);
+    const double expected[6] = {0, 0.01 * 1e6 / (1 + 1e6), 0, 0, 0, 0.002 * 2e5 / (1 + 2e5)};
     for (int i = 0; i < 6; ++i)
-        EXPECT_NEAR(solver.WorkCompliance[i][6].Re, expected[i], 1e-9) << i;
+        EXPECT_NEAR(static_cast<double>(solver.WorkCompliance[i][6].Re), expected[i], 1e-17) << i;
+}
+
+// A support of 1e99 held along n only, inside a beam whose compliance there
+// couples n with the turn about b: the node follows the motion w, and the
+// turn follows as the compliance couples it, C51 w / C11. Formed as the
+// compliance left by the support times 1e99 w, the turn was the rounding of
+// the difference C51 - (C51 / C11) C11 times 1e97: 5e83 here.
+TEST(MovedSupport, OfOneDirectionInsideABeamIsFollowedExactly)
+{
+    ElementRecords records{MakeElement(0.0)};
+    records[0].Support = MakeSupport({0, 1e99, 0, 0, 0, 0});
+    records[0].SupportMotions = MakeValues({0, -0.01, 0, 0, 0, 0});
+    for (const bool real : {false, true}) {
+        SCOPED_TRACE(real);
+        const auto run = [&](auto &sweep) {
+            sweep.PrepareWorkCompliance(6);
+            using T = std::decay_t<decltype(sweep.WorkCompliance[0][0])>;
+            for (int i = 0; i < 6; ++i)
+                sweep.WorkCompliance[i][i] = MakeValue<T>(i == 1 ? 3000 : 333, 0);
+            sweep.WorkCompliance[1][5] = sweep.WorkCompliance[5][1] = MakeValue<T>(1000, 0);
+            sweep.AttachMovedSupport(records, 0, 0.0, 0);
+            std::array<long double, 6> column{};
+            for (int i = 0; i < 6; ++i)
+                column[static_cast<size_t>(i)] = sweep.WorkCompliance[i][6].Re;
+            return column;
+        };
+        ComplianceSweep<TReal> realSweep;
+        BeamSolver complexSweep;
+        const std::array<long double, 6> column = real ? run(realSweep) : run(complexSweep);
+        EXPECT_NEAR(static_cast<double>(column[1]), -0.01, 1e-17);
+        EXPECT_NEAR(static_cast<double>(column[5]), -0.01 / 3, 1e-17);
+        for (const int i : {0, 2, 3, 4})
+            EXPECT_EQ(column[static_cast<size_t>(i)], 0.0L) << i;
+    }
 }
 
 // At a ring's first node loads and support motions are left to the closing
@@ -304,10 +341,17 @@ TEST(NodeLoads, RingFirstNodeKeepsLoadColumnEmpty)
             solver.WorkCompliance[i][i] = MakeComplex(2, 0);
         solver.AddNodeLoads(records, 0, mode);
         for (int i = 0; i < 6; ++i) {
-            const long double load = mode > 0 ? 0.0L : 2.0L * (i + 1) + 2.0L * 1e3L;
+            const long double load = mode > 0 ? 0.0L : 2.0L * (i + 1);
             EXPECT_EQ(solver.WorkCompliance[i][6].Re, load) << mode << " " << i;
             for (int j = 0; j < 6; ++j)
                 EXPECT_EQ(solver.WorkCompliance[i][7 + j].Re, i == j ? 2.0L * mode : 0.0L);
+        }
+        // The support moves the node from where the loads put it by
+        // 2k / (1 + 2k) of the way to its motion, 1.
+        solver.AttachMovedSupport(records, 0, 0.0, mode);
+        for (int i = 0; i < 6; ++i) {
+            const long double load = mode > 0 ? 0.0L : (2.0L * (i + 1) + 2e3L) / (1 + 2e3L);
+            EXPECT_NEAR(solver.WorkCompliance[i][6].Re, load, 1e-15L) << mode << " " << i;
         }
     }
 }
