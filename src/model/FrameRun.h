@@ -163,10 +163,13 @@ private:
     // on its joints; without, its own-load column with the loads given back.
     std::vector<TComplex> ModelMotions(size_t index, const FreeEndSet &loads,
                                        const std::vector<TComplex> &solution, bool actions) const;
-    // The springs' nets and the connections' motions with these loads given
-    // back; `solution` gets the joint system's solution for them (it holds
-    // the first one on entry, which serves where nothing is given back).
-    SpringProbe ProbeAt(const FreeEndSet &loads, double omega, std::vector<TComplex> &solution);
+    // The springs' nets and the connections' motions with each of these load
+    // sets given back, their right-hand sides solved in one substitution;
+    // `solutions`, where asked, gets the joint system's solution for each
+    // (`first`, the first solve's, where nothing is given back).
+    std::vector<SpringProbe> ProbesAt(const std::vector<FreeEndSet> &loads, double omega,
+                                      const std::vector<TComplex> &first,
+                                      std::vector<std::vector<TComplex>> *solutions = nullptr);
     const EndValues &FreeEndLoadsOf(size_t index) const;
 
     Model &m_;

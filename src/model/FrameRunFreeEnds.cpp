@@ -104,48 +104,65 @@ void FrameRun::PairSideActions(int models)
     }
 }
 
-SpringProbe FrameRun::ProbeAt(const FreeEndSet &loads, double omega,
-                              std::vector<TComplex> &solution)
+std::vector<SpringProbe> FrameRun::ProbesAt(const std::vector<FreeEndSet> &loads, double omega,
+                                            const std::vector<TComplex> &first,
+                                            std::vector<std::vector<TComplex>> *solutions)
 {
     Model &m = m_;
     const size_t models = endPlaces_.size();
-    // The own-load columns with the loads given back, the joint system's
-    // right-hand side of them, and its solution by the kept elimination.
-    std::vector<std::vector<TComplex>> own(models);
-    bool loaded = false;
-    for (const EndValues &ends : loads)
-        for (const auto &end : ends)
-            for (const TComplex &value : end)
-                loaded = loaded || !IsZeroValue(value);
-    if (loaded) {
+    // The own-load columns with each set given back, the joint system's
+    // right-hand sides of them, and their solutions by the kept elimination.
+    std::vector<std::vector<TComplex>> solved(loads.size(), first);
+    std::vector<std::vector<TComplex>> rhs;
+    std::vector<size_t> loaded;
+    for (size_t i = 0; i < loads.size(); ++i) {
+        bool any = false;
+        for (const EndValues &ends : loads[i])
+            for (const auto &end : ends)
+                for (const TComplex &value : end)
+                    any = any || !IsZeroValue(value);
+        if (!any) continue;
+        std::vector<std::vector<TComplex>> own(models);
         for (size_t k = 0; k < models; ++k)
-            own[k] = ModelMotions(k, loads, solution, false);
-        solution = m.Solver.SolveJointSystemAgain(m.Solver.JointRightHandSide(own));
+            own[k] = ModelMotions(k, loads[i], first, false);
+        rhs.push_back(m.Solver.JointRightHandSide(own));
+        loaded.push_back(i);
     }
-    SpringProbe probe;
-    probe.Harmonic = omega != 0.0;
-    probe.Net.assign(models, EndValues{});
-    NodeMotions real;
-    NodeMotions imaginary;
-    for (size_t k = 0; k < models; ++k) {
-        const std::vector<TComplex> motion = ModelMotions(k, loads, solution, true);
-        for (size_t row = 0; row + 5 < motion.size(); row += 6) {
-            std::array<double, 6> re{};
-            std::array<double, 6> im{};
-            for (size_t c = 0; c < 6; ++c) {
-                re[c] = static_cast<double>(motion[row + c].Re);
-                im[c] = static_cast<double>(motion[row + c].Im);
+    if (!rhs.empty()) {
+        std::vector<std::vector<TComplex>> again = m.Solver.SolveJointSystemAgain(rhs);
+        for (size_t j = 0; j < loaded.size(); ++j)
+            solved[loaded[j]] = std::move(again[j]);
+    }
+    std::vector<SpringProbe> probes;
+    for (size_t i = 0; i < loads.size(); ++i) {
+        SpringProbe probe;
+        probe.Harmonic = omega != 0.0;
+        probe.Net.assign(models, EndValues{});
+        NodeMotions real;
+        NodeMotions imaginary;
+        for (size_t k = 0; k < models; ++k) {
+            const std::vector<TComplex> motion = ModelMotions(k, loads[i], solved[i], true);
+            for (size_t row = 0; row + 5 < motion.size(); row += 6) {
+                std::array<double, 6> re{};
+                std::array<double, 6> im{};
+                for (size_t c = 0; c < 6; ++c) {
+                    re[c] = static_cast<double>(motion[row + c].Re);
+                    im[c] = static_cast<double>(motion[row + c].Im);
+                }
+                real.push_back(re);
+                imaginary.push_back(im);
             }
-            real.push_back(re);
-            imaginary.push_back(im);
+            probe.Net[k] = SpringNets(motion, endPlaces_[k],
+                                      k < loads[i].size() ? loads[i][k] : NoEndValues,
+                                      m.Solver.FreeEndCompliance, m.Solver.FreeEndTurnCompliance);
         }
-        probe.Net[k] = SpringNets(motion, endPlaces_[k], k < loads.size() ? loads[k] : NoEndValues,
-                                  m.Solver.FreeEndCompliance, m.Solver.FreeEndTurnCompliance);
+        probe.Motions = std::move(real);
+        if (probe.Harmonic)
+            probe.Motions.insert(probe.Motions.end(), imaginary.begin(), imaginary.end());
+        probes.push_back(std::move(probe));
     }
-    probe.Motions = std::move(real);
-    if (probe.Harmonic)
-        probe.Motions.insert(probe.Motions.end(), imaginary.begin(), imaginary.end());
-    return probe;
+    if (solutions) *solutions = std::move(solved);
+    return probes;
 }
 
 FreeEndAnswer FrameRun::SolveGivingBack(int nAll, double omega)
@@ -172,39 +189,47 @@ FreeEndAnswer FrameRun::SolveGivingBack(int nAll, double omega)
     answer.Scales = {loads.ForceScale(), loads.MomentScale(), m.Solver.FreeEndCompliance,
                      m.Solver.FreeEndTurnCompliance};
     answer.Span = loads.Span;
-    std::vector<TComplex> solution = first;
-    const SpringProbe start = ProbeAt({}, omega, solution);
+    const SpringProbe start = ProbesAt({FreeEndSet{}}, omega, first).front();
     answer.Net = start.Net;
     answer.FirstShare = SpringShare(start.Net, answer.Scales.Force, answer.Scales.Moment);
     std::vector<TComplex> given;
     const bool carried = WeightedNorm(start.Net, answer.Scales) > 0;
+    // Whether giving back could matter at all: judged against the largest
+    // motions of the connections, which are no larger than the frame's.
+    // Where it cannot, the solve with the loads given back is not needed.
+    bool mayMatter = false;
     if (carried) {
         FreeEndFlags free;
         for (const FreeEndPlaces &places : endPlaces_)
             free.push_back(places.Free);
         answer.Back = GiveBackFreeEnds(
             start, free, answer.Scales,
-            [&](const FreeEndSet &loads) {
-                std::vector<TComplex> probed = first;
-                return ProbeAt(loads, omega, probed);
-            },
+            [&](const std::vector<FreeEndSet> &sets) { return ProbesAt(sets, omega, first); },
             MostFrameProbes);
         answer.KeptNets = answer.Back.Kept;
-        given = first;
-        givenNet_ = ProbeAt(answer.Back.Loads, omega, given).Net;
+        mayMatter = GivingBackMatters(start.Net, answer.Back, answer.Scales,
+                                      LargestMotions(start.Motions));
+    }
+    givenNet_.clear();
+    const bool measured = mayMatter || !answer.Back.Free.empty();
+    if (measured) {
+        std::vector<std::vector<TComplex>> solved;
+        givenNet_ = ProbesAt({answer.Back.Loads}, omega, first, &solved).front().Net;
+        given = std::move(solved.front());
     }
     // Where the springs keep what they could not give back, or a direction
     // nothing but they hold, what moves when that is given back many times
     // over tells what is free.
     freeSolution_.reset();
     freeLoads_.clear();
-    if (carried &&
+    if (measured &&
         (IrreducibleNets(WeightedNorm(givenNet_, answer.Scales), answer.Back.LoadsNorm) ||
          !answer.Back.Free.empty())) {
-        freeSolution_ = first;
         freeLoads_ = LoadsMovingFreely(answer.Back, answer.Back.Loads, givenNet_, answer.Scales,
                                        LargestMotions(start.Motions));
-        ProbeAt(freeLoads_, omega, *freeSolution_);
+        std::vector<std::vector<TComplex>> solved;
+        ProbesAt({freeLoads_}, omega, first, &solved);
+        freeSolution_ = std::move(solved.front());
     }
     m.Solver.DropJointElimination();
     // The members as the first solve has them; where giving the springs'
@@ -212,8 +237,8 @@ FreeEndAnswer FrameRun::SolveGivingBack(int nAll, double omega)
     // loads given back.
     freeEndLoads_.clear();
     CalculateMembers(nAll, first);
-    if (carried && GivingBackMatters(start.Net, answer.Back, answer.Scales,
-                                     LargestMotions(AllMotions(MemberMotions(m, omega))))) {
+    if (mayMatter && GivingBackMatters(start.Net, answer.Back, answer.Scales,
+                                       LargestMotions(AllMotions(MemberMotions(m, omega))))) {
         answer.GaveBack = true;
         answer.Loads = answer.Back.Loads;
         answer.Net = givenNet_;

@@ -59,10 +59,12 @@ public:
     void SolveGlobalSystem(int SideCount);
     // The right-hand side of the joint system with these own-load columns
     // (per flexibility matrix, its rows' motions under the model's own
-    // loads), and the joint system's solution for it by the elimination
-    // SolveGlobalSystem kept: a right-hand side and a substitution.
+    // loads), and the joint system's solutions for several such right-hand
+    // sides by the elimination SolveGlobalSystem kept: one substitution
+    // that reads the elimination once for all of them.
     std::vector<TComplex> JointRightHandSide(const std::vector<std::vector<TComplex>> &own) const;
-    std::vector<TComplex> SolveJointSystemAgain(const std::vector<TComplex> &rhs);
+    std::vector<std::vector<TComplex>>
+    SolveJointSystemAgain(const std::vector<std::vector<TComplex>> &rhs);
     // Frees the kept elimination.
     void DropJointElimination();
 

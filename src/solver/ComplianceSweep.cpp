@@ -1,6 +1,7 @@
 #include "ComplianceSweep.h"
 #include "RecordChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -23,6 +24,24 @@ template <typename T> void ComplianceSweep<T>::PrepareWorkCompliance(int lastSta
         LeverCopy[r].assign(columns, T{});
         CutMatrix[r].assign(columns, T{});
         RingState[r].assign(columns + 1, T{});
+    }
+    ResetLiveColumns(true);
+    liveFrom_.assign(columns, -1);
+}
+
+template <typename T> void ComplianceSweep<T>::ResetLiveColumns(bool all)
+{
+    const int last = all || RingMode ? LastStateColumn : std::min(LastStateColumn, FirstJointColumn - 1);
+    liveColumns_.clear();
+    for (int c = 0; c <= last; ++c)
+        liveColumns_.push_back(c);
+}
+
+template <typename T> void ComplianceSweep<T>::MakeLive(int first, int count)
+{
+    for (int c = first; c < first + count && c <= LastStateColumn; ++c) {
+        const auto at = std::lower_bound(liveColumns_.begin(), liveColumns_.end(), c);
+        if (at == liveColumns_.end() || *at != c) liveColumns_.insert(at, c);
     }
 }
 
@@ -64,6 +83,7 @@ void ComplianceSweep<T>::InitNodeCompliance(const ElementRecords &records, int E
     for (auto &row : WorkCompliance)
         for (int c = 0; c <= LastStateColumn; ++c)
             row[c] = MakeValue<T>(0.0, 0.0);
+    ResetLiveColumns(false);
     startedFree_ = StartsFree(record, Omega);
     for (int r = 0; r < 6; ++r) {
         if (startedFree_[r])
@@ -132,10 +152,10 @@ template <typename T> bool ComplianceSweep<T>::ShiftWithoutPreload(double a)
         add(C[r][4]);
         add(C[r][5]);
     }
-    for (int c = 0; c <= LastStateColumn; ++c) {
+    ForEachLive([&](int c) {
         add(C[4][c]);
         add(C[5][c]);
-    }
+    });
     for (int r = 4; r < 6; ++r) {
         add(SubtractComplex(C[r][1], ScaleComplex(a, C[r][5])));
         add(AddComplex(C[r][2], ScaleComplex(a, C[r][4])));
@@ -147,10 +167,10 @@ template <typename T> bool ComplianceSweep<T>::ShiftWithoutPreload(double a)
         C[r][1] = AddComplex(C[r][1], MultiplyComplex(C[r][5], minusLever));
         C[r][2] = AddComplex(C[r][2], MultiplyComplex(C[r][4], lever));
     }
-    for (int c = 0; c <= LastStateColumn; ++c) {
+    ForEachLive([&](int c) {
         C[1][c] = SubtractComplex(C[1][c], ScaleComplex(a, C[5][c]));
         C[2][c] = AddComplex(C[2][c], ScaleComplex(a, C[4][c]));
-    }
+    });
     return true;
 }
 
@@ -168,7 +188,7 @@ template <typename T> void ComplianceSweep<T>::ShiftComplianceByLever(double P, 
     const T pivot5 = SubtractComplex(A11, DivideComplex(MultiplyComplex(A10, A01), A00));
     const T lever = MakeValue<T>(a, 0.0);
 
-    for (int c = 0; c <= LastStateColumn; ++c) {
+    ForEachLive([&](int c) {
         T x4 = C[4][c];
         T x5 = C[5][c];
         if (c == 1) {
@@ -188,18 +208,27 @@ template <typename T> void ComplianceSweep<T>::ShiftComplianceByLever(double P, 
         for (int r = 0; r < 6; ++r)
             N[r][c] = AddComplex(AddComplex(C[r][c], MultiplyComplex(C[r][4], g4)),
                                  MultiplyComplex(C[r][5], g5));
-    }
-    for (int c = 0; c <= LastStateColumn; ++c) {
+    });
+    ForEachLive([&](int c) {
         N[1][c] = SubtractComplex(N[1][c], ScaleComplex(a, N[5][c]));
         N[2][c] = AddComplex(N[2][c], ScaleComplex(a, N[4][c]));
+    });
+    // N holds the live columns: with every column live it takes C's place,
+    // otherwise those go back into C.
+    if (liveColumns_.size() == static_cast<std::size_t>(LastStateColumn) + 1) {
+        for (int r = 0; r < 6; ++r)
+            std::swap(C[r], N[r]);
+        return;
     }
     for (int r = 0; r < 6; ++r)
-        std::swap(C[r], N[r]);
+        ForEachLive([&](int c) { C[r][c] = N[r][c]; });
 }
 
 // The complex sweep and the real one.
 template std::array<bool, 6> ComplianceSweep<TComplex>::StartsFree(const TLR &, double);
 template void ComplianceSweep<TComplex>::PrepareWorkCompliance(int);
+template void ComplianceSweep<TComplex>::ResetLiveColumns(bool);
+template void ComplianceSweep<TComplex>::MakeLive(int, int);
 template void ComplianceSweep<TComplex>::InitNodeCompliance(const ElementRecords &, int, double);
 template void ComplianceSweep<TComplex>::AddHalfElementCompliance(const ElementRecords &, int, int,
                                                                   int, double);
@@ -207,6 +236,8 @@ template bool ComplianceSweep<TComplex>::ShiftWithoutPreload(double);
 template void ComplianceSweep<TComplex>::ShiftComplianceByLever(double, double);
 template std::array<bool, 6> ComplianceSweep<TReal>::StartsFree(const TLR &, double);
 template void ComplianceSweep<TReal>::PrepareWorkCompliance(int);
+template void ComplianceSweep<TReal>::ResetLiveColumns(bool);
+template void ComplianceSweep<TReal>::MakeLive(int, int);
 template void ComplianceSweep<TReal>::InitNodeCompliance(const ElementRecords &, int, double);
 template void ComplianceSweep<TReal>::AddHalfElementCompliance(const ElementRecords &, int, int,
                                                                int, double);

@@ -93,7 +93,7 @@ public:
     static std::array<bool, 6> StartsFree(const TLR &record, double Omega);
     // Loads on the two end nodes, each component taken only where that end
     // starts with the free-end compliance: what those springs carried is
-    // given back through them (FreeEndShare.h).
+    // given back through them (FreeEndGiveBack.h).
     EndValues FreeEndLoads{};
     // In joint-influence mode, the connection of each end that meets no
     // joint node: its unit loads enter the columns, and its motions the
@@ -137,13 +137,40 @@ private:
                          bool reversed);
     void CutAtNode(ElementRecords &records, int Mode, int E);
     void AddFreeEndLoad(int end);
-    void AddUnitColumns(int connection, int E);
+    void AddUnitColumns(int end, int E);
     void WriteConnectionRows(TLR &record, int q, int connection,
                              const std::function<void(int, Loads &)> &backSubstitute);
     void WriteRingResults(ElementRecords &records, int LastElement, const Loads &X);
 
     // Whether the last InitNodeCompliance started each direction free.
     std::array<bool, 6> startedFree_{};
+    // The columns of WorkCompliance that may hold a value other than a zero,
+    // ascending: those before the first joint column, and the columns of the
+    // joints and free ends the sweep has passed. The others are zeros, which
+    // every step would leave zeros, so the steps pass them by. A ring keeps
+    // every column.
+    std::vector<int> liveColumns_;
+    // Per column, the node where the forward sweep made it live (-1: not
+    // yet), so that a block swept again starts with the columns live there.
+    std::vector<int> liveFrom_;
+    void ResetLiveColumns(bool all);
+    void MakeLive(int first, int count);
+    // Runs f(c) for every live column c, ascending.
+    template <typename F> void ForEachLive(F &&f) const
+    {
+        const int count = static_cast<int>(liveColumns_.size());
+        if (count > 0 && liveColumns_.back() == count - 1) {
+            for (int c = 0; c < count; ++c)
+                f(c);
+            return;
+        }
+        for (const int c : liveColumns_)
+            f(c);
+    }
+    // The first and the last node with rows of the flexibility matrix.
+    int firstConnection_ = 0;
+    int lastConnection_ = 0;
+    void DropPassedColumns(int E, int direction);
     // Work copies kept between steps so that a sweep does not allocate per node.
     Rows TurnCopy;
     Rows LeverCopy;

@@ -50,8 +50,9 @@ template <typename T> void ComplianceSweep<T>::RotateComplianceColumns(const Axi
             turned[r][c] = force;
             turned[r][3 + c] = moment;
         }
-        for (int c = 6; c <= LastStateColumn; ++c)
-            turned[r][c] = C[r][c];
+        ForEachLive([&](int c) {
+            if (c >= 6) turned[r][c] = C[r][c];
+        });
     }
 }
 
@@ -59,7 +60,7 @@ template <typename T> void ComplianceSweep<T>::RotateComplianceRows(const AxisRo
 {
     Rows &C = WorkCompliance;
     const Rows &turned = TurnCopy;
-    for (int c = 0; c <= LastStateColumn; ++c) {
+    ForEachLive([&](int c) {
         for (int r = 0; r < 3; ++r) {
             T displacement = ScaleComplex(R[r][0], turned[0][c]);
             T rotation = ScaleComplex(R[r][0], turned[3][c]);
@@ -70,7 +71,7 @@ template <typename T> void ComplianceSweep<T>::RotateComplianceRows(const AxisRo
             C[r][c] = displacement;
             C[3 + r][c] = rotation;
         }
-    }
+    });
 }
 
 // The complex sweep and the real one.

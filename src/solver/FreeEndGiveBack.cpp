@@ -5,6 +5,7 @@
 #include <complex>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -186,21 +187,34 @@ void AddFreeDirection(FreeEndSet v, std::vector<FreeEndSet> &free)
 class Arnoldi
 {
 public:
-    Arnoldi(const SpringProbe &first, const SpringScales &scales,
-            const std::function<SpringProbe(const FreeEndSet &)> &probe, FreeEndSet start,
-            long double sign)
+    Arnoldi(const SpringProbe &first, const SpringScales &scales, const SpringProber &probe,
+            FreeEndSet start, long double sign)
         : first_(first), forceWeight_(Weight(scales.Force)), momentWeight_(Weight(scales.Moment)),
           probe_(probe), sign_(sign)
     {
         directions_.push_back(std::move(start));
     }
 
+    // The loads of the next step's probe.
+    FreeEndSet NextLoads() const
+    {
+        return ScaledEndValues(directions_[columns_.size()], sign_, sign_);
+    }
+    // The next step's probe, made together with another's.
+    void Prime(SpringProbe probed) { primed_ = std::move(probed); }
+
     // One probe; false where it adds no direction (the last column holds
     // nothing outside the directions before).
     bool Step(long double &leastCompliance)
     {
         const std::size_t j = columns_.size();
-        const SpringProbe probed = probe_(ScaledEndValues(directions_[j], sign_, sign_));
+        SpringProbe probed;
+        if (primed_) {
+            probed = std::move(*primed_);
+            primed_.reset();
+        } else {
+            probed = std::move(probe_({NextLoads()}).at(0));
+        }
         ++probes_;
         FreeEndSet w = ScaledEndValues(CombinedEndValues(probed.Net, -1.0L, first_.Net),
                                        1.0L / sign_, 1.0L / sign_);
@@ -331,8 +345,9 @@ private:
     const SpringProbe &first_;
     long double forceWeight_;
     long double momentWeight_;
-    const std::function<SpringProbe(const FreeEndSet &)> &probe_;
+    const SpringProber &probe_;
     long double sign_;
+    std::optional<SpringProbe> primed_;
     std::vector<FreeEndSet> directions_;
     std::vector<std::vector<Complex>> columns_;
     std::vector<NodeMotions> moved_;
@@ -499,10 +514,18 @@ MotionScale LargestMotions(const NodeMotions &motions)
     return largest;
 }
 
+SpringProber OneAtATime(std::function<SpringProbe(const FreeEndSet &)> probe)
+{
+    return [probe = std::move(probe)](const std::vector<FreeEndSet> &loads) {
+        std::vector<SpringProbe> probed;
+        for (const FreeEndSet &given : loads)
+            probed.push_back(probe(given));
+        return probed;
+    };
+}
+
 GiveBack GiveBackFreeEnds(const SpringProbe &first, const FreeEndFlags &free,
-                          const SpringScales &scales,
-                          const std::function<SpringProbe(const FreeEndSet &)> &probe,
-                          int mostProbes)
+                          const SpringScales &scales, const SpringProber &probe, int mostProbes)
 {
     GiveBack result;
     result.Loads.assign(first.Net.size(), EndValues{});
@@ -521,9 +544,22 @@ GiveBack GiveBackFreeEnds(const SpringProbe &first, const FreeEndFlags &free,
     const long double beta = norm(first.Net);
     result.Initial = static_cast<double>(beta);
     result.Residual = result.Initial;
+    // The spectral process's start: spread over every free direction.
+    const FreeEndSet spread = SpreadStart(free);
+    const long double size = norm(spread);
+    std::optional<Arnoldi> spectral;
+    if (size > 0)
+        spectral.emplace(first, scales, probe, ScaledEndValues(spread, 1.0L / size, 1.0L / size),
+                         1.0L);
     if (beta > 0 && std::isfinite(beta)) {
         Arnoldi gmres(first, scales, probe, ScaledEndValues(first.Net, -1.0L / beta, -1.0L / beta),
                       -1.0L);
+        // The first probe of each process, in one go.
+        if (spectral && mostProbes > 0) {
+            std::vector<SpringProbe> probed = probe({gmres.NextLoads(), spectral->NextLoads()});
+            gmres.Prime(std::move(probed.at(0)));
+            spectral->Prime(std::move(probed.at(1)));
+        }
         std::vector<long double> cosines;
         std::vector<Complex> sines;
         std::vector<Complex> g{Complex(beta)};
@@ -620,22 +656,19 @@ GiveBack GiveBackFreeEnds(const SpringProbe &first, const FreeEndFlags &free,
     // direction, not only those the loads reach: Arnoldi's process from a
     // start spread over every free direction, until what it leaves of A is
     // small (a structure far stiffer than the springs: one probe).
-    const FreeEndSet spread = SpreadStart(free);
-    const long double size = norm(spread);
-    if (size > 0) {
-        Arnoldi spectral(first, scales, probe, ScaledEndValues(spread, 1.0L / size, 1.0L / size),
-                         1.0L);
-        while (spectral.Probes() < std::min(mostProbes, MostSpreadProbes) &&
-               spectral.Size() < dimensions) {
-            if (!spectral.Step(leastCompliance) || spectral.Told()) break;
+    if (spectral) {
+        while (spectral->Probes() < std::min(mostProbes, MostSpreadProbes) &&
+               spectral->Size() < dimensions) {
+            if (!spectral->Step(leastCompliance) || spectral->Told()) break;
         }
-        if (spectral.Size() > 0) {
-            const std::size_t k = spectral.Size();
-            spectral.AddCompliance(SingularValues(spectral.Hessenberg(k, false)), result);
-            leastCompliance = std::max(
-                leastCompliance, spectral.LeastCompliance(SingularValues(spectral.Hessenberg(k))));
+        if (spectral->Size() > 0) {
+            const std::size_t k = spectral->Size();
+            spectral->AddCompliance(SingularValues(spectral->Hessenberg(k, false)), result);
+            leastCompliance =
+                std::max(leastCompliance,
+                         spectral->LeastCompliance(SingularValues(spectral->Hessenberg(k))));
         }
-        result.Probes += spectral.Probes();
+        result.Probes += spectral->Probes();
     }
     result.ComplianceRatio = static_cast<double>(leastCompliance);
     return result;

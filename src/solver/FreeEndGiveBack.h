@@ -156,10 +156,13 @@ struct GiveBack
 // (nothing but the springs holds it). Then Arnoldi's process from a start
 // spread over every free direction tells how compliant the structure is in
 // the directions the loads did not reach.
+// `probe` solves with each of the load sets it is given, in one go where
+// the structure can: the first probes of the two processes go together.
+using SpringProber = std::function<std::vector<SpringProbe>(const std::vector<FreeEndSet> &)>;
+// A prober that solves with one load set after the other.
+SpringProber OneAtATime(std::function<SpringProbe(const FreeEndSet &)> probe);
 GiveBack GiveBackFreeEnds(const SpringProbe &first, const FreeEndFlags &free,
-                          const SpringScales &scales,
-                          const std::function<SpringProbe(const FreeEndSet &)> &probe,
-                          int mostProbes);
+                          const SpringScales &scales, const SpringProber &probe, int mostProbes);
 
 // The largest motions of a solve: displacements and rotations.
 struct MotionScale

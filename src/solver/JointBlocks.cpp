@@ -38,6 +38,47 @@ template <typename T> T Updated(const T &x, const T &f, const T &y)
     return SubtractComplex(x, MultiplyComplex(f, y));
 }
 
+// The m values of a row of right-hand sides take the updates x - s y of the
+// pivots whose factor s is no zero (the bits of `mask`), ascending or
+// descending, with the row's values held in locals. Two at a time, the
+// values share the walk over the bits and their updates overlap.
+template <bool Descending, typename T, typename Op>
+void UpdateRow(T *row, std::size_t m, const T *factors, unsigned mask, const T *known, Op &&op)
+{
+    const auto next = [](unsigned &bits) {
+        int kk = 0;
+        if constexpr (Descending) {
+            kk = 31 - __builtin_clz(bits);
+            bits &= ~(1u << kk);
+        } else {
+            kk = __builtin_ctz(bits);
+            bits &= bits - 1;
+        }
+        return kk;
+    };
+    std::size_t j = 0;
+    for (; j + 1 < m; j += 2) {
+        T a = row[j];
+        T b = row[j + 1];
+        for (unsigned bits = mask; bits != 0;) {
+            const int kk = next(bits);
+            const T s = factors[kk];
+            a = op(a, s, known[static_cast<std::size_t>(kk) * m + j]);
+            b = op(b, s, known[static_cast<std::size_t>(kk) * m + j + 1]);
+        }
+        row[j] = a;
+        row[j + 1] = b;
+    }
+    for (; j < m; ++j) {
+        T a = row[j];
+        for (unsigned bits = mask; bits != 0;) {
+            const int kk = next(bits);
+            a = op(a, factors[kk], known[static_cast<std::size_t>(kk) * m + j]);
+        }
+        row[j] = a;
+    }
+}
+
 template <typename T> unsigned NonZeroMask(const T *row)
 {
     unsigned mask = 0;
@@ -275,8 +316,12 @@ template <typename T> bool JointBlocks<T>::EliminateBlockColumn(int K, WorkerPoo
     std::vector<unsigned> masks(upper.size() * Width, 0);
     for (std::size_t b = 1; b < upper.size(); ++b) {
         const T *U = BlockAt(upper[b].Block);
-        for (int kk = 0; kk < width; ++kk)
-            masks[b * Width + static_cast<std::size_t>(kk)] = NonZeroMask(U + Width * kk);
+        for (int kk = 0; kk < width; ++kk) {
+            const unsigned mask = NonZeroMask(U + Width * kk);
+            masks[b * Width + static_cast<std::size_t>(kk)] = mask;
+            rowMasks_[static_cast<std::size_t>(upper[b].Block)][static_cast<std::size_t>(kk)] =
+                static_cast<std::uint8_t>(mask);
+        }
     }
 
     // Every block row below with a block in column K takes its steps alone:
@@ -325,6 +370,10 @@ bool JointBlocks<T>::EliminateRowBelow(int K, const Below &below, const std::vec
             for (int jj = kk + 1; jj < width; ++jj)
                 row[jj] = Updated(row[jj], factor, D[Width * kk + jj]);
         }
+        std::uint8_t mask = 0;
+        for (int q = 0; q < usedCount[ii]; ++q)
+            mask = static_cast<std::uint8_t>(mask | (1u << used[ii][q]));
+        rowMasks_[static_cast<std::size_t>(lower->Block)][static_cast<std::size_t>(ii)] = mask;
     }
     if (!anyFactor) return true;
     // Row K's blocks right of the diagonal block meet the blocks of row I
@@ -377,33 +426,43 @@ bool JointBlocks<T>::EliminateRowBelow(int K, const Below &below, const std::vec
     return true;
 }
 
-template <typename T> bool JointBlocks<T>::SubstituteBack(std::vector<T> &x)
+template <typename T>
+bool JointBlocks<T>::SubstituteBack(std::vector<T> &r, std::size_t m, std::vector<T> &x) const
 {
-    const std::vector<std::vector<Entry>> &above = above_;
-    for (int k = size_ - 1; k >= 0; --k) {
-        const int K = k / Width;
-        const int kk = k % Width;
+    for (int K = blocks_ - 1; K >= 0; --K) {
         const T *D = BlockAt(diagonal_[static_cast<std::size_t>(K)]);
-        const T value = DivideComplex(rhs_[static_cast<std::size_t>(k)], D[Width * kk + kk]);
-        // 0 * inf is NaN: a value that is not finite reaches every row above.
-        if (!IsFiniteValue(value)) return false;
-        x[static_cast<std::size_t>(k)] = value;
-        // Every row above takes one update per k, k descending, as in the
-        // dense substitution; the order of the rows does not matter.
-        for (int ii = kk - 1; ii >= 0; --ii) {
-            const T s = D[Width * ii + kk];
-            if (IsZeroValue(s)) continue;
-            T &r = rhs_[static_cast<std::size_t>(Width * K + ii)];
-            r = SubtractComplex(r, MultiplyComplex(s, value));
-        }
-        for (const Entry &entry : above[static_cast<std::size_t>(K)]) {
-            const T *B = BlockAt(entry.Block);
-            for (int ii = 0; ii < Width; ++ii) {
-                const T s = B[Width * ii + kk];
-                if (IsZeroValue(s)) continue;
-                T &r = rhs_[static_cast<std::size_t>(Width * entry.Column + ii)];
-                r = SubtractComplex(r, MultiplyComplex(s, value));
+        const int width = Extent(K);
+        // The rows of block K take their updates as the unknowns come, k
+        // descending, as in the dense substitution.
+        for (int kk = width - 1; kk >= 0; --kk) {
+            const std::size_t k = static_cast<std::size_t>(Width * K + kk);
+            for (std::size_t j = 0; j < m; ++j) {
+                const T value = DivideComplex(r[k * m + j], D[Width * kk + kk]);
+                // 0 * inf is NaN: a value that is not finite reaches every row above.
+                if (!IsFiniteValue(value)) return false;
+                x[k * m + j] = value;
             }
+            for (int ii = kk - 1; ii >= 0; --ii) {
+                const T s = D[Width * ii + kk];
+                if (IsZeroValue(s)) continue;
+                const std::size_t row = static_cast<std::size_t>(Width * K + ii);
+                for (std::size_t j = 0; j < m; ++j)
+                    r[row * m + j] = SubtractComplex(r[row * m + j], MultiplyComplex(s, x[k * m + j]));
+            }
+        }
+        // Every row above takes the updates of block K's unknowns in the
+        // same order, one block at a time; the order of the rows does not
+        // matter.
+        const T *known = x.data() + static_cast<std::size_t>(Width * K) * m;
+        for (const Entry &entry : above_[static_cast<std::size_t>(K)]) {
+            const T *B = BlockAt(entry.Block);
+            const auto &masks = rowMasks_[static_cast<std::size_t>(entry.Block)];
+            for (int ii = 0; ii < Width; ++ii)
+                UpdateRow<true>(r.data() + static_cast<std::size_t>(Width * entry.Column + ii) * m,
+                                m, B + Width * ii, masks[static_cast<std::size_t>(ii)], known,
+                                [](const T &value, const T &s, const T &y) {
+                                    return SubtractComplex(value, MultiplyComplex(s, y));
+                                });
         }
     }
     return true;
@@ -433,6 +492,7 @@ template <typename T> bool JointBlocks<T>::Solve(std::vector<TComplex> &x)
                 diagonal_[static_cast<std::size_t>(I)] = entry.Block;
         }
     }
+    rowMasks_.assign(values_.size() / 36, {});
     // The rows below a pivot block share its step among the cores when the
     // system is large enough to make up for the threads.
     std::size_t work = 0;
@@ -453,29 +513,44 @@ template <typename T> bool JointBlocks<T>::Solve(std::vector<TComplex> &x)
 template <typename T> bool JointBlocks<T>::Substituted(std::vector<TComplex> &x)
 {
     std::vector<T> solution(static_cast<std::size_t>(size_));
-    if (!SubstituteBack(solution)) return false;
+    if (!SubstituteBack(rhs_, 1, solution)) return false;
     for (int k = 0; k < size_; ++k)
         x[static_cast<std::size_t>(k)] = AsComplex(solution[static_cast<std::size_t>(k)]);
     return true;
 }
 
 template <typename T>
-bool JointBlocks<T>::SolveAgain(const std::vector<TComplex> &rhs, std::vector<TComplex> &x)
+bool JointBlocks<T>::SolveAgain(const std::vector<std::vector<TComplex>> &rhs,
+                                std::vector<std::vector<TComplex>> &x) const
 {
     if (!solved_) throw SolverError("the joint system has no elimination to solve again with");
-    if (rhs.size() < static_cast<std::size_t>(size_) || x.size() < static_cast<std::size_t>(size_))
-        throw SolverError("a right-hand side of the joint system holds fewer values than it has "
-                          "equations");
-    for (int k = 0; k < size_; ++k)
-        rhs_[static_cast<std::size_t>(k)] = FromComplex<T>(rhs[static_cast<std::size_t>(k)]);
-    EliminateRightHandSide();
-    return Substituted(x);
+    const std::size_t m = rhs.size();
+    const std::size_t n = static_cast<std::size_t>(size_);
+    for (const std::vector<TComplex> &column : rhs)
+        if (column.size() < n)
+            throw SolverError("a right-hand side of the joint system holds fewer values than it "
+                              "has equations");
+    // Row by row, the right-hand sides side by side: the blocks are read
+    // once for all of them.
+    std::vector<T> r(n * m);
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t j = 0; j < m; ++j)
+            r[k * m + j] = FromComplex<T>(rhs[j][k]);
+    EliminateRightHandSides(r, m);
+    std::vector<T> solution(n * m);
+    if (!SubstituteBack(r, m, solution)) return false;
+    x.assign(m, std::vector<TComplex>(n));
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t j = 0; j < m; ++j)
+            x[j][k] = AsComplex(solution[k * m + j]);
+    return true;
 }
 
-// The right-hand side's part of every step of the elimination, in its order,
+// The right-hand sides' part of every step of the elimination, in its order,
 // with the multipliers it left below the diagonal: every update is the one
 // the elimination made.
-template <typename T> void JointBlocks<T>::EliminateRightHandSide()
+template <typename T>
+void JointBlocks<T>::EliminateRightHandSides(std::vector<T> &r, std::size_t m) const
 {
     const int last = size_ - 1;
     for (int K = 0; K < blocks_; ++K) {
@@ -487,22 +562,25 @@ template <typename T> void JointBlocks<T>::EliminateRightHandSide()
             for (int ii = kk + 1; ii < width; ++ii) {
                 const T f = D[Width * ii + kk];
                 if (IsZeroValue(f)) continue;
-                T &r = rhs_[static_cast<std::size_t>(Width * K + ii)];
-                r = Updated(r, f, rhs_[static_cast<std::size_t>(k)]);
+                const std::size_t row = static_cast<std::size_t>(Width * K + ii);
+                for (std::size_t j = 0; j < m; ++j)
+                    r[row * m + j] =
+                        Updated(r[row * m + j], f, r[static_cast<std::size_t>(k) * m + j]);
             }
         }
+        const T *pivots = r.data() + static_cast<std::size_t>(Width * K) * m;
         for (const Below &below : below_[static_cast<std::size_t>(K)]) {
             const std::vector<Entry> &rowI = rows_[static_cast<std::size_t>(below.Row)];
             const T *L = BlockAt((rowI.begin() + below.Position)->Block);
             const int height = Extent(below.Row);
-            for (int ii = 0; ii < height; ++ii) {
-                T &r = rhs_[static_cast<std::size_t>(Width * below.Row + ii)];
-                for (int kk = 0; kk < width; ++kk) {
-                    const T f = L[Width * ii + kk];
-                    if (IsZeroValue(f)) continue;
-                    r = Updated(r, f, rhs_[static_cast<std::size_t>(Width * K + kk)]);
-                }
-            }
+            const auto &masks = rowMasks_[static_cast<std::size_t>(
+                (rowI.begin() + below.Position)->Block)];
+            for (int ii = 0; ii < height; ++ii)
+                UpdateRow<false>(r.data() + static_cast<std::size_t>(Width * below.Row + ii) * m, m,
+                                 L + Width * ii, masks[static_cast<std::size_t>(ii)], pivots,
+                                 [](const T &value, const T &f, const T &y) {
+                                     return Updated(value, f, y);
+                                 });
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "ComplexArithmetic.h"
 #include "JointFill.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -47,10 +48,13 @@ public:
     // keep the elimination: its multipliers take the places below the
     // diagonals, so that SolveAgain repeats its arithmetic.
     bool Solve(std::vector<TComplex> &x);
-    // After a Solve that succeeded: the same system with another right-hand
-    // side (Size() values), each update of the elimination carried out on it
-    // as the elimination did on the first.
-    bool SolveAgain(const std::vector<TComplex> &rhs, std::vector<TComplex> &x);
+    // After a Solve that succeeded: the same system with other right-hand
+    // sides (each of Size() values), each update of the elimination carried
+    // out on each of them as the elimination did on the first; x gets one
+    // solution per right-hand side. False when a value that is not finite
+    // would take part.
+    bool SolveAgain(const std::vector<std::vector<TComplex>> &rhs,
+                    std::vector<std::vector<TComplex>> &x) const;
 
 private:
     struct Entry
@@ -61,6 +65,10 @@ private:
 
     int Extent(int block) const;
     T *BlockAt(int block) { return values_.data() + static_cast<std::size_t>(block) * 36; }
+    const T *BlockAt(int block) const
+    {
+        return values_.data() + static_cast<std::size_t>(block) * 36;
+    }
     int FindOrAdd(int row, int column);
     int Find(int row, int column) const;
     // The pattern of the blocks set so far (made symmetric), filled.
@@ -70,8 +78,10 @@ private:
     void LayOut(const JointFillPattern &pattern);
     bool PivotRowFinite(int K, int kk, const std::vector<Entry> &upper);
     bool EliminateBlockColumn(int K, WorkerPool *pool);
-    bool SubstituteBack(std::vector<T> &x);
-    void EliminateRightHandSide();
+    // On m right-hand sides side by side in r (row k's at k * m): the
+    // elimination's updates, and the substitution into x (laid out alike).
+    void EliminateRightHandSides(std::vector<T> &r, std::size_t m) const;
+    bool SubstituteBack(std::vector<T> &r, std::size_t m, std::vector<T> &x) const;
     bool Substituted(std::vector<TComplex> &x);
 
     // A block row below the diagonal with a block in the column, and where
@@ -103,6 +113,10 @@ private:
     // per block row the diagonal block.
     std::vector<std::vector<Entry>> above_;
     std::vector<int> diagonal_;
+    // Per block, after the elimination: for each of its rows the columns that
+    // hold no zero, for the blocks beside the diagonals (below it the
+    // multipliers, above it the pivot rows).
+    std::vector<std::array<std::uint8_t, Width>> rowMasks_;
     std::vector<T> rhs_;
     bool solved_ = false;
 };

@@ -202,55 +202,74 @@ BeamSolver::JointRightHandSide(const std::vector<std::vector<TComplex>> &own) co
     return rhs;
 }
 
-std::vector<TComplex> BeamSolver::SolveJointSystemAgain(const std::vector<TComplex> &rhs)
+std::vector<std::vector<TComplex>>
+BeamSolver::SolveJointSystemAgain(const std::vector<std::vector<TComplex>> &rhs)
 {
-    ++JointSolves.RightHandSides;
-    std::vector<TComplex> solution(JointSolution.size());
-    if (solution.empty()) return solution;
+    JointSolves.RightHandSides += static_cast<int>(rhs.size());
+    const std::size_t n = JointSolution.size();
+    std::vector<std::vector<TComplex>> solutions(rhs.size(), std::vector<TComplex>(n));
+    if (n == 0 || rhs.empty()) return solutions;
+    for (const std::vector<TComplex> &column : rhs)
+        if (column.size() < n)
+            throw SolverError("a right-hand side of the joint system holds fewer values than it "
+                              "has equations");
+    const auto solve = [](const auto &elimination, const std::vector<std::vector<TComplex>> &in,
+                          std::vector<std::vector<TComplex>> &out) {
+        if (!elimination.SolveAgain(in, out))
+            throw SolverError("the joint system gave a value that is not a finite number");
+    };
     if (elimination_.Real) {
         // A real system solves the real and the imaginary parts of a complex
-        // right-hand side each on its own.
-        std::vector<TComplex> part(rhs.size());
-        for (std::size_t k = 0; k < rhs.size(); ++k)
-            part[k] = TComplex{rhs[k].Re, 0.0L};
-        if (!elimination_.Real->SolveAgain(part, solution))
-            throw SolverError("the joint system gave a value that is not a finite number");
-        bool complex = false;
-        for (std::size_t k = 0; k < rhs.size(); ++k) {
-            part[k] = TComplex{rhs[k].Im, 0.0L};
-            complex = complex || rhs[k].Im != 0;
+        // right-hand side each on its own, all of them together.
+        std::vector<std::vector<TComplex>> parts;
+        std::vector<std::size_t> imaginary(rhs.size(), 0);
+        for (std::size_t j = 0; j < rhs.size(); ++j) {
+            std::vector<TComplex> part(n);
+            bool complex = false;
+            for (std::size_t k = 0; k < n; ++k) {
+                part[k] = TComplex{rhs[j][k].Re, 0.0L};
+                complex = complex || rhs[j][k].Im != 0;
+            }
+            parts.push_back(std::move(part));
+            if (!complex) continue;
+            std::vector<TComplex> im(n);
+            for (std::size_t k = 0; k < n; ++k)
+                im[k] = TComplex{rhs[j][k].Im, 0.0L};
+            imaginary[j] = parts.size();
+            parts.push_back(std::move(im));
         }
-        if (!complex) return solution;
-        std::vector<TComplex> imaginary(solution.size());
-        if (!elimination_.Real->SolveAgain(part, imaginary))
-            throw SolverError("the joint system gave a value that is not a finite number");
-        for (std::size_t k = 0; k < solution.size(); ++k)
-            solution[k].Im = imaginary[k].Re;
-        return solution;
+        std::vector<std::vector<TComplex>> solved;
+        solve(*elimination_.Real, parts, solved);
+        for (std::size_t j = 0, p = 0; j < rhs.size(); ++j, ++p) {
+            solutions[j] = std::move(solved[p]);
+            if (imaginary[j] == 0) continue;
+            ++p;
+            for (std::size_t k = 0; k < n; ++k)
+                solutions[j][k].Im = solved[p][k].Re;
+        }
+        return solutions;
     }
     if (elimination_.Complex) {
-        if (!elimination_.Complex->SolveAgain(rhs, solution))
-            throw SolverError("the joint system gave a value that is not a finite number");
-        return solution;
+        solve(*elimination_.Complex, rhs, solutions);
+        return solutions;
     }
     if (!elimination_.Dense) throw SolverError("the joint system has not been solved");
-    const int n = static_cast<int>(JointSolution.size());
     const std::vector<TComplex> first = JointSolution;
-    JointSystemMatrix.assign(static_cast<std::size_t>(n),
-                             std::vector<TComplex>(static_cast<std::size_t>(n) + 1, TComplex{}));
-    FillJointSystem(
-        {n, [this](int row, int column, const TComplex &value) {
-             JointSystemMatrix[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                 value;
-         }});
-    for (int r = 0; r < n; ++r)
-        JointSystemMatrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(n)] =
-            rhs[static_cast<std::size_t>(r)];
-    SolveComplexSystem(n - 1);
-    JointSystemMatrix = vPO{};
-    solution.swap(JointSolution);
-    JointSolution = first;
-    return solution;
+    const int size = static_cast<int>(n);
+    for (std::size_t j = 0; j < rhs.size(); ++j) {
+        JointSystemMatrix.assign(n, std::vector<TComplex>(n + 1, TComplex{}));
+        FillJointSystem({size, [this](int row, int column, const TComplex &value) {
+                             JointSystemMatrix[static_cast<std::size_t>(row)]
+                                              [static_cast<std::size_t>(column)] = value;
+                         }});
+        for (std::size_t r = 0; r < n; ++r)
+            JointSystemMatrix[r][n] = rhs[j][r];
+        SolveComplexSystem(size - 1);
+        JointSystemMatrix = vPO{};
+        solutions[j].swap(JointSolution);
+        JointSolution = first;
+    }
+    return solutions;
 }
 
 std::uint64_t BeamSolver::FlexibilityBytes() const

@@ -48,10 +48,12 @@ inline constexpr std::uint64_t ComplexMatrixBytes(std::uint64_t rows, std::uint6
 
 // One stored 6 x 6 block of the joint system: its values, real or complex,
 // and its places in the lists of its row, its column and its pattern, with
-// their growth (measured on grids of 800 and 960 joints).
+// their growth (measured on grids of 800 and 960 joints); and what the kept
+// elimination adds for further right-hand sides: its place among the blocks
+// above the diagonals and the masks of its rows.
 inline constexpr std::uint64_t JointBlockBytes(bool complexValues)
 {
-    return 36 * (complexValues ? sizeof(TComplex) : sizeof(TReal)) + 72;
+    return 36 * (complexValues ? sizeof(TComplex) : sizeof(TReal)) + 72 + 16;
 }
 
 // The joint system by blocks, with its right-hand side and solution.

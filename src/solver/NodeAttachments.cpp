@@ -171,23 +171,24 @@ void ComplianceSweep<T>::ApplyAttachment(const std::array<T, 6> &K, double oa, d
     // a zero changes nothing but the sign of a zero as long as the other
     // factor is finite, so it is left out; a value that is not finite takes
     // every update.
-    const int columns = LastStateColumn + 1;
+    // The columns not live are zeros, and stay zeros.
     std::vector<int> &nonZero = NonZeroColumns;
-    nonZero.resize(static_cast<std::size_t>(columns));
+    nonZero.resize(static_cast<std::size_t>(LastStateColumn) + 1);
     // The columns of row k to update with: its nonzero ones, or all of them
     // when one is not finite (then -1).
     const auto usedColumns = [&](int k) {
         int count = 0;
-        for (int c = 0; c < columns; ++c) {
-            if (!IsFiniteValue(C[k][c])) return -1;
+        bool finite = true;
+        ForEachLive([&](int c) {
+            finite = finite && IsFiniteValue(C[k][c]);
             if (!IsZeroValue(C[k][c])) nonZero[static_cast<std::size_t>(count++)] = c;
-        }
-        return count;
+        });
+        return finite ? count : -1;
     };
     const auto update = [&](int p, const T &f, int k, int count) {
         if (count < 0 || !IsFiniteValue(f)) {
-            for (int c = 0; c < columns; ++c)
-                C[p][c] = SubtractComplex(C[p][c], MultiplyComplex(f, C[k][c]));
+            ForEachLive(
+                [&](int c) { C[p][c] = SubtractComplex(C[p][c], MultiplyComplex(f, C[k][c])); });
             return;
         }
         for (int i = 0; i < count; ++i) {
@@ -212,8 +213,9 @@ void ComplianceSweep<T>::ApplyAttachment(const std::array<T, 6> &K, double oa, d
     for (int k = 5; k >= 0; --k) {
         // 0 divided by a finite pivot is a zero.
         const bool finitePivot = IsFiniteValue(M[k][k]);
-        for (int c = 0; c < columns; ++c)
+        ForEachLive([&](int c) {
             if (!finitePivot || !IsZeroValue(C[k][c])) C[k][c] = DivideComplex(C[k][c], M[k][k]);
+        });
         const int count = usedColumns(k);
         for (int p = k - 1; p >= 0; --p) {
             if (count >= 0 && IsZeroValue(M[p][k])) continue;

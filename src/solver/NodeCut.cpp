@@ -2,6 +2,7 @@
 #include "RecordChecks.h"
 #include "SolverError.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -40,11 +41,17 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
     const Rows &N = StoredCompliance(q);
     const Rows &C = WorkCompliance;
     Rows &S = CutMatrix;
+    // The connection columns are solved only where the node has rows of the
+    // flexibility matrix: at a joint node and at an end of its own.
+    const int end = Mode == 1 && q == 0 ? 0 : Mode == 0 && q == sweptLast_ ? 1 : -1;
+    const bool ownRows = end >= 0 && EndRows[static_cast<std::size_t>(end)] >= 0;
+    const bool rows = JointInfluenceMode && (record.Node.IsJoint || ownRows);
+    const int last = rows ? LastStateColumn : std::min(LastStateColumn, 6);
 
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c)
             S[r][c] = AddComplex(C[r][c], N[r][c]);
-        for (int c = 6; c <= LastStateColumn; ++c)
+        for (int c = 6; c <= last; ++c)
             S[r][c] = SubtractComplex(C[r][c], N[r][c]);
     }
     // Exact zeros of the multipliers (the in-plane and out-of-plane parts of
@@ -52,12 +59,12 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
     // finite: their updates could change only the sign of a zero.
     for (int k = 0; k < 5; ++k) {
         bool finite = true;
-        for (int c = k; c <= LastStateColumn && finite; ++c)
+        for (int c = k; c <= last && finite; ++c)
             finite = IsFiniteValue(S[k][c]);
         for (int i = k + 1; i < 6; ++i) {
             if (finite && IsZeroValue(S[i][k])) continue;
             const T f = DivideComplex(S[i][k], S[k][k]);
-            for (int c = k; c <= LastStateColumn; ++c)
+            for (int c = k; c <= last; ++c)
                 S[i][c] = SubtractComplex(S[i][c], MultiplyComplex(f, S[k][c]));
         }
     }
@@ -77,13 +84,12 @@ void ComplianceSweep<T>::SolveNodeCut(ElementRecords &records, int Mode, int E)
     for (int r = 0; r < 6; ++r)
         WriteNodeResult(record, r, F[r], BackwardDisplacement<T>(C, r, 6, F));
 
-    if (!JointInfluenceMode) return;
+    if (!rows) return;
     if (record.Node.IsJoint)
         WriteConnectionRows(record, q, JointColumnBase(record, q) - FirstJointColumn,
                             backSubstitute);
     // An end that meets no joint node has rows of its own.
-    const int end = Mode == 1 && q == 0 ? 0 : Mode == 0 && q == sweptLast_ ? 1 : -1;
-    if (end >= 0 && EndRows[static_cast<std::size_t>(end)] >= 0)
+    if (ownRows)
         WriteConnectionRows(record, q, 6 * EndRows[static_cast<std::size_t>(end)], backSubstitute);
 }
 

@@ -42,6 +42,7 @@ void ComplianceSweep<T>::AddNodeLoads(const ElementRecords &records, int E, int 
     if (JointInfluenceMode && record.Node.IsJoint) {
         // A unit joint force at this node is a unit force at the current point.
         const int base = JointColumnBase(record, E);
+        MakeLive(base, 6);
         for (int r = 0; r < 6; ++r)
             for (int j = 0; j < 6; ++j)
                 C[r][base + j] = AddComplex(C[r][base + j], C[r][j]);

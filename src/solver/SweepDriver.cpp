@@ -5,6 +5,7 @@
 #include "SolverError.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,22 @@ void ComplianceSweep<T>::Sweep(ElementRecords &records, int LastElement, bool Ri
     sized(NodeCompliances, keepAll_ ? nodes : (nodes - 1) / Stride + 1);
     sized(BlockCompliances, keepAll_ ? 0 : std::min(Stride, nodes));
     BackwardCompliance = WorkCompliance;
+    liveFrom_.assign(static_cast<std::size_t>(LastStateColumn) + 1, -1);
+    // The nodes where connection rows are written: past the last of them
+    // forward, and before the first backward, no cut needs a connection's
+    // columns any more.
+    firstConnection_ = std::numeric_limits<int>::max();
+    lastConnection_ = -1;
+    if (JointInfluenceMode && !keepAll_) {
+        const auto connection = [this](int e) {
+            firstConnection_ = std::min(firstConnection_, e);
+            lastConnection_ = std::max(lastConnection_, e);
+        };
+        for (int e = 0; e <= LastElement; ++e)
+            if (records[static_cast<std::size_t>(e)].Node.IsJoint) connection(e);
+        if (EndRows[0] >= 0) connection(0);
+        if (EndRows[1] >= 0) connection(LastElement);
+    }
     sweptRecords_ = &records;
     sweptLast_ = LastElement;
     sweptOmega_ = Omega;
@@ -49,6 +66,8 @@ void ComplianceSweep<T>::Sweep(ElementRecords &records, int LastElement, bool Ri
 
 template <typename T> void ComplianceSweep<T>::StoreNodeCompliance(int E)
 {
+    for (const int c : liveColumns_)
+        if (liveFrom_[static_cast<std::size_t>(c)] < 0) liveFrom_[static_cast<std::size_t>(c)] = E;
     const auto store = [this](Rows &stored) {
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c <= LastStateColumn; ++c)
@@ -81,6 +100,14 @@ const typename ComplianceSweep<T>::Rows &ComplianceSweep<T>::StoredCompliance(in
 template <typename T> void ComplianceSweep<T>::SweepBlockAgain(int first)
 {
     std::swap(WorkCompliance, BackwardCompliance);
+    // The forward sweep's live columns at the block's first node.
+    std::vector<int> backwardLive;
+    std::swap(liveColumns_, backwardLive);
+    for (int c = 0; c <= LastStateColumn; ++c) {
+        const int from = liveFrom_[static_cast<std::size_t>(c)];
+        if (from >= 0 && from <= first) liveColumns_.push_back(c);
+    }
+    DropPassedColumns(first, +1);
     const Rows &start = NodeCompliances[static_cast<std::size_t>(first / Stride)];
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c <= LastStateColumn; ++c)
@@ -93,9 +120,11 @@ template <typename T> void ComplianceSweep<T>::SweepBlockAgain(int first)
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c <= LastStateColumn; ++c)
                 stored[r][c] = WorkCompliance[r][c];
+        DropPassedColumns(e, +1);
     }
     blockFirst_ = first;
     std::swap(WorkCompliance, BackwardCompliance);
+    std::swap(liveColumns_, backwardLive);
 }
 
 template <typename T>
@@ -129,12 +158,23 @@ void ComplianceSweep<T>::SweepForward(const ElementRecords &records, int LastEle
     AttachNodeItems(records, 0, Omega, +1, false);
     AddNodeLoads(records, 0, +1);
     AddFreeEndLoad(0);
-    if (JointInfluenceMode && EndRows[0] >= 0) AddUnitColumns(EndRows[0], 0);
+    if (JointInfluenceMode && EndRows[0] >= 0) AddUnitColumns(0, 0);
     StoreNodeCompliance(0);
+    DropPassedColumns(0, +1);
     for (int e = 1; e <= LastElement; ++e) {
         ForwardStep(records, e, LastElement, Omega);
         StoreNodeCompliance(e);
+        DropPassedColumns(e, +1);
     }
+}
+
+// Past the last connection forward (or the first backward) the columns of
+// the connections are needed by no cut: the steps carry the node's own
+// columns alone.
+template <typename T> void ComplianceSweep<T>::DropPassedColumns(int E, int direction)
+{
+    if (keepAll_ || !JointInfluenceMode) return;
+    if (direction > 0 ? E >= lastConnection_ : E <= firstConnection_) ResetLiveColumns(false);
 }
 
 // From the stored compliance of node e - 1 to that of node e.
@@ -164,8 +204,9 @@ void ComplianceSweep<T>::SweepBackward(ElementRecords &records, int LastElement,
     AttachNodeItems(records, LastElement, Omega, -1, false);
     AddNodeLoads(records, LastElement, -1);
     AddFreeEndLoad(1);
-    if (JointInfluenceMode && EndRows[1] >= 0) AddUnitColumns(EndRows[1], LastElement);
+    if (JointInfluenceMode && EndRows[1] >= 0) AddUnitColumns(1, LastElement);
     CutAtNode(records, 0, LastElement);
+    DropPassedColumns(LastElement, -1);
     for (int d = LastElement; d >= 1; --d) {
         if (d < LastElement) {
             AddNodeLoads(records, d, 0);
@@ -176,6 +217,7 @@ void ComplianceSweep<T>::SweepBackward(ElementRecords &records, int LastElement,
         RotateCompliance(records, d, -1);
         if (halves) AddHalfElementCompliance(records, d, LastElement, -1, Omega);
         CutAtNode(records, 1, d);
+        DropPassedColumns(d - 1, -1);
     }
 }
 
@@ -194,9 +236,12 @@ template <typename T> void ComplianceSweep<T>::AddFreeEndLoad(int end)
 }
 
 // An end that meets no joint node is a connection of its own: unit loads
-// there are unit forces at the current point, as at a joint node.
-template <typename T> void ComplianceSweep<T>::AddUnitColumns(int connection, int E)
+// there are unit forces at the current point, as at a joint node. Only the
+// directions the end starts free in take loads there; the others' columns
+// stay zeros.
+template <typename T> void ComplianceSweep<T>::AddUnitColumns(int end, int E)
 {
+    const int connection = EndRows[static_cast<std::size_t>(end)];
     const int base = FirstJointColumn + 6 * connection;
     if (connection < 0 || base + 5 > LastStateColumn)
         throw SolverError("the end at element record " + std::to_string(E) + " has connection " +
@@ -204,9 +249,12 @@ template <typename T> void ComplianceSweep<T>::AddUnitColumns(int connection, in
                           std::to_string((LastStateColumn - FirstJointColumn + 1) / 6) +
                           " connections of its flexibility matrix");
     Rows &C = WorkCompliance;
-    for (int r = 0; r < 6; ++r)
-        for (int j = 0; j < 6; ++j)
+    for (int j = 0; j < 6; ++j) {
+        if (!FreeEnds[static_cast<std::size_t>(end)][static_cast<std::size_t>(j)]) continue;
+        MakeLive(base + j, 1);
+        for (int r = 0; r < 6; ++r)
             C[r][base + j] = AddComplex(C[r][base + j], C[r][j]);
+    }
 }
 
 template <typename T> void ComplianceSweep<T>::CutAtNode(ElementRecords &records, int Mode, int E)
@@ -256,6 +304,7 @@ template void ComplianceSweep<TComplex>::AttachNodeItems(const ElementRecords &,
 template void ComplianceSweep<TComplex>::CutAtNode(ElementRecords &, int, int);
 template void ComplianceSweep<TComplex>::AddFreeEndLoad(int);
 template void ComplianceSweep<TComplex>::AddUnitColumns(int, int);
+template void ComplianceSweep<TComplex>::DropPassedColumns(int, int);
 template void ComplianceSweep<TComplex>::WriteRingResults(ElementRecords &, int,
                                                           const ComplianceSweep<TComplex>::Loads &);
 template void ComplianceSweep<TReal>::Sweep(ElementRecords &, int, bool, double);
@@ -270,5 +319,6 @@ template void ComplianceSweep<TReal>::AttachNodeItems(const ElementRecords &, in
 template void ComplianceSweep<TReal>::CutAtNode(ElementRecords &, int, int);
 template void ComplianceSweep<TReal>::AddFreeEndLoad(int);
 template void ComplianceSweep<TReal>::AddUnitColumns(int, int);
+template void ComplianceSweep<TReal>::DropPassedColumns(int, int);
 template void ComplianceSweep<TReal>::WriteRingResults(ElementRecords &, int,
                                                        const ComplianceSweep<TReal>::Loads &);

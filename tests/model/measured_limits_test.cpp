@@ -52,7 +52,9 @@ void ExpectTooFlexible(const RunOutcome &run)
     EXPECT_GE(change.captured(1).toDouble(), 0.1);
     const QRegularExpressionMatch ratio =
         QRegularExpression(QStringLiteral("at least ([0-9.e+-]+) times")).match(run.Message);
-    if (ratio.hasMatch()) EXPECT_GE(ratio.captured(1).toDouble(), 1.0);
+    if (ratio.hasMatch()) {
+        EXPECT_GE(ratio.captured(1).toDouble(), 1.0);
+    }
 }
 
 double Wn(const TXYF &snapshot)

@@ -223,7 +223,7 @@ GiveBack GiveBackOf(Diagonal &model)
         end.fill(true);
     return GiveBackFreeEnds(
         first, free, SpringScales{1.0, 1.0},
-        [&model](const FreeEndSet &loads) { return model.Solve(loads); }, 40);
+        OneAtATime([&model](const FreeEndSet &loads) { return model.Solve(loads); }), 40);
 }
 
 struct GiveBackCase

@@ -310,9 +310,9 @@ TEST(JointBlocks, SameBitsOnOneThreadAsOnSeveral)
     EXPECT_FALSE(solve(S, 6, several));
 }
 
-// The elimination is kept: another right-hand side, eliminated with the same
-// multipliers in the same order, gives the bits a whole new solve of the same
-// system with it gives.
+// The elimination is kept: other right-hand sides, eliminated with the same
+// multipliers in the same order and all at once, give each the bits a whole
+// new solve of the same system with it gives.
 TEST(JointBlocks, SolveAgainRepeatsTheElimination)
 {
     for (const int n : {1, 6, 13, 61}) {
@@ -329,22 +329,28 @@ TEST(JointBlocks, SolveAgainRepeatsTheElimination)
             fill(kept);
             std::vector<TComplex> first(S.size());
             ASSERT_TRUE(kept.Solve(first));
-            // Another right-hand side, with zeros of both signs.
-            const vPO other = BlockSystem(n, complexValues, 43u + n);
-            std::vector<TComplex> rhs(S.size());
-            for (int r = 0; r < n; ++r) {
-                rhs[r] = other[r][n];
-                S[r][n] = rhs[r];
+            // Three others, with zeros of both signs.
+            std::vector<std::vector<TComplex>> rhs;
+            for (unsigned seed : {43u, 47u, 53u}) {
+                const vPO other = BlockSystem(n, complexValues, seed + static_cast<unsigned>(n));
+                rhs.emplace_back(S.size());
+                for (int r = 0; r < n; ++r)
+                    rhs.back()[r] = other[r][n];
             }
-            std::vector<TComplex> again(S.size());
+            std::vector<std::vector<TComplex>> again;
             ASSERT_TRUE(kept.SolveAgain(rhs, again));
-            JointBlocks<TComplex> fresh;
-            fill(fresh);
-            std::vector<TComplex> expected(S.size());
-            ASSERT_TRUE(fresh.Solve(expected));
-            for (int i = 0; i < n; ++i) {
-                EXPECT_TRUE(SameValue(again[i].Re, expected[i].Re)) << i;
-                EXPECT_TRUE(SameValue(again[i].Im, expected[i].Im)) << i;
+            ASSERT_EQ(again.size(), rhs.size());
+            for (std::size_t j = 0; j < rhs.size(); ++j) {
+                for (int r = 0; r < n; ++r)
+                    S[r][n] = rhs[j][r];
+                JointBlocks<TComplex> fresh;
+                fill(fresh);
+                std::vector<TComplex> expected(S.size());
+                ASSERT_TRUE(fresh.Solve(expected));
+                for (int i = 0; i < n; ++i) {
+                    EXPECT_TRUE(SameValue(again[j][i].Re, expected[i].Re)) << j << " " << i;
+                    EXPECT_TRUE(SameValue(again[j][i].Im, expected[i].Im)) << j << " " << i;
+                }
             }
         }
     }
@@ -370,19 +376,23 @@ TEST(JointSystem, SolvedAgainFromTheOwnLoadColumns)
             for (const std::vector<TComplex> &row : matrix)
                 own.back().push_back(row.back());
         }
-        const std::vector<TComplex> again =
-            frame.SolveJointSystemAgain(frame.JointRightHandSide(own));
-        ASSERT_EQ(again.size(), frame.JointSolution.size());
-        for (std::size_t i = 0; i < again.size(); ++i) {
-            EXPECT_TRUE(SameBits(again[i].Re, frame.JointSolution[i].Re) ||
-                        (std::isnan(again[i].Re) && std::isnan(frame.JointSolution[i].Re)))
-                << i;
-            EXPECT_TRUE(SameBits(again[i].Im, frame.JointSolution[i].Im) ||
-                        (std::isnan(again[i].Im) && std::isnan(frame.JointSolution[i].Im)))
-                << i;
+        // Twice side by side: each is the first solve's.
+        const std::vector<TComplex> rhs = frame.JointRightHandSide(own);
+        const std::vector<std::vector<TComplex>> again = frame.SolveJointSystemAgain({rhs, rhs});
+        ASSERT_EQ(again.size(), 2u);
+        for (const std::vector<TComplex> &solution : again) {
+            ASSERT_EQ(solution.size(), frame.JointSolution.size());
+            for (std::size_t i = 0; i < solution.size(); ++i) {
+                EXPECT_TRUE(SameBits(solution[i].Re, frame.JointSolution[i].Re) ||
+                            (std::isnan(solution[i].Re) && std::isnan(frame.JointSolution[i].Re)))
+                    << i;
+                EXPECT_TRUE(SameBits(solution[i].Im, frame.JointSolution[i].Im) ||
+                            (std::isnan(solution[i].Im) && std::isnan(frame.JointSolution[i].Im)))
+                    << i;
+            }
         }
         frame.DropJointElimination();
-        EXPECT_THROW(frame.SolveJointSystemAgain(frame.JointRightHandSide(own)), SolverError);
+        EXPECT_THROW(frame.SolveJointSystemAgain({rhs}), SolverError);
     }
 }
 
