@@ -177,10 +177,10 @@ std::optional<FreeEndAnswer> BeamRun::SolveGivingBack(double omega)
         }
     }
     const FreeEndFlags free{direct ? places.Free : solver.FreeEnds};
-    answer.Back = direct ? GiveBackFreeEnds(first, free, answer.Scales, OneAtATime(probeEnds),
-                                            MostBeamProbes)
-                         : GiveBackFreeEnds(first, free, answer.Scales, OneAtATime(probeRing),
-                                            MostBeamProbes);
+    answer.Back =
+        direct
+            ? GiveBackFreeEnds(first, free, answer.Scales, OneAtATime(probeEnds), MostBeamProbes)
+            : GiveBackFreeEnds(first, free, answer.Scales, OneAtATime(probeRing), MostBeamProbes);
     answer.KeptNets = answer.Back.Kept;
     if (GivingBackMatters(first.Net, answer.Back, answer.Scales,
                           LargestMotions(RecordMotions(records, last, harmonic)))) {

@@ -152,9 +152,9 @@ std::vector<SpringProbe> FrameRun::ProbesAt(const std::vector<FreeEndSet> &loads
                 real.push_back(re);
                 imaginary.push_back(im);
             }
-            probe.Net[k] = SpringNets(motion, endPlaces_[k],
-                                      k < loads[i].size() ? loads[i][k] : NoEndValues,
-                                      m.Solver.FreeEndCompliance, m.Solver.FreeEndTurnCompliance);
+            probe.Net[k] =
+                SpringNets(motion, endPlaces_[k], k < loads[i].size() ? loads[i][k] : NoEndValues,
+                           m.Solver.FreeEndCompliance, m.Solver.FreeEndTurnCompliance);
         }
         probe.Motions = std::move(real);
         if (probe.Harmonic)
@@ -207,8 +207,8 @@ FreeEndAnswer FrameRun::SolveGivingBack(int nAll, double omega)
             [&](const std::vector<FreeEndSet> &sets) { return ProbesAt(sets, omega, first); },
             MostFrameProbes);
         answer.KeptNets = answer.Back.Kept;
-        mayMatter = GivingBackMatters(start.Net, answer.Back, answer.Scales,
-                                      LargestMotions(start.Motions));
+        mayMatter =
+            GivingBackMatters(start.Net, answer.Back, answer.Scales, LargestMotions(start.Motions));
     }
     givenNet_.clear();
     const bool measured = mayMatter || !answer.Back.Free.empty();

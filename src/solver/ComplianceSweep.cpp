@@ -31,7 +31,8 @@ template <typename T> void ComplianceSweep<T>::PrepareWorkCompliance(int lastSta
 
 template <typename T> void ComplianceSweep<T>::ResetLiveColumns(bool all)
 {
-    const int last = all || RingMode ? LastStateColumn : std::min(LastStateColumn, FirstJointColumn - 1);
+    const int last =
+        all || RingMode ? LastStateColumn : std::min(LastStateColumn, FirstJointColumn - 1);
     liveColumns_.clear();
     for (int c = 0; c <= last; ++c)
         liveColumns_.push_back(c);

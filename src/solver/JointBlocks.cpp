@@ -447,7 +447,8 @@ bool JointBlocks<T>::SubstituteBack(std::vector<T> &r, std::size_t m, std::vecto
                 if (IsZeroValue(s)) continue;
                 const std::size_t row = static_cast<std::size_t>(Width * K + ii);
                 for (std::size_t j = 0; j < m; ++j)
-                    r[row * m + j] = SubtractComplex(r[row * m + j], MultiplyComplex(s, x[k * m + j]));
+                    r[row * m + j] =
+                        SubtractComplex(r[row * m + j], MultiplyComplex(s, x[k * m + j]));
             }
         }
         // Every row above takes the updates of block K's unknowns in the
@@ -573,14 +574,13 @@ void JointBlocks<T>::EliminateRightHandSides(std::vector<T> &r, std::size_t m) c
             const std::vector<Entry> &rowI = rows_[static_cast<std::size_t>(below.Row)];
             const T *L = BlockAt((rowI.begin() + below.Position)->Block);
             const int height = Extent(below.Row);
-            const auto &masks = rowMasks_[static_cast<std::size_t>(
-                (rowI.begin() + below.Position)->Block)];
+            const auto &masks =
+                rowMasks_[static_cast<std::size_t>((rowI.begin() + below.Position)->Block)];
             for (int ii = 0; ii < height; ++ii)
-                UpdateRow<false>(r.data() + static_cast<std::size_t>(Width * below.Row + ii) * m, m,
-                                 L + Width * ii, masks[static_cast<std::size_t>(ii)], pivots,
-                                 [](const T &value, const T &f, const T &y) {
-                                     return Updated(value, f, y);
-                                 });
+                UpdateRow<false>(
+                    r.data() + static_cast<std::size_t>(Width * below.Row + ii) * m, m,
+                    L + Width * ii, masks[static_cast<std::size_t>(ii)], pivots,
+                    [](const T &value, const T &f, const T &y) { return Updated(value, f, y); });
         }
     }
 }

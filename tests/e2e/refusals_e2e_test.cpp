@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         // with every spring stiff is the displacement along k.
         Refusal{"FreeAlongKSoftTurn.kzt", {"Member 0 is not held against displacement along k"}},
         // Free along b and loaded along b: a mechanism its loads drive.
-        Refusal{"FreeAlongBLoadedAlongB.kzt", {"Member 0 is not held against displacement along b"}},
+        Refusal{"FreeAlongBLoadedAlongB.kzt",
+                {"Member 0 is not held against displacement along b"}},
         // Held by supports that the loads do not turn, or do not move: their
         // moments and forces would have to come out within what the rounding
         // leaves.

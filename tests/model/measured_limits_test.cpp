@@ -92,7 +92,9 @@ struct Row
 // support takes a moment of 6 N*m.
 Row Cantilever()
 {
-    return {"cantilever", {1.0, 1e-4, 1e-8, 1e-12, 5e-13}, 2e-13,
+    return {"cantilever",
+            {1.0, 1e-4, 1e-8, 1e-12, 5e-13},
+            2e-13,
             [](double k) {
                 return SingleBeam(6.0, 2, "1e+99;1e+99;1e+99;1e+99;1e+99;" + Number(k),
                                   "0;q;6.0;0.0;1.0;0.0;A;\n");
@@ -112,7 +114,9 @@ Row Cantilever()
 Row BalancedCantilever()
 {
     const double tip = 1000 * 216 / (3 * EI) - 2000 * 9 * (18 - 3) / (6 * EI);
-    return {"balanced loads", {1.0, 1e-2, 1e-4, 2e-5}, 1e-5,
+    return {"balanced loads",
+            {1.0, 1e-2, 1e-4, 2e-5},
+            1e-5,
             [](double k) {
                 return SingleBeam(6.0, 2, "1e+99;1e+99;1e+99;1e+99;1e+99;" + Number(k),
                                   "0;q;6.0;0.0;1000.0;0.0;A;\n0;q;3.0;0.0;-2000.0;0.0;A;\n");
@@ -128,7 +132,9 @@ Row BalancedCantilever()
 // (1e-7 of it at 2e-7 N/m2).
 Row FoundationBeam()
 {
-    return {"foundation beam", {1e-3, 2e-7, 1e-9, 1e-10, 5e-11}, 2e-11,
+    return {"foundation beam",
+            {1e-3, 2e-7, 1e-9, 1e-10, 5e-11},
+            2e-11,
             [](double c) {
                 const QByteArray C = Number(c);
                 return SingleBeam(3.0, 4, "1e+99;0.0;0.0;1e+99;0.0;0.0",
@@ -158,7 +164,9 @@ Row TwoMembersOnSprings()
         joint += "0.000000e+00;";
     const QByteArray head = "0;0;3.0;0.0;0;0;0;6;0.0;210000000000.0;1e+20;0.0;0;\n"
                             "0;J;0.01;0;1e-05;1e-05;0;0;0;0;1;\n";
-    return {"two members on springs", {1e2, 1.0, 1e-2, 1e-4, 2e-5}, 1e-5,
+    return {"two members on springs",
+            {1e2, 1.0, 1e-2, 1e-4, 2e-5},
+            1e-5,
             [joint, head](double k) {
                 return "R;50;340;100;90;0.0;0;0;0;0;0;0;0;0;0;0;0;0;0;\n#\n"
                        "E1;0.0;0.0;0.0;300;300;100;90;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;\n" +

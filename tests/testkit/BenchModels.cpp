@@ -90,8 +90,7 @@ QByteArray FrameGridProject(int bays, int storeys, double omega, bool softCantil
     for (int level = 1; level <= storeys; ++level) {
         for (int b = 0; b < bays; ++b) {
             text += "#\n" + MemberLine(bay * b, -storey * level, 0.0, omega);
-            text += "0;0;" + Number(bay) + ";0;0;0;0;10;7850;2.1e11;8.1e10;0;0;\n" +
-                    BeamSection +
+            text += "0;0;" + Number(bay) + ";0;0;0;0;10;7850;2.1e11;8.1e10;0;0;\n" + BeamSection +
                     "0;o;0;0;10000;0;0;0;0;0;10000;0;0;0;0;\n"
                     "K  Beam " +
                     QByteArray::number(level) + "." + QByteArray::number(b) + "\n";

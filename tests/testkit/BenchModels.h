@@ -27,8 +27,7 @@ QByteArray BeamProject(int elements, bool harmonic);
 // `softCantilever` a 3 m cantilever of the beams' section stands out from the
 // top of the first column on a joint of 0.2 rad/(N*m) about b, with 1000 N
 // across its free end.
-QByteArray FrameGridProject(int bays, int storeys, double omega = 0.0,
-                            bool softCantilever = false);
+QByteArray FrameGridProject(int bays, int storeys, double omega = 0.0, bool softCantilever = false);
 
 // Every model the calculation benchmark measures: beams of 2 ("bare", the
 // program's start-up), 100, 1k, 10k and 100k elements, static and harmonic,
