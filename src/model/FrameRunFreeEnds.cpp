@@ -232,20 +232,27 @@ FreeEndAnswer FrameRun::SolveGivingBack(int nAll, double omega)
         freeSolution_ = std::move(solved.front());
     }
     m.Solver.DropJointElimination();
-    // The members as the first solve has them; where giving the springs'
-    // forces back matters against their largest motions, once more with the
-    // loads given back.
+    // The members once, with the loads given back where giving them back
+    // could matter. Where it does not matter against the members' largest
+    // motions after all, the answer is the first solve's, as where it could
+    // not: the members once more as that solve has them.
     freeEndLoads_.clear();
-    CalculateMembers(nAll, first);
-    if (mayMatter && GivingBackMatters(start.Net, answer.Back, answer.Scales,
-                                       LargestMotions(AllMotions(MemberMotions(m, omega))))) {
-        answer.GaveBack = true;
-        answer.Loads = answer.Back.Loads;
-        answer.Net = givenNet_;
-        answer.KeptNets = givenNet_;
-        freeEndLoads_ = answer.Loads;
-        WriteAgain(resultFileState);
+    if (mayMatter) {
+        freeEndLoads_ = answer.Back.Loads;
         CalculateMembers(nAll, given);
+        if (GivingBackMatters(start.Net, answer.Back, answer.Scales,
+                              LargestMotions(AllMotions(MemberMotions(m, omega))))) {
+            answer.GaveBack = true;
+            answer.Loads = answer.Back.Loads;
+            answer.Net = givenNet_;
+            answer.KeptNets = givenNet_;
+        } else {
+            freeEndLoads_.clear();
+            WriteAgain(resultFileState);
+            CalculateMembers(nAll, first);
+        }
+    } else {
+        CalculateMembers(nAll, first);
     }
     answer.Judge(MemberMotions(m, omega));
     return answer;
