@@ -336,7 +336,7 @@ const QString BeamFile = QStringLiteral("OffsetSupportAtBeamEnd.kzt");
 const QString FrameFile = QStringLiteral("OffsetSupportThroughJoint.kztr");
 const QString BeamSupport = QStringLiteral("0;8;3.0;");
 
-// The beam of the issue: 300 N along k and -2000 N along n at 1 m, the
+// The fixture beam: 300 N along k and -2000 N along n at 1 m, the
 // support with nk = 0.1 m at its last node (3 m) and, as the pattern, at an
 // inner node (2 m). At 2.5 m Wn, Vb and Wk are those of the lever model; at
 // its last node the offset used to be ignored (Wk 2.54e-7 m, the answer
@@ -364,7 +364,7 @@ TEST(OffsetSupportFixture, TheBeamsSupportTakesItsOffsetAtItsLastNodeAsAtAnInner
               0.5 * std::fabs(withOffset));
 }
 
-// The frame of the issue: the same beam as two members of 1.5 m, the support
+// The fixture frame: the same beam as two members of 1.5 m, the support
 // with nk = 0.1 m at the second member's end. 1000 N along n at 1 m moves
 // 2 m as much as the same force at 2 m moves 1 m: 1.0165e-4 m in the lever
 // model with shear (1.0077e-4 m without it); the load that reached the
