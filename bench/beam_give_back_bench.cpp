@@ -34,12 +34,19 @@ void BM_StaticBeamRun(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_CheckedSolve(benchmark::State &state)
+// The beam of state.range(0) elements built and calculated once, so that
+// its parts can be timed alone.
+void CalculateOnce(Model &model, benchmark::State &state)
 {
-    Model model;
     MakeBeam(model, static_cast<int>(state.range(0)));
     model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
     if (!model.Beam.CalculateBeam(false, false)) state.SkipWithError("the beam was not calculated");
+}
+
+void BM_CheckedSolve(benchmark::State &state)
+{
+    Model model;
+    CalculateOnce(model, state);
     for (auto _ : state)
         benchmark::DoNotOptimize(model.Beam.SolveChecked(0.0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -48,9 +55,7 @@ void BM_CheckedSolve(benchmark::State &state)
 void BM_PlainSweep(benchmark::State &state)
 {
     Model model;
-    MakeBeam(model, static_cast<int>(state.range(0)));
-    model.Beam.BuildMember(model.View, LoadPass::Harmonic, AfterBuild::KeepScheme);
-    if (!model.Beam.CalculateBeam(false, false)) state.SkipWithError("the beam was not calculated");
+    CalculateOnce(model, state);
     for (auto _ : state)
         benchmark::DoNotOptimize(model.Beam.RunBeamSolver(0.0));
     state.SetItemsProcessed(state.iterations() * state.range(0));

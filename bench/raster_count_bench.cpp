@@ -32,9 +32,9 @@ ProfileContent PlateWithHole()
     return profile;
 }
 
-void RasterCount(benchmark::State &state)
+// The profile counted once per iteration; the last count.
+RasterOutcome CountEachIteration(benchmark::State &state, const ProfileContent &profile)
 {
-    const ProfileContent profile = PlateWithHole();
     QImage raster;
     RasterPlacement placement;
     RasterOutcome outcome;
@@ -42,6 +42,12 @@ void RasterCount(benchmark::State &state)
         outcome = ComputeByPixels(raster, placement, profile, true, 0, NumberLocale{}, {});
         benchmark::DoNotOptimize(outcome.Section.S);
     }
+    return outcome;
+}
+
+void RasterCount(benchmark::State &state)
+{
+    const RasterOutcome outcome = CountEachIteration(state, PlateWithHole());
     state.counters["width"] = outcome.Width;
     state.counters["height"] = outcome.Height;
     state.counters["pixels"] = static_cast<double>(outcome.Pixels);
@@ -79,15 +85,8 @@ ProfileContent Disc(int points, double radius)
 
 void RasterCountDisc(benchmark::State &state)
 {
-    const ProfileContent profile =
-        Disc(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)));
-    QImage raster;
-    RasterPlacement placement;
-    RasterOutcome outcome;
-    for (auto _ : state) {
-        outcome = ComputeByPixels(raster, placement, profile, true, 0, NumberLocale{}, {});
-        benchmark::DoNotOptimize(outcome.Section.S);
-    }
+    const RasterOutcome outcome = CountEachIteration(
+        state, Disc(static_cast<int>(state.range(0)), static_cast<double>(state.range(1))));
     state.counters["pixels"] = static_cast<double>(outcome.Width) * outcome.Height;
 }
 BENCHMARK(RasterCountDisc)

@@ -4,6 +4,7 @@
 // their dynamic stiffness matrices. The lumped sweep must converge to it as
 // 1/n^2 in the element count, below the first resonance and above it.
 #include "OutcomeChecks.h"
+#include "support/DenseSolve.h"
 #include "support/FrameModels.h"
 
 #include <gtest/gtest.h>
@@ -24,33 +25,6 @@ constexpr double RigidShear = 1e6 * Young;
 const sections::Material Material{Density, Young, RigidShear};
 
 using Matrix = std::vector<std::vector<double>>;
-
-// x solves A x = b, Gaussian elimination with partial pivoting.
-std::vector<double> Solve(Matrix A, std::vector<double> b)
-{
-    const size_t n = b.size();
-    for (size_t k = 0; k < n; ++k) {
-        size_t pivot = k;
-        for (size_t i = k + 1; i < n; ++i)
-            if (std::fabs(A[i][k]) > std::fabs(A[pivot][k])) pivot = i;
-        std::swap(A[k], A[pivot]);
-        std::swap(b[k], b[pivot]);
-        for (size_t i = k + 1; i < n; ++i) {
-            const double f = A[i][k] / A[k][k];
-            for (size_t j = k; j < n; ++j)
-                A[i][j] -= f * A[k][j];
-            b[i] -= f * b[k];
-        }
-    }
-    std::vector<double> x(n);
-    for (size_t k = n; k-- > 0;) {
-        double s = b[k];
-        for (size_t j = k + 1; j < n; ++j)
-            s -= A[k][j] * x[j];
-        x[k] = s / A[k][k];
-    }
-    return x;
-}
 
 // Determinant by elimination with partial pivoting.
 double Determinant(Matrix A)
@@ -144,7 +118,7 @@ Matrix MemberStiffness(double L, double omega)
         for (int j = 0; j < 4; ++j)
             Dt[i][j] = D[j][i];
     for (int r = 0; r < 4; ++r) {
-        const std::vector<double> row = Solve(Dt, F[r]);
+        const std::vector<double> row = SolveDense(Dt, F[r]);
         for (int c = 0; c < 4; ++c)
             K[bend[r]][bend[c]] = row[c];
     }
@@ -236,7 +210,7 @@ struct ExactFrame
         std::vector<double> f(size_t(DofCount()), 0.0);
         f[size_t(Dof(loaded, 0))] = fx;
         f[size_t(Dof(loaded, 1))] = fy;
-        return Solve(Stiffness(omega), f);
+        return SolveDense(Stiffness(omega), f);
     }
 };
 

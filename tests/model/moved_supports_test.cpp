@@ -8,6 +8,7 @@
 // numbers of 1e72 or a mechanism refusal.
 #include "OutcomeChecks.h"
 #include "QtPrinters.h"
+#include "support/DenseSolve.h"
 #include "support/FrameModels.h"
 #include "support/NodeResults.h"
 
@@ -143,15 +144,16 @@ public:
         std::vector<size_t> free;
         for (size_t i = 0; i < n; ++i)
             if (!held_[i]) free.push_back(i);
-        std::vector<std::vector<double>> A(free.size(), std::vector<double>(free.size() + 1));
+        std::vector<std::vector<double>> A(free.size(), std::vector<double>(free.size()));
+        std::vector<double> b(free.size());
         for (size_t r = 0; r < free.size(); ++r) {
             for (size_t c = 0; c < free.size(); ++c)
                 A[r][c] = D_[free[r]][free[c]];
             for (size_t j = 0; j < n; ++j)
-                if (held_[j]) A[r][free.size()] -= D_[free[r]][j] * value_[j];
+                if (held_[j]) b[r] -= D_[free[r]][j] * value_[j];
         }
         std::vector<double> u = value_;
-        const std::vector<double> solved = Eliminate(A);
+        const std::vector<double> solved = SolveDense(A, b);
         for (size_t r = 0; r < free.size(); ++r)
             u[free[r]] = solved[r];
         Nodes nodes;
@@ -203,31 +205,6 @@ private:
         for (size_t i = 0; i < x_.size(); ++i)
             if (std::fabs(x_[i] - x) < 1e-9) return i;
         throw std::out_of_range("no node at " + std::to_string(x));
-    }
-
-    // Gaussian elimination with partial pivoting of [A | b].
-    static std::vector<double> Eliminate(std::vector<std::vector<double>> A)
-    {
-        const size_t n = A.size();
-        for (size_t k = 0; k < n; ++k) {
-            size_t pivot = k;
-            for (size_t i = k + 1; i < n; ++i)
-                if (std::fabs(A[i][k]) > std::fabs(A[pivot][k])) pivot = i;
-            std::swap(A[k], A[pivot]);
-            for (size_t i = k + 1; i < n; ++i) {
-                const double f = A[i][k] / A[k][k];
-                for (size_t j = k; j <= n; ++j)
-                    A[i][j] -= f * A[k][j];
-            }
-        }
-        std::vector<double> x(n);
-        for (size_t k = n; k-- > 0;) {
-            double s = A[k][n];
-            for (size_t j = k + 1; j < n; ++j)
-                s -= A[k][j] * x[j];
-            x[k] = s / A[k][k];
-        }
-        return x;
     }
 
     std::vector<double> x_;

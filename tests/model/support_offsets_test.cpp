@@ -9,6 +9,7 @@
 #include "OutcomeChecks.h"
 #include "QtPrinters.h"
 #include "SectionText.h"
+#include "support/DenseSolve.h"
 #include "support/FrameModels.h"
 #include "support/ProjectTestFiles.h"
 #include "support/ScriptedHost.h"
@@ -60,32 +61,6 @@ struct Offsets
 // are -phi.
 
 using Matrix = std::vector<std::vector<double>>;
-
-std::vector<double> Solve(Matrix A, std::vector<double> b)
-{
-    const size_t n = b.size();
-    for (size_t k = 0; k < n; ++k) {
-        size_t pivot = k;
-        for (size_t i = k + 1; i < n; ++i)
-            if (std::fabs(A[i][k]) > std::fabs(A[pivot][k])) pivot = i;
-        std::swap(A[k], A[pivot]);
-        std::swap(b[k], b[pivot]);
-        for (size_t i = k + 1; i < n; ++i) {
-            const double f = A[i][k] / A[k][k];
-            for (size_t j = k; j < n; ++j)
-                A[i][j] -= f * A[k][j];
-            b[i] -= f * b[k];
-        }
-    }
-    std::vector<double> x(n);
-    for (size_t k = n; k-- > 0;) {
-        double s = b[k];
-        for (size_t j = k + 1; j < n; ++j)
-            s -= A[k][j] * x[j];
-        x[k] = s / A[k][k];
-    }
-    return x;
-}
 
 // Six directions of a node, in the program's order: displacements along
 // k, n, b, then rotations about k, n, b.
@@ -164,7 +139,7 @@ double ModelResponse(double supportStation, const Offsets &o, const std::vector<
     std::vector<double> f(n - 6, 0.0);
     for (const Load &load : loads)
         f[6 * node(load.Station) + load.Along - 6] += load.Value;
-    const std::vector<double> u = Solve(A, f);
+    const std::vector<double> u = SolveDense(A, f);
     const double value = u[6 * node(station) + along - 6];
     return along >= AboutK ? -value : value;
 }

@@ -19,16 +19,6 @@
 
 namespace {
 
-// One massive fragment of a start point and `rows` straight rows.
-QStringList StraightProfile(int rows)
-{
-    QStringList lines{"&-HxB 100x100;3", "Fr-1-M0;0;0;0;5;5;1", "0;S;0;0;-;-"};
-    for (int j = 1; j <= rows; ++j)
-        lines << QStringLiteral("%1;G;%2;%3;-;-").arg(j).arg(j % 50).arg(j / 50);
-    return lines << "Fr-end"
-                 << "** Pr-end **";
-}
-
 // A thin-walled fragment with returns and closures, which name points by
 // their row (one a point after it), and an arc.
 QStringList ThinWalledProfile()

@@ -21,6 +21,15 @@ QStringList ChannelText()
             "** Pr-end **"};
 }
 
+QStringList StraightProfile(int rows)
+{
+    QStringList lines{"&-HxB 100x100;3", "Fr-1-M0;0;0;0;5;5;1", "0;S;0;0;-;-"};
+    for (int j = 1; j <= rows; ++j)
+        lines << QStringLiteral("%1;G;%2;%3;-;-").arg(j).arg(j % 50).arg(j / 50);
+    return lines << "Fr-end"
+                 << "** Pr-end **";
+}
+
 QStringList ThreeFragmentsText()
 {
     QStringList lines{"&-HxB 100x100;3"};

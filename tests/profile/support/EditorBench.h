@@ -19,6 +19,8 @@ QStringList RectangleText();
 QStringList ChannelText();
 // Three massive rectangles side by side.
 QStringList ThreeFragmentsText();
+// One massive fragment of a start point and `rows` straight rows.
+QStringList StraightProfile(int rows);
 
 void WriteLines(const QString &fileName, const QStringList &lines);
 QByteArray FileBytes(const QString &fileName);
