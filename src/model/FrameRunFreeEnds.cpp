@@ -46,14 +46,6 @@ std::vector<NodeMotions> MemberMotions(const Model &model, double omega)
     return motions;
 }
 
-NodeMotions AllMotions(const std::vector<NodeMotions> &members)
-{
-    NodeMotions all;
-    for (const NodeMotions &member : members)
-        all.insert(all.end(), member.begin(), member.end());
-    return all;
-}
-
 } // namespace
 
 const EndValues &FrameRun::FreeEndLoadsOf(size_t index) const

@@ -51,11 +51,18 @@ FreeEndSet LessScaled(const FreeEndSet &sum, const Complex &s, const FreeEndSet 
     return result;
 }
 
+// The length of a set, forces and moments weighed as in Product.
+long double WeightedLength(const FreeEndSet &values, long double forceWeight,
+                           long double momentWeight)
+{
+    return std::sqrt(std::max(0.0L, Product(values, values, forceWeight, momentWeight).real()));
+}
+
 // The plain 2-norm, forces and moments alike, of the lower bound on the
 // compliance: the springs' compliances are given in both units.
 long double PlainNorm(const FreeEndSet &values)
 {
-    return std::sqrt(std::max(0.0L, Product(values, values, 1.0L, 1.0L).real()));
+    return WeightedLength(values, 1.0L, 1.0L);
 }
 
 // (a - b) * s, node by node.
@@ -292,8 +299,8 @@ public:
             }
             const long double ratio = 1.0L / sigma - 1.0L;
             if (!(ratio > StifferThanTold)) continue;
-            const long double force = std::sqrt(Product(v, v, forceWeight_, 0.0L).real());
-            const long double moment = std::sqrt(Product(v, v, 0.0L, momentWeight_).real());
+            const long double force = WeightedLength(v, forceWeight_, 0.0L);
+            const long double moment = WeightedLength(v, 0.0L, momentWeight_);
             result.Compliance.push_back({static_cast<double>(ratio), static_cast<double>(force),
                                          static_cast<double>(moment)});
         }
@@ -325,7 +332,7 @@ public:
     }
     long double Norm(const FreeEndSet &a) const
     {
-        return std::sqrt(std::max(0.0L, Dot(a, a).real()));
+        return WeightedLength(a, forceWeight_, momentWeight_);
     }
     // The plain Hessenberg matrix of the first k columns: (k + 1) x k with
     // what each probe left outside the directions before it, or k x k, A on
@@ -499,8 +506,15 @@ double SpringShare(const FreeEndSet &net, double forceScale, double momentScale)
 
 double WeightedNorm(const FreeEndSet &values, const SpringScales &scales)
 {
-    return static_cast<double>(std::sqrt(std::max(
-        0.0L, Product(values, values, Weight(scales.Force), Weight(scales.Moment)).real())));
+    return static_cast<double>(WeightedLength(values, Weight(scales.Force), Weight(scales.Moment)));
+}
+
+NodeMotions AllMotions(const std::vector<NodeMotions> &models)
+{
+    NodeMotions all;
+    for (const NodeMotions &model : models)
+        all.insert(all.end(), model.begin(), model.end());
+    return all;
 }
 
 MotionScale LargestMotions(const NodeMotions &motions)
@@ -539,7 +553,7 @@ GiveBack GiveBackFreeEnds(const SpringProbe &first, const FreeEndFlags &free,
     const long double forceWeight = Weight(scales.Force);
     const long double momentWeight = Weight(scales.Moment);
     const auto norm = [&](const FreeEndSet &a) {
-        return std::sqrt(std::max(0.0L, Product(a, a, forceWeight, momentWeight).real()));
+        return WeightedLength(a, forceWeight, momentWeight);
     };
     const long double beta = norm(first.Net);
     result.Initial = static_cast<double>(beta);
@@ -724,11 +738,10 @@ double RoundingEffect(const GiveBack &giveBack, const SpringScales &scales,
     // least as compliant as the most compliant one a probe could tell.
     if (freeHeldLoosely)
         for (const FreeEndSet &free : giveBack.Free)
-            compliance.push_back({static_cast<double>(1.0L / HeldByNothing),
-                                  static_cast<double>(std::sqrt(
-                                      Product(free, free, Weight(scales.Force), 0.0L).real())),
-                                  static_cast<double>(std::sqrt(
-                                      Product(free, free, 0.0L, Weight(scales.Moment)).real()))});
+            compliance.push_back(
+                {static_cast<double>(1.0L / HeldByNothing),
+                 static_cast<double>(WeightedLength(free, Weight(scales.Force), 0.0L)),
+                 static_cast<double>(WeightedLength(free, 0.0L, Weight(scales.Moment)))});
     double effect = 0.0;
     for (const GiveBack::Compliant &direction : compliance) {
         const long double moved = rounding * direction.Ratio;
@@ -749,10 +762,7 @@ bool IrreducibleNets(double keptNorm, double loadsNorm)
 double KeptNetEffect(const FreeEndSet &kept, const SpringScales &scales,
                      const std::vector<NodeMotions> &models, double span)
 {
-    NodeMotions all;
-    for (const NodeMotions &model : models)
-        all.insert(all.end(), model.begin(), model.end());
-    const MotionScale overall = Floored(LargestMotions(all), span);
+    const MotionScale overall = Floored(LargestMotions(AllMotions(models)), span);
     double effect = 0.0;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         long double force = 0.0L;
@@ -829,12 +839,9 @@ FreeEndSet LoadsMovingFreely(const GiveBack &giveBack, const FreeEndSet &loads,
 
 void FreeEndAnswer::Judge(const std::vector<NodeMotions> &models)
 {
-    NodeMotions all;
-    for (const NodeMotions &model : models)
-        all.insert(all.end(), model.begin(), model.end());
-    Rounding = RoundingEffect(Back, Scales, LargestMotions(all), Span, FreeHeldLoosely);
-    Placed = SpringsPlaceFreely(Back, CombinedEndValues(Loads, 1.0L, Net), Scales,
-                                LargestMotions(all), Span);
+    const MotionScale largest = LargestMotions(AllMotions(models));
+    Rounding = RoundingEffect(Back, Scales, largest, Span, FreeHeldLoosely);
+    Placed = SpringsPlaceFreely(Back, CombinedEndValues(Loads, 1.0L, Net), Scales, largest, Span);
     KeptNorm = WeightedNorm(KeptNets, Scales);
     KeptChange = IrreducibleNets(KeptNorm, Back.LoadsNorm)
                      ? KeptNetEffect(KeptNets, Scales, models, Span)

@@ -171,6 +171,8 @@ struct MotionScale
     double Rotation = 0.0;     // rad
 };
 MotionScale LargestMotions(const NodeMotions &motions);
+// The motions of several members (or sub-models) one after the other.
+NodeMotions AllMotions(const std::vector<NodeMotions> &models);
 
 // How much the rounding of the nets (NetRounding, of the loads and of the
 // forces given back), carried through the structure's compliance where the
