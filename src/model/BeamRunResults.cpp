@@ -93,16 +93,10 @@ namespace {
 // The motions of a beam's end connections, real parts then imaginary.
 NodeMotions EndMotions(const std::vector<TComplex> &motion, bool harmonic)
 {
-    NodeMotions motions;
-    for (const bool imaginary : {false, true}) {
-        if (imaginary && !harmonic) break;
-        for (size_t row = 0; row + 5 < motion.size(); row += 6) {
-            std::array<double, 6> values{};
-            for (size_t c = 0; c < 6; ++c)
-                values[c] =
-                    static_cast<double>(imaginary ? motion[row + c].Im : motion[row + c].Re);
-            motions.push_back(values);
-        }
+    NodeMotions motions = MotionRows(motion, false);
+    if (harmonic) {
+        const NodeMotions imaginary = MotionRows(motion, true);
+        motions.insert(motions.end(), imaginary.begin(), imaginary.end());
     }
     return motions;
 }

@@ -134,15 +134,11 @@ std::vector<SpringProbe> FrameRun::ProbesAt(const std::vector<FreeEndSet> &loads
         NodeMotions imaginary;
         for (size_t k = 0; k < models; ++k) {
             const std::vector<TComplex> motion = ModelMotions(k, loads[i], solved[i], true);
-            for (size_t row = 0; row + 5 < motion.size(); row += 6) {
-                std::array<double, 6> re{};
-                std::array<double, 6> im{};
-                for (size_t c = 0; c < 6; ++c) {
-                    re[c] = static_cast<double>(motion[row + c].Re);
-                    im[c] = static_cast<double>(motion[row + c].Im);
-                }
-                real.push_back(re);
-                imaginary.push_back(im);
+            const NodeMotions re = MotionRows(motion, false);
+            real.insert(real.end(), re.begin(), re.end());
+            if (probe.Harmonic) {
+                const NodeMotions im = MotionRows(motion, true);
+                imaginary.insert(imaginary.end(), im.begin(), im.end());
             }
             probe.Net[k] =
                 SpringNets(motion, endPlaces_[k], k < loads[i].size() ? loads[i][k] : NoEndValues,

@@ -509,6 +509,18 @@ double WeightedNorm(const FreeEndSet &values, const SpringScales &scales)
     return static_cast<double>(WeightedLength(values, Weight(scales.Force), Weight(scales.Moment)));
 }
 
+NodeMotions MotionRows(const std::vector<TComplex> &motion, bool imaginary)
+{
+    NodeMotions rows;
+    for (std::size_t row = 0; row + 5 < motion.size(); row += 6) {
+        std::array<double, 6> values{};
+        for (std::size_t c = 0; c < 6; ++c)
+            values[c] = static_cast<double>(imaginary ? motion[row + c].Im : motion[row + c].Re);
+        rows.push_back(values);
+    }
+    return rows;
+}
+
 NodeMotions AllMotions(const std::vector<NodeMotions> &models)
 {
     NodeMotions all;

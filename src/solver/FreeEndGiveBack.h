@@ -171,6 +171,8 @@ struct MotionScale
     double Rotation = 0.0;     // rad
 };
 MotionScale LargestMotions(const NodeMotions &motions);
+// The real (or imaginary) parts of motions six by six, a node to each six.
+NodeMotions MotionRows(const std::vector<TComplex> &motion, bool imaginary);
 // The motions of several members (or sub-models) one after the other.
 NodeMotions AllMotions(const std::vector<NodeMotions> &models);
 
