@@ -58,23 +58,19 @@ std::optional<Mechanism> FindMechanism(const std::vector<NodeMotions> &held,
                                        const std::vector<NodeMotions> &free, double span)
 {
     const size_t members = std::min(held.size(), free.size());
-    // The largest displacement and the largest rotation of either solve.
-    std::array<double, 2> largest{};
+    // The largest displacement and the largest rotation of either solve,
+    // each against at least a thousandth of what the other moves over the
+    // span: a mechanism that only turns shifts nothing that counts.
+    MotionScale most;
     for (const std::vector<NodeMotions> *solve : {&held, &free}) {
         for (size_t m = 0; m < members; ++m) {
-            for (const auto &motion : (*solve)[m]) {
-                for (size_t c = 0; c < 6; ++c)
-                    largest[c / 3] = std::max(largest[c / 3], std::fabs(motion[c]));
-            }
+            const MotionScale own = LargestMotions((*solve)[m]);
+            most.Displacement = std::max(most.Displacement, own.Displacement);
+            most.Rotation = std::max(most.Rotation, own.Rotation);
         }
     }
-    // Each kind against at least a thousandth of what the other moves over
-    // the span: a mechanism that only turns shifts nothing that counts.
-    if (span > 0) {
-        const std::array<double, 2> own = largest;
-        largest[0] = std::max(own[0], 1e-3 * own[1] * span);
-        largest[1] = std::max(own[1], 1e-3 * own[0] / span);
-    }
+    const MotionScale floored = FlooredMotions(most, span);
+    const std::array<double, 2> largest{floored.Displacement, floored.Rotation};
     // A displacement that changed is named before a rotation: a mechanism
     // that turns moves its points too, and where it moves is what a user
     // sees.

@@ -700,14 +700,7 @@ GiveBack GiveBackFreeEnds(const SpringProbe &first, const FreeEndFlags &free,
     return result;
 }
 
-namespace {
-
-// The largest motions of a solve, each at least a thousandth of what the
-// other kind moves over the span: a structure that only shifts (or only
-// turns) is judged against what it does move, and a turn that moves no
-// point by more than that part of the largest displacement changes nothing
-// of the answer.
-MotionScale Floored(const MotionScale &largest, double span)
+MotionScale FlooredMotions(const MotionScale &largest, double span)
 {
     constexpr double Carried = 1e-3;
     MotionScale floored = largest;
@@ -717,6 +710,8 @@ MotionScale Floored(const MotionScale &largest, double span)
     }
     return floored;
 }
+
+namespace {
 
 double Against(long double motion, double scale)
 {
@@ -744,7 +739,7 @@ double RoundingEffect(const GiveBack &giveBack, const SpringScales &scales,
     // there, Ratio times the springs': its force part as displacements, its
     // moment part as rotations and as displacements over the span.
     const long double rounding = NetRounding * (1.0L + giveBack.LoadsNorm);
-    const MotionScale scale = Floored(largest, span);
+    const MotionScale scale = FlooredMotions(largest, span);
     std::vector<GiveBack::Compliant> compliance = giveBack.Compliance;
     // Directions that something holds too loosely for a probe to tell are at
     // least as compliant as the most compliant one a probe could tell.
@@ -774,7 +769,7 @@ bool IrreducibleNets(double keptNorm, double loadsNorm)
 double KeptNetEffect(const FreeEndSet &kept, const SpringScales &scales,
                      const std::vector<NodeMotions> &models, double span)
 {
-    const MotionScale overall = Floored(LargestMotions(AllMotions(models)), span);
+    const MotionScale overall = FlooredMotions(LargestMotions(AllMotions(models)), span);
     double effect = 0.0;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         long double force = 0.0L;
@@ -786,7 +781,7 @@ double KeptNetEffect(const FreeEndSet &kept, const SpringScales &scales,
         }
         if (!(force > 0) && !(moment > 0)) continue;
         const MotionScale scale = i < models.size() && !models[i].empty()
-                                      ? Floored(LargestMotions(models[i]), span)
+                                      ? FlooredMotions(LargestMotions(models[i]), span)
                                       : overall;
         const long double shift = scales.Compliance * force;
         const long double turn = scales.TurnCompliance * moment;
@@ -800,7 +795,7 @@ double KeptNetEffect(const FreeEndSet &kept, const SpringScales &scales,
 double SpringsPlaceFreely(const GiveBack &giveBack, const FreeEndSet &springForces,
                           const SpringScales &scales, const MotionScale &largest, double span)
 {
-    const MotionScale scale = Floored(largest, span);
+    const MotionScale scale = FlooredMotions(largest, span);
     // The springs' displacements at the answer, and the free directions'
     // shapes, in the metric of springs looser along (and about) the axes.
     const long double shift = scales.Compliance;

@@ -171,6 +171,12 @@ struct MotionScale
     double Rotation = 0.0;     // rad
 };
 MotionScale LargestMotions(const NodeMotions &motions);
+// The largest motions of a solve, each at least a thousandth of what the
+// other kind moves over the span: a structure that only shifts (or only
+// turns) is judged against what it does move, and a turn that moves no
+// point by more than that part of the largest displacement changes nothing
+// of the answer.
+MotionScale FlooredMotions(const MotionScale &largest, double span);
 // The real (or imaginary) parts of motions six by six, a node to each six.
 NodeMotions MotionRows(const std::vector<TComplex> &motion, bool imaginary);
 // The motions of several members (or sub-models) one after the other.
